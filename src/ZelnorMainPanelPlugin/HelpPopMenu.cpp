@@ -1,0 +1,182 @@
+#include "HelpPopMenu.h"
+
+#include <QAction>
+#include <QLibrary>
+#include <QWidget>
+
+#include <utility>
+
+#include <plugin/HostServices.h>
+
+#include "StandardConfigParse.h"
+#include "Trace.h"
+
+namespace {
+
+const char* const MainMenuClsid = "FCDC307E-06DC-4dfa-AC83-834D0E306D48";
+const int MainMenuCode = 0x1003;
+const char* const MainMenuIid = "com.orvane.dialharbor.plugin.IMainMenuUI";
+
+const char* const MenuPluginName = "LanguageChangePlugin";
+const char* const MenuFileName = "Config.xml";
+const char* const MenuName = "listview";
+
+const char* const LiveUpdateLibraryName = "LiveUpdateInterface";
+const char* const CustomizationFile = "/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml";
+
+struct ActionSlot {
+    const char* id;
+    void (HelpPopMenu::*slot)();
+};
+
+// Checked in this order; the first match wins.
+const ActionSlot ActionSlots[] = {
+    { "IDS_MENU_HELPTOPICS", &HelpPopMenu::GetHelp },
+    { "IDS_MENU_3GHOMESITE", &HelpPopMenu::Open3GWebSite },
+    { "IDS_MENU_ONLINESALESOFFICE", &HelpPopMenu::OpenWebOnline },
+    { "IDS_TREE_CHECKNOW", &HelpPopMenu::CheckOnlineUpdate },
+    { "IDS_MENU_ONLINEUPDATE", &HelpPopMenu::CheckOnlineUpdate },
+    { "IDS_TREE_SETTINGS", &HelpPopMenu::OnlineSetting },
+};
+
+void openCustomizedUrl(const QString& id)
+{
+    // Read anew on every press so that an edited file takes effect without a restart.
+    const StandardConfigParse parse(QString::fromLatin1(CustomizationFile));
+    CommonUtils::OpenUrl(parse.getInfoValue(id));
+}
+
+} // namespace
+
+HelpPopMenu::HelpPopMenu()
+    : QObject(nullptr)
+{
+    initMainMenuObj();
+
+    if (!m_pLiveUpdateLibrary) {
+        m_pLiveUpdateLibrary
+            = std::make_unique<QLibrary>(QString::fromLatin1(LiveUpdateLibraryName));
+        qDebug("%s: %s: Online update load hints...", Trace::HelpPopMenuSource, "HelpPopMenu");
+        m_pLiveUpdateLibrary->setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        // The first resolve loads the library; a missing library or export leaves null.
+        if (!m_pfnCheckNewVersion)
+            m_pfnCheckNewVersion = m_pLiveUpdateLibrary->resolve("CheckNewVersion");
+        if (!m_pfnShowSysSettingDlg)
+            m_pfnShowSysSettingDlg = m_pLiveUpdateLibrary->resolve("ShowSysSettingDlg");
+    }
+}
+
+HelpPopMenu::~HelpPopMenu()
+{
+    if (m_pPopMenu) {
+        delete m_pPopMenu.data();
+        m_pPopMenu = nullptr;
+    }
+    // Deleting the QLibrary object does not unload the library; the update code may still run.
+    m_pLiveUpdateLibrary.reset();
+}
+
+void HelpPopMenu::CreatePopMenu(QWidget* pParent)
+{
+    qDebug("%s: %s: Entered", Trace::HelpPopMenuSource, "CreatePopMenu");
+    {
+        MENU::QBuildMenu builder(
+            QString::fromLatin1(MenuPluginName), QString::fromLatin1(MenuFileName));
+        m_pPopMenu
+            = builder.CreateMenuBar(QString::fromLatin1(MenuName), pParent, &m_listActionInfo);
+    }
+    connectActions();
+    qDebug("%s: %s: Enter ", Trace::HelpPopMenuSource, "CreatePopMenu");
+    for (const MENU::QActionInfo& info : std::as_const(m_listActionInfo)) {
+        if (info.action)
+            info.action->setText(tr(info.id));
+    }
+}
+
+void HelpPopMenu::SetLanguage()
+{
+    qDebug("%s: %s: Enter ", Trace::HelpPopMenuSource, "SetLanguage");
+    for (const MENU::QActionInfo& info : std::as_const(m_listActionInfo)) {
+        if (info.action)
+            info.action->setText(tr(info.id));
+    }
+}
+
+void HelpPopMenu::GetHelp()
+{
+    // The main menu may have been missing at construction; it is not looked up again.
+    if (!m_pMainMenuUI) {
+        TRACE_ARG_NULL(Trace::HelpPopMenuSource, "GetHelp");
+        return;
+    }
+    m_pMainMenuUI->ShowHelp();
+}
+
+void HelpPopMenu::Open3GWebSite()
+{
+    openCustomizedUrl(QStringLiteral("ID_3GWEBSITE"));
+}
+
+void HelpPopMenu::OpenWebOnline()
+{
+    openCustomizedUrl(QStringLiteral("ID_WEBONLINE"));
+}
+
+void HelpPopMenu::CheckOnlineUpdate()
+{
+    if (!m_pfnCheckNewVersion)
+        return;
+    qDebug("%s: %s: %s: online calling CheckOnlineNewVersion", Trace::timeStamp().constData(),
+        Trace::HelpPopMenuSource, "CheckOnlineUpdate");
+    m_pfnCheckNewVersion();
+}
+
+void HelpPopMenu::OnlineSetting()
+{
+    if (!m_pfnShowSysSettingDlg)
+        return;
+    m_pfnShowSysSettingDlg();
+}
+
+void HelpPopMenu::initMainMenuObj()
+{
+    qDebug("%s: %s: %s: entered", Trace::timeStamp().constData(), Trace::HelpPopMenuSource,
+        "initMainMenuObj");
+    if (!m_pMainMenuUI) {
+        IPluginContainer* pContainer = Startup::GetPluginContainer();
+        if (!pContainer) {
+            qWarning("%s: %s: %s: Startup::GetPluginContainer failed",
+                Trace::timeStamp().constData(), Trace::HelpPopMenuSource, "initMainMenuObj");
+            return;
+        }
+        QObject* pObject
+            = pContainer->GetPluginObject(QString::fromLatin1(MainMenuClsid), MainMenuCode);
+        if (pObject)
+            m_pMainMenuUI = static_cast<IMainMenuUI*>(pObject->qt_metacast(MainMenuIid));
+        if (!m_pMainMenuUI) {
+            qDebug("%s: %s: %s: MainMenuBar::GetInstance() failed", Trace::timeStamp().constData(),
+                Trace::HelpPopMenuSource, "initMainMenuObj");
+        }
+    }
+    qDebug("%s: %s: %s: exit", Trace::timeStamp().constData(), Trace::HelpPopMenuSource,
+        "initMainMenuObj");
+}
+
+void HelpPopMenu::connectActions()
+{
+    for (const MENU::QActionInfo& info : std::as_const(m_listActionInfo)) {
+        if (!info.action)
+            continue;
+        for (const ActionSlot& entry : ActionSlots) {
+            if (info.id == QLatin1String(entry.id)) {
+                connect(info.action, &QAction::triggered, this, entry.slot, Qt::AutoConnection);
+                break;
+            }
+        }
+    }
+}
+
+QString HelpPopMenu::tr(const QString& key)
+{
+    return Change::tr(key, QString::fromLatin1(MenuPluginName));
+}

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 #include <plugin/Core.h>
 
 class IMainMenuUI;
@@ -44,6 +46,6 @@ private:
     QPointer<QWidget> m_pPopMenu;
     UpdateFunction m_pfnCheckNewVersion = nullptr;
     UpdateFunction m_pfnShowSysSettingDlg = nullptr;
-    QLibrary* m_pLiveUpdateLibrary = nullptr;
+    std::unique_ptr<QLibrary> m_pLiveUpdateLibrary;
     QList<MENU::QActionInfo> m_listActionInfo;
 };
