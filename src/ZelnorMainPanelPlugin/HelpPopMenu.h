@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <memory>
 
@@ -10,7 +11,6 @@
 
 class IMainMenuUI;
 class QLibrary;
-class QWidget;
 
 // The help module's pop-up menu: built by the host's menu builder, its actions wired to the
 // slots below by their ids, their texts kept in the current language.
