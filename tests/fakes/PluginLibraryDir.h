@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh, empty plugin library path for the lifetime of this object.
+class PluginLibraryDir {
+public:
+    PluginLibraryDir();
+    ~PluginLibraryDir();
+    PluginLibraryDir(const PluginLibraryDir&) = delete;
+    PluginLibraryDir& operator=(const PluginLibraryDir&) = delete;
+
+    QString path() const;
+    // Writes content to path()/relativePath, creating the folders; returns the full path.
+    QString writeFile(const QString& relativePath, const QByteArray& content);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousPath; // empty when the default was in use
+};
