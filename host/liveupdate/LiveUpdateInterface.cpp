@@ -1,0 +1,51 @@
+#include "LiveUpdateInterface.h"
+
+#include "UpdateCheck.h"
+#include "UpdateSettingsDialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSettings>
+
+namespace {
+
+// A host without widgets cannot show the answer; say so instead of crashing in QWidget.
+bool haveWidgets(const char* function)
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return true;
+    qWarning("LiveUpdateInterface: %s needs a QApplication", function);
+    return false;
+}
+
+} // namespace
+
+void CheckNewVersion()
+{
+    if (!haveWidgets("CheckNewVersion"))
+        return;
+
+    const UpdateCheck check = UpdateCheck::run(
+        QStringLiteral(DIALHARBOR_VERSION), UpdateCheck::defaultVersionFilePath());
+    if (check.outcome() == UpdateCheck::Outcome::CannotCheck)
+        qWarning("LiveUpdateInterface: %s", qUtf8Printable(check.message()));
+
+    const QMessageBox::Icon icon = check.outcome() == UpdateCheck::Outcome::CannotCheck
+        ? QMessageBox::Warning
+        : QMessageBox::Information;
+    QMessageBox box(icon, UpdateCheck::tr("Check for Updates"), check.message(), QMessageBox::Ok,
+        QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("LiveUpdate_CheckResult"));
+    box.exec();
+}
+
+void ShowSysSettingDlg()
+{
+    if (!haveWidgets("ShowSysSettingDlg"))
+        return;
+
+    // The host's organisation and application names choose where this is kept.
+    QSettings store;
+    UpdateSettingsDialog dialog(store, QApplication::activeWindow());
+    dialog.exec();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// The update library's two exports, plain C symbols that a host resolves by name at run time.
+// Both show a modal window and return when the user has closed it; both need a QApplication.
+
+#include <QtGlobal>
+
+extern "C" {
+// Compares the running version with the version file in the plugin library path and tells the
+// user the result.
+Q_DECL_EXPORT void CheckNewVersion();
+// Lets the user edit the settings of the automatic update check.
+Q_DECL_EXPORT void ShowSysSettingDlg();
+}

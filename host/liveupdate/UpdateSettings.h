@@ -1,0 +1,25 @@
+#pragma once
+
+class QSettings;
+
+// The user's choices for the automatic update check, as kept in the application's settings.
+class UpdateSettings {
+public:
+    static constexpr int MinimumIntervalDays = 1;
+    static constexpr int MaximumIntervalDays = 365;
+    static constexpr int DefaultIntervalDays = 7;
+
+    // Missing or unreadable values fall back to the defaults; intervals out of range are clamped.
+    static UpdateSettings load(const QSettings& settings);
+    void save(QSettings& settings) const;
+
+    bool checkAutomatically() const { return m_checkAutomatically; }
+    void setCheckAutomatically(bool check) { m_checkAutomatically = check; }
+    int intervalDays() const { return m_intervalDays; }
+    // Clamped to MinimumIntervalDays..MaximumIntervalDays.
+    void setIntervalDays(int days);
+
+private:
+    bool m_checkAutomatically = true;
+    int m_intervalDays = DefaultIntervalDays;
+};
