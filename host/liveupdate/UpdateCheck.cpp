@@ -12,7 +12,7 @@ QString UpdateCheck::defaultVersionFilePath()
 UpdateCheck UpdateCheck::run(const QString& runningVersion, const QString& versionFilePath)
 {
     UpdateCheck result;
-    const QVersionNumber running = QVersionNumber::fromString(runningVersion).normalized();
+    const QVersionNumber running = QVersionNumber::fromString(runningVersion);
     const VersionFile file = VersionFile::read(versionFilePath);
     if (!file.isValid()) {
         result.m_message = tr("Could not check for a newer version.\n%1").arg(file.errorString());
@@ -24,7 +24,7 @@ UpdateCheck UpdateCheck::run(const QString& runningVersion, const QString& versi
         result.m_message = tr("Could not check for a newer version: the running version \"%1\" "
                               "is not a version number.")
                                .arg(runningVersion);
-    } else if (running < result.m_latestVersion) {
+    } else if (running.normalized() < result.m_latestVersion.normalized()) {
         result.m_outcome = Outcome::NewerAvailable;
         result.m_message = tr("A newer version is available: %1.\nYou are running version %2.")
                                .arg(result.m_latestVersion.toString(), running.toString());

@@ -13,7 +13,7 @@ QVersionNumber strictVersion(const QString& text)
     static const QRegularExpression pattern(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9})*$"));
     if (!pattern.match(text).hasMatch())
         return QVersionNumber();
-    return QVersionNumber::fromString(text).normalized();
+    return QVersionNumber::fromString(text);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ public:
     static VersionFile parse(const QByteArray& content, const QString& path);
 
     bool isValid() const { return m_errorString.isEmpty(); }
-    // Normalized, so that "1.2" and "1.2.0" are the same version.
+    // As written; compare normalized ones, for "1.2" and "1.2.0" are the same version.
     QVersionNumber version() const { return m_version; }
     // A sentence for the user naming the file and, for a bad line, the line number.
     QString errorString() const { return m_errorString; }
