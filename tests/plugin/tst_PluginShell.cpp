@@ -1,0 +1,558 @@
+#include <QLabel>
+#include <QLibrary>
+#include <QMenu>
+#include <QPointer>
+#include <QRect>
+#include <QRegularExpression>
+#include <QWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include <plugin/Core.h>
+#include <plugin/PluginInterfaces.h>
+
+#include "FakeHost.h"
+#include "LoadedPlugin.h"
+#include "PluginLibraryDir.h"
+#include "TraceCapture.h"
+
+// The class itself only gives the test the true addresses of its interface parts.
+#include "ZelnorMainPanelPlugin.h"
+
+namespace {
+
+const QString Source = QStringLiteral("..\\..\\src\\ZelnorMainPanelPlugin\\ZelnorMainPanelPlugin");
+
+QString entryTrace(const char* operation)
+{
+    return Source + QStringLiteral(": ") + QLatin1String(operation) + QStringLiteral(" called");
+}
+
+enum class Part { None, Object, UIPlugin, Notify, Panel };
+
+using Operation = std::function<QVariant(LoadedPlugin&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Part)
+Q_DECLARE_METATYPE(Operation)
+
+class tst_PluginShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void instanceIsSingleAndRenewedAfterDeletion();
+    void metacastAnswers_data();
+    void metacastAnswers();
+    void slotIsInTheMetaObject();
+    void verificationData();
+
+    void fixedAnswers_data();
+    void fixedAnswers();
+    void getClsidIsNullString();
+    void queryInterface();
+    void onDestroyTwice();
+
+    void servicesRetriedWhileMissingThenKept();
+    void showWindowBeforeInit();
+    void showWindowAndFitSizePlaceTheWindow();
+    void backgroundStatus_data();
+    void backgroundStatus();
+    void backgroundStatusBeforeInit();
+    void logoHiddenUntilAsked();
+
+    void unshownPanelIsDeletedWithThePlugin();
+    void shownPanelStaysWithTheHost();
+    void hostDeletesThePanelFirst();
+
+private:
+    QWidget* mainFrameWindow() const;
+    QLabel* logo() const;
+    // Init and ShowWindow into m_window at its full size.
+    void showPanel();
+
+    std::unique_ptr<PluginLibraryDir> m_libraryDir;
+    std::unique_ptr<FakeHost> m_host;
+    std::unique_ptr<LoadedPlugin> m_plugin;
+    std::unique_ptr<QWidget> m_window;
+};
+
+void tst_PluginShell::init()
+{
+    m_libraryDir = std::make_unique<PluginLibraryDir>();
+    m_host = std::make_unique<FakeHost>();
+    m_plugin = std::make_unique<LoadedPlugin>();
+    QVERIFY2(m_plugin->ui(), qPrintable(m_plugin->errorString()));
+    m_window = std::make_unique<QWidget>();
+}
+
+void tst_PluginShell::cleanup()
+{
+    // The panel's widgets run code of the library, so they go before it is unloaded.
+    m_window.reset();
+    m_plugin.reset();
+    m_host.reset();
+    m_libraryDir.reset();
+}
+
+QWidget* tst_PluginShell::mainFrameWindow() const
+{
+    const auto name = QStringLiteral("ZelnorMainPanelPlugin_MainFrameWindow");
+    if (auto* window = m_window->findChild<QWidget*>(name))
+        return window;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+QLabel* tst_PluginShell::logo() const
+{
+    QWidget* window = mainFrameWindow();
+    return window
+        ? window->findChild<QLabel*>(QStringLiteral("ZelnorMainPanelPlugin_LabelZelnorLogo"))
+        : nullptr;
+}
+
+void tst_PluginShell::showPanel()
+{
+    QVERIFY(m_plugin->ui()->Init());
+    m_window->resize(400, 300);
+    QRect rect(0, 0, 400, 300);
+    QVERIFY(m_plugin->ui()->ShowWindow(m_window.get(), rect));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void tst_PluginShell::instanceIsSingleAndRenewedAfterDeletion()
+{
+    using InstanceFunction = QObject* (*)();
+    QLibrary library(QString::fromUtf8(PLUGIN_FILE));
+    auto instance = reinterpret_cast<InstanceFunction>(library.resolve("qt_plugin_instance"));
+    QVERIFY2(instance, qPrintable(library.errorString()));
+
+    QObject* first = instance();
+    QVERIFY(first);
+    QCOMPARE(instance(), first);
+    QCOMPARE(m_plugin->instance(), first);
+
+    QPointer<QObject> guard(first);
+    TraceCapture capture;
+    delete first;
+    QVERIFY(guard.isNull());
+    QCOMPARE(capture.texts(), QStringList { entryTrace("~ZelnorMainPanelPlugin") });
+
+    capture.clear();
+    QObject* renewed = instance();
+    QVERIFY(renewed);
+    QVERIFY(qobject_cast<IUIPlugin*>(renewed));
+    QVERIFY(!capture.texts().isEmpty());
+    QCOMPARE(capture.texts().first(), entryTrace("ZelnorMainPanelPlugin"));
+    QCOMPARE(capture.texts().count(entryTrace("ZelnorMainPanelPlugin")), 1);
+
+    capture.clear();
+    QCOMPARE(instance(), renewed);
+    // The loader now hands out the new object too, and so deletes it when it unloads.
+    QCOMPARE(m_plugin->instance(), renewed);
+    QVERIFY(capture.texts().isEmpty());
+    library.unload();
+}
+
+void tst_PluginShell::metacastAnswers_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<Part>("part");
+
+    QTest::newRow("null") << QByteArray() << Part::None;
+    QTest::newRow("class name") << QByteArray("ZelnorMainPanelPlugin") << Part::Object;
+    QTest::newRow("IUIPlugin") << QByteArray("IUIPlugin") << Part::UIPlugin;
+    QTest::newRow("IUIPlugin id") << QByteArray("com.orvane.dialharbor.plugin.IUIPlugin")
+                                  << Part::UIPlugin;
+    QTest::newRow("IBasePlugin id")
+        << QByteArray("com.orvane.dialharbor.plugin.IBasePlugin") << Part::UIPlugin;
+    QTest::newRow("INotify") << QByteArray("INotify") << Part::Notify;
+    QTest::newRow("INotify id") << QByteArray("com.orvane.dialharbor.plugin.INotify")
+                                << Part::Notify;
+    QTest::newRow("IZelnorMainPanelPlugin") << QByteArray("IZelnorMainPanelPlugin") << Part::Panel;
+    QTest::newRow("IZelnorMainPanelPlugin id")
+        << QByteArray("com.orvane.dialharbor.plugin.IZelnorMainPanelPlugin") << Part::Panel;
+    QTest::newRow("QObject") << QByteArray("QObject") << Part::Object;
+    QTest::newRow("bare IBasePlugin") << QByteArray("IBasePlugin") << Part::None;
+    QTest::newRow("IBaseInterface") << QByteArray("IBaseInterface") << Part::None;
+    QTest::newRow("IDestroyEvent") << QByteArray("IDestroyEvent") << Part::None;
+    QTest::newRow("IBaseInterface id")
+        << QByteArray("com.orvane.dialharbor.plugin.IBaseInterface") << Part::None;
+    QTest::newRow("IDestroyEvent id")
+        << QByteArray("com.orvane.dialharbor.plugin.IDestroyEvent") << Part::None;
+    QTest::newRow("other case") << QByteArray("iuiplugin") << Part::None;
+    QTest::newRow("id prefix") << QByteArray("com.orvane.dialharbor.plugin.IUI") << Part::None;
+    QTest::newRow("service id") << QByteArray("com.orvane.dialharbor.plugin.IMainToolbar")
+                                << Part::None;
+    QTest::newRow("QWidget") << QByteArray("QWidget") << Part::None;
+    QTest::newRow("empty") << QByteArray("") << Part::None;
+}
+
+void tst_PluginShell::metacastAnswers()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(Part, part);
+
+    QObject* object = m_plugin->instance();
+    auto* plugin = static_cast<ZelnorMainPanelPlugin*>(object);
+    void* expected = nullptr;
+    switch (part) {
+    case Part::None:
+        break;
+    case Part::Object:
+        expected = object;
+        break;
+    case Part::UIPlugin:
+        expected = static_cast<IUIPlugin*>(plugin);
+        // The IBasePlugin part is the IUIPlugin part.
+        QCOMPARE(static_cast<void*>(static_cast<IBasePlugin*>(plugin)), expected);
+        break;
+    case Part::Notify:
+        expected = static_cast<INotify*>(plugin);
+        break;
+    case Part::Panel:
+        expected = static_cast<IZelnorMainPanelPlugin*>(plugin);
+        break;
+    }
+    QCOMPARE(object->qt_metacast(name.isNull() ? nullptr : name.constData()), expected);
+}
+
+void tst_PluginShell::slotIsInTheMetaObject()
+{
+    const QMetaObject* meta = m_plugin->instance()->metaObject();
+    QCOMPARE(meta->className(), "ZelnorMainPanelPlugin");
+    QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
+    QCOMPARE(meta->methodCount() - meta->methodOffset(), 1);
+    QCOMPARE(meta->propertyCount() - meta->propertyOffset(), 0);
+    const QMetaMethod slot = meta->method(meta->methodOffset());
+    QCOMPARE(slot.methodSignature(), QByteArray("onModuleButtonClicked(int)"));
+    QCOMPARE(slot.methodType(), QMetaMethod::Slot);
+    QCOMPARE(slot.access(), QMetaMethod::Private);
+    QCOMPARE(slot.parameterNames(), QList<QByteArray> { "iButtonId" });
+}
+
+void tst_PluginShell::verificationData()
+{
+    using VerificationFunction = const char* (*)();
+    QLibrary library(QString::fromUtf8(PLUGIN_FILE));
+    auto query = reinterpret_cast<VerificationFunction>(
+        library.resolve("qt_plugin_query_verification_data"));
+    QVERIFY2(query, qPrintable(library.errorString()));
+
+    const QStringList lines = QString::fromLatin1(query()).split(QLatin1Char('\n'));
+    library.unload();
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0), QStringLiteral("pattern=QT_PLUGIN_VERIFICATION_DATA"));
+    QCOMPARE(lines.at(1), QStringLiteral("version=") + QLatin1String(qVersion()));
+#ifdef QT_NO_DEBUG
+    QCOMPARE(lines.at(2), QStringLiteral("debug=false"));
+    const QString buildType = QStringLiteral("release");
+#else
+    QCOMPARE(lines.at(2), QStringLiteral("debug=true"));
+    const QString buildType = QStringLiteral("debug");
+#endif
+#if defined(Q_CC_CLANG)
+    const QString compiler = QStringLiteral("clang");
+#else
+    const QString compiler = QStringLiteral("g++");
+#endif
+    QCOMPARE(
+        lines.at(3), QStringLiteral("buildkey=Linux %1 %2 full-config").arg(compiler, buildType));
+}
+
+void tst_PluginShell::fixedAnswers_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QVariant>("result");
+    QTest::addColumn<QStringList>("traces");
+
+    auto row = [](const char* name, Operation operation, const QVariant& result, bool traced) {
+        QTest::newRow(name) << operation << result
+                            << (traced ? QStringList { entryTrace(name) } : QStringList());
+    };
+    row(
+        "Release",
+        [](LoadedPlugin& p) {
+            p.ui()->Release();
+            return QVariant();
+        },
+        QVariant(), true);
+    row(
+        "GetLastError", [](LoadedPlugin& p) { return QVariant(p.ui()->GetLastError()); }, 0, true);
+    row(
+        "GetPluginType", [](LoadedPlugin& p) { return QVariant(p.ui()->GetPluginType()); }, 0,
+        true);
+    row(
+        "GetVersion", [](LoadedPlugin& p) { return QVariant(p.ui()->GetVersion()); }, 0, true);
+    row(
+        "GetPluginName", [](LoadedPlugin& p) { return QVariant(p.ui()->GetPluginName()); },
+        QStringLiteral("ZelnorMainPanelPlugin"), true);
+    row(
+        "IsAllowRelease", [](LoadedPlugin& p) { return QVariant(p.ui()->IsAllowRelease()); }, false,
+        true);
+    row(
+        "IsReady", [](LoadedPlugin& p) { return QVariant(p.ui()->IsReady()); }, false, true);
+    row(
+        "DoModal", [](LoadedPlugin& p) { return QVariant(p.ui()->DoModal()); }, 0, false);
+    row(
+        "ChangeLang",
+        [](LoadedPlugin& p) { return QVariant(p.ui()->ChangeLang(QStringLiteral("de"))); }, true,
+        false);
+    QTest::newRow("ChangeLang empty")
+        << Operation([](LoadedPlugin& p) { return QVariant(p.ui()->ChangeLang(QString())); })
+        << QVariant(false) << QStringList();
+    QTest::newRow("Notify") << Operation([](LoadedPlugin& p) {
+        return QVariant(p.notify()->Notify(7, 1, 2));
+    }) << QVariant(0) << QStringList { QStringLiteral("<time>: ") + Source + ": Notify: called" };
+}
+
+void tst_PluginShell::fixedAnswers()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QVariant, result);
+    QFETCH(QStringList, traces);
+
+    TraceCapture capture;
+    QCOMPARE(operation(*m_plugin), result);
+    QStringList texts = capture.texts();
+    // The time stamp is the current time as "hh:mm:ss:zzz".
+    texts.replaceInStrings(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d{3}: ")),
+        QStringLiteral("<time>: "));
+    QCOMPARE(texts, traces);
+}
+
+void tst_PluginShell::getClsidIsNullString()
+{
+    TraceCapture capture;
+    QVERIFY(m_plugin->ui()->GetCLSID().isNull());
+    QCOMPARE(capture.texts(), QStringList { entryTrace("GetCLSID") });
+}
+
+void tst_PluginShell::queryInterface()
+{
+    IUIPlugin* ui = m_plugin->ui();
+    QObject sentinel;
+    QObject* out = &sentinel;
+
+    TraceCapture capture;
+    QVERIFY(!ui->QueryInterface(4098, &out));
+    QCOMPARE(out, &sentinel);
+    QVERIFY(!ui->QueryInterface(0, &out));
+    QCOMPARE(out, &sentinel);
+    QVERIFY(ui->QueryInterface(4097, &out));
+    QCOMPARE(out, m_plugin->instance());
+    QCOMPARE(capture.texts(),
+        QStringList({ entryTrace("QueryInterface"), entryTrace("QueryInterface"),
+            entryTrace("QueryInterface") }));
+}
+
+void tst_PluginShell::onDestroyTwice()
+{
+    m_libraryDir->writeFile(QStringLiteral("plugins/LanguageChangePlugin/Config.xml"),
+        "<menus><menu name=\"listview\"><action id=\"IDS_MENU_HELPTOPICS\"/></menu></menus>");
+    QVERIFY(m_plugin->ui()->Init());
+    QWidget* window = mainFrameWindow();
+    QVERIFY(window);
+    QPointer<QMenu> menu = window->findChild<QMenu*>();
+    QVERIFY(menu);
+
+    TraceCapture capture;
+    m_plugin->ui()->OnDestroy();
+    QVERIFY(menu.isNull());
+    QCOMPARE(capture.texts(), QStringList { entryTrace("OnDestroy") });
+
+    capture.clear();
+    m_plugin->ui()->OnDestroy();
+    QCOMPARE(capture.texts(), QStringList { entryTrace("OnDestroy") });
+}
+
+void tst_PluginShell::servicesRetriedWhileMissingThenKept()
+{
+    FakePluginContainer& container = m_host->container();
+    IUIPlugin* ui = m_plugin->ui();
+    QRect rect(0, 0, 99, 49);
+
+    // No container at all: nothing can be asked, nothing is kept.
+    Startup::SetPluginContainer(nullptr);
+    QVERIFY(!ui->ShowWindow(m_window.get(), rect));
+    Startup::SetPluginContainer(&container);
+    QCOMPARE(container.lookups(FakeHost::MainFrameClsid), 0);
+    QVERIFY(m_host->log().calls().isEmpty());
+
+    // A provider without the interface counts as missing.
+    container.remove(FakeHost::MainFrameClsid);
+    container.add(FakeHost::MainFrameClsid, 4113, &m_host->toolbar());
+    ui->ShowWindow(m_window.get(), rect);
+    container.remove(FakeHost::MainFrameClsid);
+    ui->ShowWindow(m_window.get(), rect);
+    QCOMPARE(container.lookups(FakeHost::MainFrameClsid), 2);
+    QCOMPARE(container.lookups(FakeHost::StatusBarClsid), 1);
+    QCOMPARE(m_host->log().calls(),
+        QStringList({ QStringLiteral("StatusBar.SetStatusBarShown(false)"),
+            QStringLiteral("StatusBar.SetStatusBarShown(false)") }));
+
+    m_host->log().clear();
+    container.add(FakeHost::MainFrameClsid, 4113, &m_host->mainFrame());
+    ui->ShowWindow(m_window.get(), rect);
+    ui->ShowWindow(m_window.get(), rect);
+    QCOMPARE(container.lookups(FakeHost::MainFrameClsid), 3);
+    QCOMPARE(container.lookups(FakeHost::StatusBarClsid), 1);
+    const QStringList once { QStringLiteral("MainFrame.SetMainPanelShown(true)"),
+        QStringLiteral("StatusBar.SetStatusBarShown(false)") };
+    QCOMPARE(m_host->log().calls(), once + once);
+
+    // Kept once found: the container is not asked again even when it no longer answers.
+    m_host->log().clear();
+    m_host->withdraw(FakeHost::MainFrameClsid);
+    ui->ShowWindow(m_window.get(), rect);
+    QCOMPARE(container.lookups(FakeHost::MainFrameClsid), 3);
+    QCOMPARE(m_host->log().calls(), once);
+}
+
+void tst_PluginShell::showWindowBeforeInit()
+{
+    QRect rect(10, 20, 100, 50);
+    TraceCapture capture;
+    QVERIFY(!m_plugin->ui()->ShowWindow(m_window.get(), rect));
+    QCOMPARE(m_host->log().calls(),
+        QStringList({ QStringLiteral("MainFrame.SetMainPanelShown(true)"),
+            QStringLiteral("StatusBar.SetStatusBarShown(false)") }));
+    m_plugin->ui()->FitSize(rect);
+    m_plugin->ui()->Hide();
+    QVERIFY(m_window->children().isEmpty());
+    QVERIFY(capture.texts().isEmpty());
+}
+
+void tst_PluginShell::showWindowAndFitSizePlaceTheWindow()
+{
+    IUIPlugin* ui = m_plugin->ui();
+    m_window->resize(300, 200);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // No event loop between Init and ShowWindow, so the parentless window gets no minimum size.
+    QVERIFY(ui->Init());
+    m_host->log().clear();
+
+    QRect rect(QPoint(10, 20), QPoint(109, 69));
+    QVERIFY(ui->ShowWindow(m_window.get(), rect));
+    QWidget* window = mainFrameWindow();
+    QVERIFY(window);
+    QCOMPARE(window->parentWidget(), m_window.get());
+    QCOMPARE(window->geometry(), QRect(10, 20, 100, 50));
+    QCOMPARE(window->contentsMargins(), QMargins(7, 0, 7, 7));
+    QVERIFY(window->testAttribute(Qt::WA_MouseTracking));
+    QVERIFY(window->isVisible());
+    QCOMPARE(m_host->log().calls(),
+        QStringList({ QStringLiteral("MainFrame.SetMainPanelShown(true)"),
+            QStringLiteral("StatusBar.SetStatusBarShown(false)") }));
+
+    m_host->log().clear();
+    QRect fitted(QPoint(-5, 3), QPoint(194, 152));
+    ui->FitSize(fitted);
+    QCOMPARE(window->geometry(), QRect(-5, 3, 200, 150));
+    QCOMPARE(window->parentWidget(), m_window.get());
+    QVERIFY(m_host->log().calls().isEmpty());
+
+    ui->Hide();
+    QVERIFY(!window->isVisible());
+    ui->FitSize(rect);
+    QVERIFY(!window->isVisible());
+}
+
+void tst_PluginShell::backgroundStatus_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("0 hides") << 1 << 0 << false;
+    QTest::newRow("1 shows") << 0 << 1 << true;
+    QTest::newRow("2 hides") << 3 << 2 << false;
+    QTest::newRow("3 shows") << 2 << 3 << true;
+    QTest::newRow("4 keeps shown") << 1 << 4 << true;
+    QTest::newRow("5 keeps hidden") << 0 << 5 << false;
+    QTest::newRow("-1 keeps shown") << 3 << -1 << true;
+    QTest::newRow("-1 keeps hidden") << 2 << -1 << false;
+}
+
+void tst_PluginShell::backgroundStatus()
+{
+    QFETCH(int, before);
+    QFETCH(int, status);
+    QFETCH(bool, shown);
+
+    showPanel();
+    QLabel* label = logo();
+    QVERIFY(label);
+    IZelnorMainPanelPlugin* panel = m_plugin->panel();
+    panel->SetBackGroundStatus(before);
+    panel->SetBackGroundStatus(status);
+    QCOMPARE(label->isVisible(), shown);
+
+    // The flag also rules the next placements.
+    label->setVisible(!shown);
+    QRect rect(0, 0, 300, 200);
+    m_plugin->ui()->FitSize(rect);
+    QCOMPARE(label->isVisible(), shown);
+    label->setVisible(!shown);
+    m_plugin->ui()->ShowWindow(m_window.get(), rect);
+    QCOMPARE(label->isVisible(), shown);
+}
+
+void tst_PluginShell::backgroundStatusBeforeInit()
+{
+    m_plugin->panel()->SetBackGroundStatus(3);
+    showPanel();
+    QVERIFY(logo()->isVisible());
+}
+
+void tst_PluginShell::logoHiddenUntilAsked()
+{
+    showPanel();
+    QVERIFY(!logo()->isVisible());
+}
+
+void tst_PluginShell::unshownPanelIsDeletedWithThePlugin()
+{
+    QVERIFY(m_plugin->ui()->Init());
+    QPointer<QWidget> window = mainFrameWindow();
+    QVERIFY(window);
+    QVERIFY(!window->parent());
+    m_plugin.reset();
+    QVERIFY(window.isNull());
+}
+
+void tst_PluginShell::shownPanelStaysWithTheHost()
+{
+    showPanel();
+    QPointer<QWidget> window = mainFrameWindow();
+    QVERIFY(window);
+    delete m_plugin->instance();
+    QVERIFY(!window.isNull());
+    QCOMPARE(window->parentWidget(), m_window.get());
+}
+
+void tst_PluginShell::hostDeletesThePanelFirst()
+{
+    showPanel();
+    QPointer<QWidget> window = mainFrameWindow();
+    QVERIFY(window);
+    m_window.reset();
+    QVERIFY(window.isNull());
+    TraceCapture capture;
+    m_plugin.reset();
+    QCOMPARE(capture.texts(), QStringList { entryTrace("~ZelnorMainPanelPlugin") });
+}
+
+QTEST_MAIN(tst_PluginShell)
+#include "tst_PluginShell.moc"
