@@ -40,7 +40,9 @@ namespace CommonUtils {
 
 void OpenUrl(const QString& url)
 {
-    urlOpener()(url);
+    // A copy, so that an opener may replace itself while it runs.
+    const std::function<void(const QString&)> opener = urlOpener();
+    opener(url);
 }
 
 void SetUrlOpener(std::function<void(const QString&)> opener)
