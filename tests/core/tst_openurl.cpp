@@ -24,6 +24,7 @@ private slots:
     void replacedOpener();
     void emptyOpenerRestoresDefault();
     void recorderRestoresDefault();
+    void openerMayReplaceItself();
 
 private:
     QList<QUrl> m_opened;
@@ -160,6 +161,21 @@ void tst_OpenUrl::recorderRestoresDefault()
     }
     CommonUtils::OpenUrl(QStringLiteral("http://b.example.com/"));
     QCOMPARE(m_opened, QList<QUrl> { QUrl(QStringLiteral("http://b.example.com/")) });
+}
+
+void tst_OpenUrl::openerMayReplaceItself()
+{
+    QStringList received;
+    CommonUtils::SetUrlOpener([&received](const QString& url) {
+        CommonUtils::SetUrlOpener({});
+        received.append(url);
+    });
+
+    CommonUtils::OpenUrl(QStringLiteral("http://once.example.com/"));
+    CommonUtils::OpenUrl(QStringLiteral("http://twice.example.com/"));
+
+    QCOMPARE(received, QStringList { QStringLiteral("http://once.example.com/") });
+    QCOMPARE(m_opened, QList<QUrl> { QUrl(QStringLiteral("http://twice.example.com/")) });
 }
 
 QTEST_MAIN(tst_OpenUrl)
