@@ -72,7 +72,7 @@ HelpPopMenu::~HelpPopMenu()
         delete m_pPopMenu.data();
         m_pPopMenu = nullptr;
     }
-    // Deleting the QLibrary object does not unload the library; the update code may still run.
+    // Deleting the QLibrary object leaves the library itself loaded.
     m_pLiveUpdateLibrary.reset();
 }
 
@@ -87,19 +87,13 @@ void HelpPopMenu::CreatePopMenu(QWidget* pParent)
     }
     connectActions();
     qDebug("%s: %s: Enter ", Trace::HelpPopMenuSource, "CreatePopMenu");
-    for (const MENU::QActionInfo& info : std::as_const(m_listActionInfo)) {
-        if (info.action)
-            info.action->setText(tr(info.id));
-    }
+    translateActions();
 }
 
 void HelpPopMenu::SetLanguage()
 {
     qDebug("%s: %s: Enter ", Trace::HelpPopMenuSource, "SetLanguage");
-    for (const MENU::QActionInfo& info : std::as_const(m_listActionInfo)) {
-        if (info.action)
-            info.action->setText(tr(info.id));
-    }
+    translateActions();
 }
 
 void HelpPopMenu::GetHelp()
@@ -173,6 +167,15 @@ void HelpPopMenu::connectActions()
                 break;
             }
         }
+    }
+}
+
+void HelpPopMenu::translateActions()
+{
+    // Every action, also those without a slot.
+    for (const MENU::QActionInfo& info : std::as_const(m_listActionInfo)) {
+        if (info.action)
+            info.action->setText(tr(info.id));
     }
 }
 

@@ -39,6 +39,7 @@ private:
 
     void initMainMenuObj();
     void connectActions();
+    void translateActions();
     static QString tr(const QString& key);
 
     IMainMenuUI* m_pMainMenuUI = nullptr;
