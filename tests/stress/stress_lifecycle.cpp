@@ -1,0 +1,87 @@
+// The plugin's whole life, as a host lives it, many times in one process: for valgrind to find
+// errors and leaks, and to show whether memory in use grows with the cycles.
+
+#include <QApplication>
+#include <QTextStream>
+
+#include <malloc.h>
+#include <valgrind/memcheck.h>
+#include <valgrind/valgrind.h>
+
+#include <cstdio>
+
+#include "PanelSession.h"
+
+namespace {
+
+const int Cycles = 20;
+
+// Qt fills a few per-process caches on the first loads and keeps them (about 20 KiB, all of it
+// during the second cycle, under valgrind). One cycle's panel alone (32 widgets and layouts, the
+// help menu with its actions) is far more than this, so a panel, a menu or a parser kept per
+// cycle shows up after 20 cycles. Natively, glibc's per-thread cache of freed chunks counts as in
+// use and grows by about 1.5 KiB a cycle until it is full; the valgrind run is the measure.
+const long long ToleranceBytes = 64 * 1024;
+
+// Bytes the program holds: under valgrind, what memcheck's leak search counts (reachable, lost
+// or not); natively, what malloc has handed out.
+long long bytesInUse()
+{
+    if (RUNNING_ON_VALGRIND) {
+        unsigned long leaked = 0, dubious = 0, reachable = 0, suppressed = 0;
+        VALGRIND_DO_QUICK_LEAK_CHECK;
+        VALGRIND_COUNT_LEAKS(leaked, dubious, reachable, suppressed);
+        return static_cast<long long>(leaked + dubious + reachable + suppressed);
+    }
+    return static_cast<long long>(mallinfo2().uordblks);
+}
+
+// The host's side of one life. Returns an empty string, or what did not work.
+QString runCycle()
+{
+    PanelSession session;
+    if (!session.problem().isEmpty())
+        return session.problem();
+    session.clickEveryButton();
+    session.notifyEverything();
+    session.triggerEveryHelpAction();
+    // The clicks and actions must have reached the host, else there was nothing to check.
+    if (session.host().log().calls().isEmpty() || session.urls().urls().size() != 2)
+        return QStringLiteral("the panel did not reach the host");
+    return QString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The panel's traces are not what this program looks at.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type >= QtCriticalMsg)
+            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    });
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+
+    long long afterFirst = 0;
+    for (int cycle = 1; cycle <= Cycles; ++cycle) {
+        const QString problem = runCycle();
+        if (!problem.isEmpty()) {
+            out << "cycle " << cycle << ": " << problem << Qt::endl;
+            return 1;
+        }
+        if (cycle == 1) {
+            afterFirst = bytesInUse();
+            out << "bytes in use after 1 cycle: " << afterFirst << Qt::endl;
+        }
+    }
+    const long long afterAll = bytesInUse();
+    out << "bytes in use after " << Cycles << " cycles: " << afterAll << " (growth "
+        << afterAll - afterFirst << ", tolerance " << ToleranceBytes << ")" << Qt::endl;
+    if (afterAll - afterFirst > ToleranceBytes) {
+        out << "memory in use grows with the cycles" << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
