@@ -95,9 +95,9 @@ void PanelHost::click(const QString& buttonName)
     QTest::mouseClick(topLevel->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
-QStringList PanelHost::normalized(const QStringList& traces)
+QStringList PanelHost::pluginTraces(const QStringList& traces)
 {
-    QStringList lines = traces;
+    QStringList lines = traces.filter(QStringLiteral("..\\..\\src\\ZelnorMainPanelPlugin\\"));
     lines.replaceInStrings(QRegularExpression(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d:\\d{3}\\b")),
         QStringLiteral("<time>"));
     lines.replaceInStrings(QRegularExpression(QStringLiteral("^(Arg is NULL: .* )\\d+$")),

@@ -49,9 +49,9 @@ public:
     // A left click at the button's centre through the window system, as a user clicks.
     void click(const QString& buttonName);
 
-    // Trace lines with the time stamp and the source line of a check replaced by "<time>" and
-    // "<line>".
-    static QStringList normalized(const QStringList& traces);
+    // The plugin's own trace lines among the captured ones (the platform may add its own), with
+    // the time stamp and the source line of a check replaced by "<time>" and "<line>".
+    static QStringList pluginTraces(const QStringList& traces);
 
 private:
     TestTranslator m_translator { QStringLiteral("en") };

@@ -1,0 +1,343 @@
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+#include <plugin/PluginInterfaces.h>
+
+#include "PanelHost.h"
+#include "TraceCapture.h"
+
+namespace {
+
+const QString Source = QStringLiteral("..\\..\\src\\ZelnorMainPanelPlugin\\ZelnorMainPanelPlugin");
+
+QString button(const char* role)
+{
+    return QStringLiteral("ZelnorMainPanelPlugin_") + QLatin1String(role);
+}
+
+QString argIsNull(const char* operation)
+{
+    return QStringLiteral("Arg is NULL: <time>: ") + Source + QStringLiteral(": ")
+        + QLatin1String(operation) + QStringLiteral(" <line>");
+}
+
+QString notifyCalled()
+{
+    return QStringLiteral("<time>: ") + Source + QStringLiteral(": Notify: called");
+}
+
+QString moduleName(const char* context)
+{
+    return TestTranslator::text(
+        QStringLiteral("en"), QLatin1String(context), QStringLiteral("IDS_PLUGIN_NAME"));
+}
+
+const char* const Buttons[]
+    = { "DailupButton", "SMSButton", "PBButton", "ChargeButton", "SettingButton", "HelpButton" };
+
+} // namespace
+
+class tst_PanelActions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void click_data();
+    void click();
+    void clickWhileServiceMissing_data();
+    void clickWhileServiceMissing();
+    void idsOutsideTheTableAreSilent_data();
+    void idsOutsideTheTableAreSilent();
+    void connectWithoutDialup();
+
+    void notifyAnswersZero_data();
+    void notifyAnswersZero();
+    void connectionStatusWithoutDialup();
+
+    void helpMenuBesideTheButton();
+    void helpWithoutMenuWidget();
+    void helpAfterOnDestroy();
+    void languageChangeAfterOnDestroy();
+
+private:
+    QMenu* helpMenu() const;
+
+    std::unique_ptr<PanelHost> m_panel;
+};
+
+void tst_PanelActions::init()
+{
+    m_panel = std::make_unique<PanelHost>();
+    QVERIFY2(m_panel->plugin().ui(), qPrintable(m_panel->plugin().errorString()));
+}
+
+void tst_PanelActions::cleanup()
+{
+    m_panel.reset();
+}
+
+QMenu* tst_PanelActions::helpMenu() const
+{
+    auto* container = m_panel->find<QWidget>(button("WidgetHelp"));
+    return container ? container->findChild<QMenu*>() : nullptr;
+}
+
+void tst_PanelActions::click_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("menuShown");
+
+    const QString shown = QStringLiteral("MainFrame.SetMainPanelShown(false)");
+    const QString statusBar = QStringLiteral("StatusBar.SetStatusBarShown(true)");
+    const QString switchTo = QStringLiteral("MainToolbar.SwitchToModule(%1)");
+
+    QTest::newRow("connect") << button("DailupButton")
+                             << QStringList { QStringLiteral("Dialup.ConnectOrDisconnect()") }
+                             << false;
+    QTest::newRow("SMS") << button("SMSButton")
+                         << QStringList { switchTo.arg(moduleName("SMSUIPlugin")) } << false;
+    QTest::newRow("phonebook") << button("PBButton")
+                               << QStringList { switchTo.arg(moduleName("AddrBookUIPlugin")), shown,
+                                      statusBar }
+                               << false;
+    QTest::newRow("charge") << button("ChargeButton")
+                            << QStringList { switchTo.arg(moduleName("WebKitPlugin")), shown,
+                                   statusBar }
+                            << false;
+    QTest::newRow("settings") << button("SettingButton")
+                              << QStringList { switchTo.arg(moduleName("SettingUIPlugin")), shown,
+                                     statusBar }
+                              << false;
+    QTest::newRow("help") << button("HelpButton") << QStringList() << true;
+}
+
+void tst_PanelActions::click()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, menuShown);
+
+    QVERIFY(m_panel->show());
+    QMenu* menu = helpMenu();
+    QVERIFY(menu);
+    QVERIFY(!menu->isVisible());
+
+    TraceCapture capture;
+    m_panel->click(button);
+    QCOMPARE(m_panel->host().log().calls(), calls);
+    QCOMPARE(menu->isVisible(), menuShown);
+    QCOMPARE(PanelHost::pluginTraces(capture.texts()), QStringList());
+}
+
+void tst_PanelActions::clickWhileServiceMissing_data()
+{
+    QTest::addColumn<QString>("clsid");
+    QTest::addColumn<QString>("button");
+
+    const QList<QPair<const char*, QString>> services {
+        { "no toolbar", FakeHost::MainToolbarClsid },
+        { "no main frame", FakeHost::MainFrameClsid },
+        { "no status bar", FakeHost::StatusBarClsid },
+    };
+    for (const auto& service : services) {
+        for (const char* role : Buttons) {
+            QTest::addRow("%s, %s", service.first, role) << service.second << button(role);
+        }
+    }
+}
+
+void tst_PanelActions::clickWhileServiceMissing()
+{
+    QFETCH(QString, clsid);
+    QFETCH(QString, button);
+
+    // Missing from the start, so that ShowWindow could not find it either.
+    m_panel->host().withdraw(clsid);
+    QVERIFY(m_panel->show());
+    QMenu* menu = helpMenu();
+    QVERIFY(menu);
+
+    TraceCapture capture;
+    m_panel->click(button);
+    QVERIFY(m_panel->host().log().calls().isEmpty());
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(PanelHost::pluginTraces(capture.texts()),
+        QStringList { argIsNull("onModuleButtonClicked") });
+}
+
+void tst_PanelActions::idsOutsideTheTableAreSilent_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("6") << 6;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("large") << 4097;
+}
+
+void tst_PanelActions::idsOutsideTheTableAreSilent()
+{
+    QFETCH(int, id);
+    QVERIFY(m_panel->show());
+    TraceCapture capture;
+    QVERIFY(QMetaObject::invokeMethod(
+        m_panel->plugin().instance(), "onModuleButtonClicked", Q_ARG(int, id)));
+    QVERIFY(m_panel->host().log().calls().isEmpty());
+    QCOMPARE(PanelHost::pluginTraces(capture.texts()), QStringList());
+    QVERIFY(!helpMenu()->isVisible());
+}
+
+void tst_PanelActions::connectWithoutDialup()
+{
+    m_panel->host().withdraw(FakeHost::DialupClsid);
+    QVERIFY(m_panel->show());
+    const QString before = m_panel->caption(button("DailupButton"));
+
+    TraceCapture capture;
+    m_panel->click(button("DailupButton"));
+    QCOMPARE(PanelHost::pluginTraces(capture.texts()),
+        QStringList { argIsNull("connectButtonClicked") });
+    QVERIFY(m_panel->host().log().calls().isEmpty());
+    QCOMPARE(m_panel->caption(button("DailupButton")), before);
+
+    // Looked up again at the next press.
+    m_panel->host().container().add(FakeHost::DialupClsid, 16401, &m_panel->host().dialup());
+    capture.clear();
+    m_panel->click(button("DailupButton"));
+    QCOMPARE(m_panel->host().log().calls(),
+        QStringList { QStringLiteral("Dialup.ConnectOrDisconnect()") });
+    QCOMPARE(PanelHost::pluginTraces(capture.texts()), QStringList());
+}
+
+void tst_PanelActions::notifyAnswersZero_data()
+{
+    QTest::addColumn<uint>("code");
+    QTest::addColumn<QStringList>("traces");
+    QTest::addColumn<QStringList>("calls");
+
+    const QString helpMenuLanguage
+        = QStringLiteral("..\\..\\src\\ZelnorMainPanelPlugin\\HelpPopMenu: SetLanguage: Enter ");
+    QTest::newRow("0") << 0u << QStringList { notifyCalled() } << QStringList();
+    QTest::newRow("language") << 1024u << QStringList { notifyCalled(), helpMenuLanguage }
+                              << QStringList();
+    QTest::newRow("connection") << 1536u << QStringList { notifyCalled() }
+                                << QStringList { QStringLiteral("Dialup.IsConnected()") };
+    QTest::newRow("1025") << 1025u << QStringList { notifyCalled() } << QStringList();
+    QTest::newRow("1537") << 1537u << QStringList { notifyCalled() } << QStringList();
+    QTest::newRow("max") << 0xffffffffu << QStringList { notifyCalled() } << QStringList();
+}
+
+void tst_PanelActions::notifyAnswersZero()
+{
+    QFETCH(uint, code);
+    QFETCH(QStringList, traces);
+    QFETCH(QStringList, calls);
+
+    QVERIFY(m_panel->show());
+    TraceCapture capture;
+    QCOMPARE(m_panel->plugin().notify()->Notify(code, 1024, 1536), 0);
+    QCOMPARE(PanelHost::pluginTraces(capture.texts()), traces);
+    QCOMPARE(m_panel->host().log().calls(), calls);
+}
+
+void tst_PanelActions::connectionStatusWithoutDialup()
+{
+    m_panel->host().withdraw(FakeHost::DialupClsid);
+    QVERIFY(m_panel->show());
+    m_panel->host().dialup().setConnected(true);
+    const QString before = m_panel->caption(button("DailupButton"));
+
+    TraceCapture capture;
+    QCOMPARE(m_panel->plugin().notify()->Notify(1536, 0, 0), 0);
+    QCOMPARE(PanelHost::pluginTraces(capture.texts()),
+        QStringList({ notifyCalled(), argIsNull("getConnectStatus") }));
+    QCOMPARE(m_panel->caption(button("DailupButton")), before);
+}
+
+void tst_PanelActions::helpMenuBesideTheButton()
+{
+    QVERIFY(m_panel->show());
+    auto* container = m_panel->find<QWidget>(button("WidgetHelp"));
+    auto* help = m_panel->find<QPushButton>(button("HelpButton"));
+    QMenu* menu = helpMenu();
+    QVERIFY(container && help && menu);
+
+    // Help button at (300, 4) in a container that lies at (500, 80) on the screen.
+    // The window system may add a frame on the first move; a second move settles it.
+    QWidget& window = m_panel->window();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QPoint offset = QPoint(500, 80) - container->mapToGlobal(QPoint(0, 0));
+        if (offset.isNull())
+            break;
+        window.move(window.pos() + offset);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(container->mapToGlobal(QPoint(0, 0)), QPoint(500, 80));
+    help->move(300, 4);
+    // Qt places pop-ups without a frame, but the offscreen platform would add one.
+    menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint);
+
+    QTest::mouseClick(help, Qt::LeftButton);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), QPoint(805, 124));
+    QVERIFY(m_panel->host().log().calls().isEmpty());
+}
+
+void tst_PanelActions::helpWithoutMenuWidget()
+{
+    m_panel.reset();
+    m_panel = std::make_unique<PanelHost>(false);
+    QVERIFY(m_panel->show());
+    QVERIFY(!helpMenu());
+
+    TraceCapture capture;
+    m_panel->click(button("HelpButton"));
+    QCOMPARE(PanelHost::pluginTraces(capture.texts()),
+        QStringList { argIsNull("onModuleButtonClicked") });
+    QVERIFY(m_panel->host().log().calls().isEmpty());
+}
+
+void tst_PanelActions::helpAfterOnDestroy()
+{
+    QVERIFY(m_panel->show());
+    QPointer<QMenu> menu = helpMenu();
+    QVERIFY(menu);
+    m_panel->plugin().ui()->OnDestroy();
+    QVERIFY(menu.isNull());
+
+    TraceCapture capture;
+    m_panel->click(button("HelpButton"));
+    QCOMPARE(PanelHost::pluginTraces(capture.texts()),
+        QStringList { argIsNull("onModuleButtonClicked") });
+    QVERIFY(m_panel->host().log().calls().isEmpty());
+
+    // The other buttons still work.
+    m_panel->click(button("SMSButton"));
+    QCOMPARE(m_panel->host().log().calls(),
+        QStringList {
+            QStringLiteral("MainToolbar.SwitchToModule(%1)").arg(moduleName("SMSUIPlugin")) });
+}
+
+void tst_PanelActions::languageChangeAfterOnDestroy()
+{
+    QVERIFY(m_panel->show());
+    m_panel->plugin().ui()->OnDestroy();
+    m_panel->translator().setLanguage(QStringLiteral("de"));
+
+    TraceCapture capture;
+    QCOMPARE(m_panel->plugin().notify()->Notify(1024, 0, 0), 0);
+    QCOMPARE(PanelHost::pluginTraces(capture.texts()),
+        QStringList({ notifyCalled(), argIsNull("setLanguage") }));
+    // The panel itself still follows the language.
+    QCOMPARE(m_panel->caption(button("HelpButton")),
+        TestTranslator::text(QStringLiteral("de"), QStringLiteral("ZelnorMainPanelPlugin"),
+            QStringLiteral("IDS_MODULE_NAME_HELP")));
+}
+
+QTEST_MAIN(tst_PanelActions)
+#include "tst_PanelActions.moc"
