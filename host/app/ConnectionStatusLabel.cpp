@@ -1,0 +1,50 @@
+#include "ConnectionStatusLabel.h"
+
+#include "DialupService.h"
+
+#include <QLocale>
+
+namespace {
+
+QString duration(qint64 seconds)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+ConnectionStatusLabel::ConnectionStatusLabel(DialupService* dialup, QWidget* parent)
+    : QLabel(parent)
+    , m_dialup(dialup)
+{
+    setObjectName(QStringLiteral("connectionStatus"));
+    connect(dialup, &DialupService::stateChanged, this, &ConnectionStatusLabel::retranslate);
+    connect(dialup, &DialupService::trafficChanged, this, &ConnectionStatusLabel::retranslate);
+    retranslate();
+}
+
+QString ConnectionStatusLabel::describe(const DialupService& dialup)
+{
+    const QLocale locale;
+    switch (dialup.state()) {
+    case DialupService::State::Disconnected:
+        return tr("Not connected");
+    case DialupService::State::Connecting:
+        return tr("Connecting…");
+    case DialupService::State::Connected:
+        return tr("Connected for %1, %2 received, %3 sent")
+            .arg(duration(dialup.secondsOnline()), locale.formattedDataSize(dialup.bytesReceived()),
+                locale.formattedDataSize(dialup.bytesSent()));
+    case DialupService::State::Disconnecting:
+        return tr("Disconnecting…");
+    }
+    return QString();
+}
+
+void ConnectionStatusLabel::retranslate()
+{
+    setText(m_dialup ? describe(*m_dialup) : QString());
+}

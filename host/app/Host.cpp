@@ -1,0 +1,229 @@
+#include "Host.h"
+
+#include "ConnectionStatusLabel.h"
+#include "DialupService.h"
+#include "LanguageManager.h"
+#include "MainFrameService.h"
+#include "MainMenuService.h"
+#include "MainToolbarService.h"
+#include "MainWindow.h"
+#include "PanelPage.h"
+#include "PanelPlugin.h"
+#include "StatusBarService.h"
+
+#include <plugin/Core.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QStatusBar>
+
+#include <cstdio>
+
+// The resources sit in a static library, whose objects are linked only when referred to.
+static void initResources()
+{
+    Q_INIT_RESOURCE(dialharbor);
+}
+
+namespace {
+
+const unsigned int LanguageChangedCode = 1024;
+const unsigned int ConnectionChangedCode = 1536;
+
+} // namespace
+
+Host::Host(const HostOptions& options, QObject* parent)
+    : QObject(parent)
+    , m_options(options)
+{
+}
+
+Host::~Host()
+{
+    if (m_plugin)
+        m_plugin->destroy();
+    // The panel goes with the page it was placed on, while the code of its widgets is loaded.
+    m_window.reset();
+    m_plugin.reset();
+    if (Startup::GetPluginContainer() == &m_container)
+        Startup::SetPluginContainer(nullptr);
+    if (!m_options.pluginPath.isEmpty())
+        CommonUtils::SetPluginLibraryPath(QString());
+}
+
+bool Host::start()
+{
+    initResources();
+    applyStyleSheet();
+    // Init already asks for the panel's captions.
+    startLanguage();
+    if (!m_options.pluginPath.isEmpty())
+        CommonUtils::SetPluginLibraryPath(m_options.pluginPath);
+
+    createServices();
+    // Creating the plugin's object already looks up the main menu.
+    Startup::SetPluginContainer(&m_container);
+    m_plugin = std::make_unique<PanelPlugin>(PanelPlugin::defaultFileName());
+    if (!m_plugin->load()) {
+        m_error = m_plugin->errorString();
+        m_plugin.reset();
+        return false;
+    }
+    if (!placePanel())
+        return false;
+    if (m_options.startConnected)
+        m_dialup->connectNow();
+    return true;
+}
+
+void Host::reportError() const
+{
+    std::fprintf(stderr, "dialharbor: %s\n", qUtf8Printable(m_error));
+    const QString platform = QGuiApplication::platformName();
+    if (m_options.screenshotFile.isEmpty() && platform != QLatin1String("offscreen")
+        && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, tr("DialHarbor"), m_error);
+}
+
+bool Host::saveScreenshot(const QString& fileName)
+{
+    m_window->show();
+    // Layouts, the style sheet and the panel's fitting all arrive as posted events.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    if (!m_window->grab().save(fileName, "PNG")) {
+        m_error = tr("The screenshot %1 could not be written.").arg(fileName);
+        return false;
+    }
+    return true;
+}
+
+void Host::chooseLanguage(const QString& code)
+{
+    if (!m_languages->setLanguage(code)) {
+        m_statusBar->showMessage(m_languages->errorString());
+        m_window->setCurrentLanguage(m_languages->language());
+        return;
+    }
+    LanguageManager::rememberLanguage(code);
+    retranslate();
+}
+
+void Host::showHome()
+{
+    // As when the panel was first placed: the panel in view, no status bar.
+    m_mainFrame->SetMainPanelShown(true);
+    m_statusBar->SetStatusBarShown(false);
+}
+
+void Host::applyStyleSheet()
+{
+    QFile styleSheet(QStringLiteral(":/dialharbor/panel.qss"));
+    if (!styleSheet.open(QIODevice::ReadOnly)) {
+        qWarning("dialharbor: the style sheet %s is missing", qPrintable(styleSheet.fileName()));
+        return;
+    }
+    qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+}
+
+void Host::startLanguage()
+{
+    m_languages = std::make_unique<LanguageManager>(m_options.translationsPath);
+    QString code = m_options.language;
+    if (code.isEmpty())
+        code = LanguageManager::rememberedLanguage();
+    if (code.isEmpty())
+        code = LanguageManager::systemLanguage();
+    if (m_languages->setLanguage(code))
+        return;
+    qWarning("dialharbor: %s", qUtf8Printable(m_languages->errorString()));
+    if (code != QLatin1String("en") && !m_languages->setLanguage(QStringLiteral("en")))
+        qWarning("dialharbor: %s", qUtf8Printable(m_languages->errorString()));
+}
+
+void Host::createServices()
+{
+    m_dialup = std::make_unique<DialupService>();
+    m_dialup->setStepInterval(m_options.stepInterval);
+
+    m_window = std::make_unique<MainWindow>();
+    m_window->resize(
+        m_options.windowSize.isValid() ? m_options.windowSize : MainWindow::defaultSize());
+    m_window->setCurrentLanguage(m_languages->language());
+    m_mainToolbar
+        = std::make_unique<MainToolbarService>(m_window->mainToolBar(), m_window->stack());
+    m_mainMenu = std::make_unique<MainMenuService>(m_window.get());
+    m_statusBar = std::make_unique<StatusBarService>(m_window->statusBar());
+    m_mainFrame = std::make_unique<MainFrameService>(m_window->stack(), m_window->panelPage());
+    m_connectionStatus = new ConnectionStatusLabel(m_dialup.get(), m_window->statusBar());
+    m_window->statusBar()->addPermanentWidget(m_connectionStatus);
+    m_window->setStatusBarShown(m_statusBar->isStatusBarShown());
+
+    m_container.add(MainToolbarService::Clsid, MainToolbarService::Code, m_mainToolbar.get());
+    m_container.add(MainMenuService::Clsid, MainMenuService::Code, m_mainMenu.get());
+    m_container.add(StatusBarService::Clsid, StatusBarService::Code, m_statusBar.get());
+    m_container.add(MainFrameService::Clsid, MainFrameService::Code, m_mainFrame.get());
+    m_container.add(DialupService::Clsid, DialupService::Code, m_dialup.get());
+
+    MainWindow* window = m_window.get();
+    connect(window, &MainWindow::homeRequested, this, &Host::showHome);
+    connect(window, &MainWindow::helpRequested, m_mainMenu.get(), &MainMenuService::ShowHelp);
+    connect(window, &MainWindow::statusBarRequested, m_statusBar.get(),
+        &StatusBarService::SetStatusBarShown);
+    connect(window, &MainWindow::languageRequested, this, &Host::chooseLanguage);
+    connect(m_statusBar.get(), &StatusBarService::statusBarShownChanged, window,
+        &MainWindow::setStatusBarShown);
+    connect(m_mainToolbar.get(), &MainToolbarService::unknownModule, this,
+        [this](const QString& title) {
+            m_statusBar->showMessage(tr("There is no module named “%1”.").arg(title));
+        });
+    connect(m_dialup.get(), &DialupService::connectedChanged, this,
+        [this] { notifyPanel(ConnectionChangedCode); });
+}
+
+bool Host::placePanel()
+{
+    IUIPlugin* ui = m_plugin->ui();
+    if (!ui->Init()) {
+        m_error = tr("The main panel %1 could not set itself up.").arg(m_plugin->fileName());
+        return false;
+    }
+    PanelPage* page = m_window->panelPage();
+    QRect rect = page->rect();
+    if (!ui->ShowWindow(page, rect)) {
+        m_error = tr("The main panel %1 has no window to show.").arg(m_plugin->fileName());
+        return false;
+    }
+    m_plugin->panel()->SetBackGroundStatus(1);
+    connect(page, &PanelPage::resized, this, &Host::fitPanel);
+    return true;
+}
+
+void Host::retranslate()
+{
+    m_window->retranslate();
+    m_window->setCurrentLanguage(m_languages->language());
+    m_mainToolbar->retranslate();
+    m_mainMenu->retranslate();
+    if (m_connectionStatus)
+        m_connectionStatus->retranslate();
+    notifyPanel(LanguageChangedCode);
+}
+
+void Host::fitPanel(const QRect& rect)
+{
+    if (!m_plugin || !m_plugin->ui())
+        return;
+    QRect fitted = rect;
+    m_plugin->ui()->FitSize(fitted);
+}
+
+void Host::notifyPanel(unsigned int code)
+{
+    if (m_plugin && m_plugin->notify())
+        m_plugin->notify()->Notify(code, 0, 0);
+}

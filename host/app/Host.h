@@ -1,0 +1,80 @@
+#pragma once
+
+#include "HostOptions.h"
+#include "PluginContainer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+#include <memory>
+
+class ConnectionStatusLabel;
+class DialupService;
+class LanguageManager;
+class MainFrameService;
+class MainMenuService;
+class MainToolbarService;
+class MainWindow;
+class PanelPlugin;
+class StatusBarService;
+
+// The host application as a whole: its languages, its services in the plugin container, its
+// main window, and the main panel plugin placed into that window. Everything the executable
+// does between parsing its arguments and running the event loop.
+class Host : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Host(const HostOptions& options, QObject* parent = nullptr);
+    // Tells the panel OnDestroy, deletes the window with the panel in it, unloads the plugin
+    // and withdraws the container and the plugin library path from the core library.
+    ~Host() override;
+
+    // Sets everything up and places the panel; false with errorString() when the panel cannot
+    // be loaded. The window is not shown yet.
+    bool start();
+    QString errorString() const { return m_error; }
+    // Writes the error to stderr and, where somebody can see it, into a message box.
+    void reportError() const;
+
+    // Shows the window at its size, lets it settle and writes it into a PNG file.
+    bool saveScreenshot(const QString& fileName);
+
+    MainWindow* window() const { return m_window.get(); }
+    PluginContainer& container() { return m_container; }
+    LanguageManager* languages() const { return m_languages.get(); }
+    DialupService* dialup() const { return m_dialup.get(); }
+    MainToolbarService* mainToolbar() const { return m_mainToolbar.get(); }
+    MainMenuService* mainMenu() const { return m_mainMenu.get(); }
+    StatusBarService* statusBar() const { return m_statusBar.get(); }
+    MainFrameService* mainFrame() const { return m_mainFrame.get(); }
+    PanelPlugin* plugin() const { return m_plugin.get(); }
+
+    // The user's choice from the language menu: switch, remember, retranslate, tell the panel.
+    void chooseLanguage(const QString& code);
+    // Back from a module page to the main panel.
+    void showHome();
+
+private:
+    void applyStyleSheet();
+    void startLanguage();
+    void createServices();
+    bool placePanel();
+    void retranslate();
+    void fitPanel(const QRect& rect);
+    void notifyPanel(unsigned int code);
+
+    HostOptions m_options;
+    QString m_error;
+    PluginContainer m_container;
+    std::unique_ptr<LanguageManager> m_languages;
+    std::unique_ptr<DialupService> m_dialup;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<MainToolbarService> m_mainToolbar;
+    std::unique_ptr<MainMenuService> m_mainMenu;
+    std::unique_ptr<StatusBarService> m_statusBar;
+    std::unique_ptr<MainFrameService> m_mainFrame;
+    std::unique_ptr<PanelPlugin> m_plugin;
+    QPointer<ConnectionStatusLabel> m_connectionStatus;
+};

@@ -1,0 +1,153 @@
+#include "MainWindow.h"
+
+#include "LanguageManager.h"
+#include "PanelPage.h"
+#include "StringTable.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , m_stack(new QStackedWidget(this))
+    , m_panelPage(new PanelPage(m_stack))
+    , m_toolBar(new QToolBar(this))
+    , m_fileMenu(menuBar()->addMenu(QString()))
+    , m_viewMenu(menuBar()->addMenu(QString()))
+    , m_languageMenu(menuBar()->addMenu(QString()))
+    , m_helpMenu(menuBar()->addMenu(QString()))
+    , m_quitAction(new QAction(this))
+    , m_homeAction(new QAction(this))
+    , m_statusBarAction(new QAction(this))
+    , m_helpTopicsAction(new QAction(this))
+    , m_aboutAction(new QAction(this))
+    , m_languageGroup(new QActionGroup(this))
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowIcon(QIcon(QStringLiteral(":/dialharbor/logo.svg")));
+    m_stack->setObjectName(QStringLiteral("mainView"));
+    m_stack->addWidget(m_panelPage);
+    setCentralWidget(m_stack);
+
+    m_toolBar->setObjectName(QStringLiteral("mainToolbar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_toolBar->toggleViewAction()->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    m_fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    m_viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
+
+    m_quitAction->setObjectName(QStringLiteral("quitAction"));
+    m_quitAction->setShortcut(QKeySequence::Quit);
+    m_quitAction->setMenuRole(QAction::QuitRole);
+    connect(m_quitAction, &QAction::triggered, this, &QWidget::close);
+    m_fileMenu->addAction(m_quitAction);
+
+    m_homeAction->setObjectName(QStringLiteral("homeAction"));
+    m_homeAction->setCheckable(true);
+    m_homeAction->setShortcut(Qt::ALT | Qt::Key_Home);
+    connect(m_homeAction, &QAction::triggered, this, &MainWindow::homeRequested);
+    m_toolBar->addAction(m_homeAction);
+    m_toolBar->addSeparator();
+    m_viewMenu->addAction(m_homeAction);
+
+    m_statusBarAction->setObjectName(QStringLiteral("statusBarAction"));
+    m_statusBarAction->setCheckable(true);
+    m_statusBarAction->setChecked(true);
+    connect(m_statusBarAction, &QAction::triggered, this, &MainWindow::statusBarRequested);
+    m_viewMenu->addAction(m_statusBarAction);
+
+    m_languageGroup->setExclusive(true);
+    for (const LanguageManager::Language& language : LanguageManager::languages()) {
+        QAction* action = m_languageMenu->addAction(language.nativeName);
+        action->setObjectName(QStringLiteral("languageAction_") + language.code);
+        action->setData(language.code);
+        action->setCheckable(true);
+        m_languageGroup->addAction(action);
+        const QString code = language.code;
+        connect(action, &QAction::triggered, this, [this, code] { emit languageRequested(code); });
+    }
+
+    m_helpTopicsAction->setObjectName(QStringLiteral("helpTopicsAction"));
+    m_helpTopicsAction->setShortcut(QKeySequence::HelpContents);
+    connect(m_helpTopicsAction, &QAction::triggered, this, &MainWindow::helpRequested);
+    m_helpMenu->addAction(m_helpTopicsAction);
+    m_aboutAction->setObjectName(QStringLiteral("aboutAction"));
+    m_aboutAction->setMenuRole(QAction::AboutRole);
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+    m_helpMenu->addSeparator();
+    m_helpMenu->addAction(m_aboutAction);
+
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    connect(m_stack, &QStackedWidget::currentChanged, this, &MainWindow::updateHomeCheck);
+    updateHomeCheck();
+
+    resize(defaultSize());
+    retranslate();
+}
+
+QSize MainWindow::defaultSize()
+{
+    return QSize(760, 560);
+}
+
+QAction* MainWindow::languageAction(const QString& code) const
+{
+    for (QAction* action : m_languageGroup->actions()) {
+        if (action->data().toString() == code)
+            return action;
+    }
+    return nullptr;
+}
+
+void MainWindow::setCurrentLanguage(const QString& code)
+{
+    if (QAction* action = languageAction(code))
+        action->setChecked(true);
+}
+
+void MainWindow::setStatusBarShown(bool shown)
+{
+    m_statusBarAction->setChecked(shown);
+}
+
+void MainWindow::retranslate()
+{
+    setWindowTitle(tr("DialHarbor"));
+    m_toolBar->setWindowTitle(tr("Main toolbar"));
+    m_fileMenu->setTitle(tr("&File"));
+    m_viewMenu->setTitle(tr("&View"));
+    m_languageMenu->setTitle(tr("&Language"));
+    m_helpMenu->setTitle(tr("&Help"));
+    m_quitAction->setText(tr("&Quit"));
+    m_homeAction->setText(tr("Home"));
+    m_homeAction->setToolTip(tr("Back to the main panel"));
+    m_statusBarAction->setText(tr("&Status Bar"));
+    m_helpTopicsAction->setText(StringTable::text("LanguageChangePlugin", "IDS_MENU_HELPTOPICS"));
+    m_aboutAction->setText(tr("&About DialHarbor"));
+}
+
+void MainWindow::showAbout()
+{
+    QMessageBox::about(this, tr("About DialHarbor"),
+        tr("<p><b>DialHarbor</b> %1</p><p>A connection manager for 3G modems, built around its "
+           "main panel plugin.</p>")
+            .arg(QCoreApplication::applicationVersion().toHtmlEscaped()));
+}
+
+void MainWindow::updateHomeCheck()
+{
+    m_homeAction->setChecked(m_stack->currentWidget() == m_panelPage);
+}

@@ -1,0 +1,41 @@
+#include "ModulePage.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+ModulePage::ModulePage(ModuleCatalog::Module module, QWidget* parent)
+    : QWidget(parent)
+    , m_module(module)
+    , m_title(new QLabel(this))
+    , m_description(new QLabel(this))
+{
+    setObjectName(ModuleCatalog::objectName(module) + QStringLiteral("Page"));
+    m_title->setObjectName(QStringLiteral("moduleTitle"));
+    m_description->setObjectName(QStringLiteral("moduleDescription"));
+
+    QFont titleFont = m_title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_description->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(12);
+    layout->addWidget(m_title);
+    layout->addWidget(m_description);
+    layout->addStretch(1);
+
+    retranslate();
+}
+
+QString ModulePage::title() const
+{
+    return m_title->text();
+}
+
+void ModulePage::retranslate()
+{
+    m_title->setText(ModuleCatalog::title(m_module));
+    m_description->setText(ModuleCatalog::description(m_module));
+}

@@ -1,0 +1,46 @@
+#include "Host.h"
+#include "HostOptions.h"
+#include "MainWindow.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    // A screenshot needs no display; without this Qt would insist on one.
+    if (HostOptions::needsOffscreenPlatform(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("dialharbor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("DialHarbor"));
+    QApplication::setApplicationVersion(QStringLiteral(DIALHARBOR_VERSION));
+
+    HostOptions options;
+    QString message;
+    switch (HostOptions::parse(QApplication::arguments(), options, message)) {
+    case HostOptions::Outcome::Run:
+        break;
+    case HostOptions::Outcome::Exit:
+        std::fputs(qUtf8Printable(message), stdout);
+        return 0;
+    case HostOptions::Outcome::Invalid:
+        std::fprintf(stderr, "dialharbor: %s\n", qUtf8Printable(message));
+        return 2;
+    }
+
+    Host host(options);
+    if (!host.start()) {
+        host.reportError();
+        return 1;
+    }
+    if (!options.screenshotFile.isEmpty()) {
+        if (host.saveScreenshot(options.screenshotFile))
+            return 0;
+        host.reportError();
+        return 1;
+    }
+    host.window()->show();
+    return app.exec();
+}
