@@ -28,13 +28,14 @@ void CheckNewVersion()
     const UpdateCheck check = UpdateCheck::run(
         QStringLiteral(DIALHARBOR_VERSION), UpdateCheck::defaultVersionFilePath());
     if (check.outcome() == UpdateCheck::Outcome::CannotCheck)
-        qWarning("LiveUpdateInterface: %s", qUtf8Printable(check.message()));
+        qWarning("LiveUpdateInterface: %s", qUtf8Printable(check.details()));
 
     const QMessageBox::Icon icon = check.outcome() == UpdateCheck::Outcome::CannotCheck
         ? QMessageBox::Warning
         : QMessageBox::Information;
-    QMessageBox box(icon, UpdateCheck::tr("Check for Updates"), check.message(), QMessageBox::Ok,
+    QMessageBox box(icon, UpdateCheck::tr("Check for Updates"), check.summary(), QMessageBox::Ok,
         QApplication::activeWindow());
+    box.setInformativeText(check.details());
     box.setObjectName(QStringLiteral("LiveUpdate_CheckResult"));
     box.exec();
 }

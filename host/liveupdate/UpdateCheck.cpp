@@ -12,27 +12,29 @@ QString UpdateCheck::defaultVersionFilePath()
 UpdateCheck UpdateCheck::run(const QString& runningVersion, const QString& versionFilePath)
 {
     UpdateCheck result;
+    result.m_summary = tr("Could not check for a newer version.");
     const QVersionNumber running = QVersionNumber::fromString(runningVersion);
     const VersionFile file = VersionFile::read(versionFilePath);
     if (!file.isValid()) {
-        result.m_message = tr("Could not check for a newer version.\n%1").arg(file.errorString());
+        result.m_details = file.errorString();
         return result;
     }
     result.m_latestVersion = file.version();
 
     if (running.isNull()) {
-        result.m_message = tr("Could not check for a newer version: the running version \"%1\" "
-                              "is not a version number.")
-                               .arg(runningVersion);
+        result.m_details
+            = tr("The running version \"%1\" is not a version number.").arg(runningVersion);
     } else if (running.normalized() < result.m_latestVersion.normalized()) {
         result.m_outcome = Outcome::NewerAvailable;
-        result.m_message = tr("A newer version is available: %1.\nYou are running version %2.")
-                               .arg(result.m_latestVersion.toString(), running.toString());
+        result.m_summary
+            = tr("A newer version is available: %1.").arg(result.m_latestVersion.toString());
+        result.m_details = tr("You are running version %1.").arg(running.toString());
     } else {
         // A build newer than the latest release is up to date as well.
         result.m_outcome = Outcome::UpToDate;
-        result.m_message
-            = tr("You are running version %1. It is up to date.").arg(running.toString());
+        result.m_summary = tr("Your version is up to date.");
+        result.m_details = tr("You are running version %1; the latest release is %2.")
+                               .arg(running.toString(), result.m_latestVersion.toString());
     }
     return result;
 }

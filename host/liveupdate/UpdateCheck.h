@@ -19,12 +19,16 @@ public:
     Outcome outcome() const { return m_outcome; }
     // Null unless the file named a valid version.
     QVersionNumber latestVersion() const { return m_latestVersion; }
-    QString message() const { return m_message; }
+    // One line on the outcome, for the user.
+    QString summary() const { return m_summary; }
+    // The versions compared, or why there was nothing to compare.
+    QString details() const { return m_details; }
 
 private:
     UpdateCheck() = default;
 
     Outcome m_outcome = Outcome::CannotCheck;
     QVersionNumber m_latestVersion;
-    QString m_message;
+    QString m_summary;
+    QString m_details;
 };

@@ -83,18 +83,19 @@ void tst_LiveUpdateVersion::check()
     const UpdateCheck check = UpdateCheck::run(running, UpdateCheck::defaultVersionFilePath());
     QCOMPARE(check.outcome(), outcome);
     QCOMPARE(check.latestVersion().toString(), latest);
+    QVERIFY(!check.summary().isEmpty());
     switch (outcome) {
     case UpdateCheck::Outcome::NewerAvailable:
-        QVERIFY2(check.message().contains(latest), qPrintable(check.message()));
-        QVERIFY2(check.message().contains(running), qPrintable(check.message()));
+        QVERIFY2(check.summary().contains(latest), qPrintable(check.summary()));
+        QVERIFY2(check.details().contains(running), qPrintable(check.details()));
         break;
     case UpdateCheck::Outcome::UpToDate:
-        QVERIFY2(check.message().contains(running), qPrintable(check.message()));
+        QVERIFY2(check.details().contains(running), qPrintable(check.details()));
         break;
     case UpdateCheck::Outcome::CannotCheck:
         // The user learns which of the two versions was at fault.
-        QVERIFY2(check.message().contains(latest.isEmpty() ? QDir(file).absolutePath() : running),
-            qPrintable(check.message()));
+        QVERIFY2(check.details().contains(latest.isEmpty() ? QDir(file).absolutePath() : running),
+            qPrintable(check.details()));
         break;
     }
 }
@@ -106,8 +107,8 @@ void tst_LiveUpdateVersion::missingFile()
         = UpdateCheck::run(QStringLiteral("1.0.0"), UpdateCheck::defaultVersionFilePath());
     QCOMPARE(check.outcome(), UpdateCheck::Outcome::CannotCheck);
     QVERIFY(check.latestVersion().isNull());
-    QVERIFY2(check.message().contains(dir.path() + QLatin1String("/liveupdate/latest-version")),
-        qPrintable(check.message()));
+    QVERIFY2(check.details().contains(dir.path() + QLatin1String("/liveupdate/latest-version")),
+        qPrintable(check.details()));
 }
 
 void tst_LiveUpdateVersion::folderInsteadOfFile()
@@ -117,7 +118,7 @@ void tst_LiveUpdateVersion::folderInsteadOfFile()
     const UpdateCheck check
         = UpdateCheck::run(QStringLiteral("1.0.0"), UpdateCheck::defaultVersionFilePath());
     QCOMPARE(check.outcome(), UpdateCheck::Outcome::CannotCheck);
-    QVERIFY(!check.message().isEmpty());
+    QVERIFY(!check.details().isEmpty());
 }
 
 // The file the build ships beside the plugins names the version being built.
