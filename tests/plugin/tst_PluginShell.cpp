@@ -18,9 +18,6 @@
 #include "PluginLibraryDir.h"
 #include "TraceCapture.h"
 
-// The class itself only gives the test the true addresses of its interface parts.
-#include "ZelnorMainPanelPlugin.h"
-
 namespace {
 
 const QString Source = QStringLiteral("..\\..\\src\\ZelnorMainPanelPlugin\\ZelnorMainPanelPlugin");
@@ -204,7 +201,7 @@ void tst_PluginShell::metacastAnswers()
     QFETCH(Part, part);
 
     QObject* object = m_plugin->instance();
-    auto* plugin = static_cast<ZelnorMainPanelPlugin*>(object);
+    // The language's own cross-cast gives the true address of each part.
     void* expected = nullptr;
     switch (part) {
     case Part::None:
@@ -213,15 +210,15 @@ void tst_PluginShell::metacastAnswers()
         expected = object;
         break;
     case Part::UIPlugin:
-        expected = static_cast<IUIPlugin*>(plugin);
+        expected = dynamic_cast<IUIPlugin*>(object);
         // The IBasePlugin part is the IUIPlugin part.
-        QCOMPARE(static_cast<void*>(static_cast<IBasePlugin*>(plugin)), expected);
+        QCOMPARE(static_cast<void*>(dynamic_cast<IBasePlugin*>(object)), expected);
         break;
     case Part::Notify:
-        expected = static_cast<INotify*>(plugin);
+        expected = dynamic_cast<INotify*>(object);
         break;
     case Part::Panel:
-        expected = static_cast<IZelnorMainPanelPlugin*>(plugin);
+        expected = dynamic_cast<IZelnorMainPanelPlugin*>(object);
         break;
     }
     QCOMPARE(object->qt_metacast(name.isNull() ? nullptr : name.constData()), expected);
