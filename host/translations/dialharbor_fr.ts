@@ -1,0 +1,376 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AddrBookUIPlugin</name>
+    <message>
+        <source>IDS_PLUGIN_NAME</source>
+        <extracomment>Name of the address book module</extracomment>
+        <translation>Répertoire</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatusLabel</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connexion en cours…</translation>
+    </message>
+    <message>
+        <source>Connected for %1, %2 received, %3 sent</source>
+        <translation>Connecté depuis %1, %2 reçus, %3 envoyés</translation>
+    </message>
+    <message>
+        <source>Disconnecting…</source>
+        <translation>Déconnexion en cours…</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press %1 on the main panel to dial up through the modem. While the connection is set up the status bar reads &lt;i&gt;Connecting&lt;/i&gt;; once it is up, the button reads %2 and the status bar shows how long you have been online and how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Appuyez sur %1 dans le panneau principal pour établir la connexion par le modem. Pendant l&apos;établissement, la barre d&apos;état indique &lt;i&gt;Connexion en cours&lt;/i&gt; ; une fois la connexion établie, le bouton devient %2 et la barre d&apos;état affiche la durée de connexion et le volume de données reçues et envoyées.&lt;/p&gt;&lt;p&gt;Appuyez sur %2 pour mettre fin à la connexion.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, write new ones and send them.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 ouvre les messages texte : lisez les messages reçus par le modem, rédigez-en de nouveaux et envoyez-les.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the contacts on the SIM card and on this computer. The main panel makes room for it; choose &lt;i&gt;Home&lt;/i&gt; in the toolbar to come back to the panel.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 ouvre les contacts de la carte SIM et de cet ordinateur. Le panneau principal lui cède la place ; choisissez &lt;i&gt;Accueil&lt;/i&gt; dans la barre d&apos;outils pour revenir au panneau.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the operator&apos;s pages for topping up the prepaid credit and checking the balance.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 ouvre les pages de l&apos;opérateur pour recharger le crédit prépayé et consulter le solde.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the connection settings: the access point, user name and password, the network and the PIN of the SIM card.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 ouvre les paramètres de connexion : le point d&apos;accès, le nom d&apos;utilisateur et le mot de passe, le réseau et le code PIN de la carte SIM.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens a menu beside the button:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%2 opens this window.&lt;/li&gt;&lt;li&gt;%3 and %4 open the operator&apos;s web pages in your browser.&lt;/li&gt;&lt;li&gt;%5 asks whether a newer version of the program is available.&lt;/li&gt;&lt;li&gt;%6 sets whether and how often that is checked on its own.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;%1 ouvre un menu à côté du bouton :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%2 ouvre cette fenêtre.&lt;/li&gt;&lt;li&gt;%3 et %4 ouvrent les pages web de l&apos;opérateur dans votre navigateur.&lt;/li&gt;&lt;li&gt;%5 vérifie si une version plus récente du programme est disponible.&lt;/li&gt;&lt;li&gt;%6 règle si et à quelle fréquence cette vérification se fait d&apos;elle-même.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Host</name>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
+    </message>
+    <message>
+        <source>The screenshot %1 could not be written.</source>
+        <translation>La capture d&apos;écran %1 n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>There is no module named “%1”.</source>
+        <translation>Aucun module ne s&apos;appelle « %1 ».</translation>
+    </message>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>Le panneau principal %1 n&apos;a pas pu s&apos;initialiser.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>Le panneau principal %1 n&apos;a aucune fenêtre à afficher.</translation>
+    </message>
+</context>
+<context>
+    <name>HostOptions</name>
+    <message>
+        <source>A connection manager for 3G modems.</source>
+        <translation>Un gestionnaire de connexion pour modems 3G.</translation>
+    </message>
+    <message>
+        <source>Load the plugins from &lt;dir&gt;/plugins instead of the installed ones.</source>
+        <translation>Charger les plugins depuis &lt;dir&gt;/plugins au lieu de ceux installés.</translation>
+    </message>
+    <message>
+        <source>Start in &lt;language&gt;: %1.</source>
+        <translation>Démarrer en &lt;language&gt; : %1.</translation>
+    </message>
+    <message>
+        <source>Render the window into the PNG &lt;file&gt; and exit, without a display.</source>
+        <translation>Dessiner la fenêtre dans le fichier PNG &lt;file&gt; et quitter, sans écran.</translation>
+    </message>
+    <message>
+        <source>Start with the connection up.</source>
+        <translation>Démarrer avec la connexion établie.</translation>
+    </message>
+    <message>
+        <source>Open the window at &lt;width&gt;x&lt;height&gt; pixels.</source>
+        <translation>Ouvrir la fenêtre en &lt;width&gt;x&lt;height&gt; pixels.</translation>
+    </message>
+    <message>
+        <source>Let the simulated modem take &lt;ms&gt; milliseconds per connection step.</source>
+        <translation>Faire durer chaque étape de connexion du modem simulé &lt;ms&gt; millisecondes.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Argument inattendu : %1</translation>
+    </message>
+    <message>
+        <source>Unknown language “%1”; choose one of en, de, fr.</source>
+        <translation>Langue inconnue « %1 » ; choisissez en, de ou fr.</translation>
+    </message>
+    <message>
+        <source>The size must look like 800x600, not “%1”.</source>
+        <translation>La taille doit être de la forme 800x600, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>The step interval must be a number of milliseconds, not “%1”.</source>
+        <translation>L&apos;intervalle doit être un nombre de millisecondes, pas « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChangePlugin</name>
+    <message>
+        <source>IDS_MENU_HELPTOPICS</source>
+        <extracomment>Help menu entry that opens the help window</extracomment>
+        <translation>Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_3GHOMESITE</source>
+        <extracomment>Help menu entry that opens the operator&apos;s 3G home page</extracomment>
+        <translation>Page d&apos;accueil 3G</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINESALESOFFICE</source>
+        <extracomment>Help menu entry that opens the operator&apos;s online shop</extracomment>
+        <translation>Boutique en ligne</translation>
+    </message>
+    <message>
+        <source>IDS_TREE_CHECKNOW</source>
+        <extracomment>Help menu entry that looks for a newer version now</extracomment>
+        <translation>Vérifier maintenant</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINEUPDATE</source>
+        <extracomment>Help menu entry that looks for a newer version (older menus)</extracomment>
+        <translation>Mise à jour en ligne</translation>
+    </message>
+    <message>
+        <source>IDS_TREE_SETTINGS</source>
+        <extracomment>Help menu entry that opens the settings of the update check</extracomment>
+        <translation>Paramètres de mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageManager</name>
+    <message>
+        <source>Unknown language “%1”.</source>
+        <translation>Langue inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>The translation %1 cannot be read.</source>
+        <translation>La traduction %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>The translation %1 is missing.</source>
+        <translation>La traduction %1 est absente.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
+    </message>
+    <message>
+        <source>Main toolbar</source>
+        <translation>Barre d&apos;outils principale</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Back to the main panel</source>
+        <translation>Retour au panneau principal</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>&amp;About DialHarbor</source>
+        <translation>À &amp;propos de DialHarbor</translation>
+    </message>
+    <message>
+        <source>About DialHarbor</source>
+        <translation>À propos de DialHarbor</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;DialHarbor&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;A connection manager for 3G modems, built around its main panel plugin.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;DialHarbor&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Un gestionnaire de connexion pour modems 3G, construit autour de son plugin de panneau principal.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleCatalog</name>
+    <message>
+        <source>Text messages sent and received through the modem: the inbox, the sent messages and the drafts, and a form to write a new message.</source>
+        <translation>Les messages texte envoyés et reçus par le modem : la boîte de réception, les messages envoyés et les brouillons, et un formulaire pour écrire un nouveau message.</translation>
+    </message>
+    <message>
+        <source>The contacts stored on the SIM card and on this computer, to pick a recipient for a message or to copy contacts between the two.</source>
+        <translation>Les contacts enregistrés sur la carte SIM et sur cet ordinateur, pour choisir le destinataire d&apos;un message ou copier des contacts de l&apos;un à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s pages for topping up the prepaid credit and for checking the balance and the tariff.</source>
+        <translation>Les pages de l&apos;opérateur pour recharger le crédit prépayé et consulter le solde et le tarif.</translation>
+    </message>
+    <message>
+        <source>The connection profiles with access point, user name and password, the choice of network and the PIN of the SIM card.</source>
+        <translation>Les profils de connexion avec point d&apos;accès, nom d&apos;utilisateur et mot de passe, le choix du réseau et le code PIN de la carte SIM.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelPlugin</name>
+    <message>
+        <source>The main panel %1 could not be loaded: %2</source>
+        <translation>Le panneau principal %1 n&apos;a pas pu être chargé : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the main panel: it lacks the interface %2.</source>
+        <translation>%1 n&apos;est pas le panneau principal : l&apos;interface %2 lui manque.</translation>
+    </message>
+</context>
+<context>
+    <name>SMSUIPlugin</name>
+    <message>
+        <source>IDS_PLUGIN_NAME</source>
+        <extracomment>Name of the text message module</extracomment>
+        <translation>SMS</translation>
+    </message>
+</context>
+<context>
+    <name>SettingUIPlugin</name>
+    <message>
+        <source>IDS_PLUGIN_NAME</source>
+        <extracomment>Name of the settings module</extracomment>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Could not check for a newer version.</source>
+        <translation>Impossible de rechercher une version plus récente.</translation>
+    </message>
+    <message>
+        <source>The running version &quot;%1&quot; is not a version number.</source>
+        <translation>La version en cours « %1 » n&apos;est pas un numéro de version.</translation>
+    </message>
+    <message>
+        <source>A newer version is available: %1.</source>
+        <translation>Une version plus récente est disponible : %1.</translation>
+    </message>
+    <message>
+        <source>You are running version %1.</source>
+        <translation>Vous utilisez la version %1.</translation>
+    </message>
+    <message>
+        <source>Your version is up to date.</source>
+        <translation>Votre version est à jour.</translation>
+    </message>
+    <message>
+        <source>You are running version %1; the latest release is %2.</source>
+        <translation>Vous utilisez la version %1 ; la dernière version publiée est la %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSettingsDialog</name>
+    <message>
+        <source>Check for a new version automatically</source>
+        <translation>Rechercher automatiquement une nouvelle version</translation>
+    </message>
+    <message>
+        <source>Update Settings</source>
+        <translation>Paramètres de mise à jour</translation>
+    </message>
+    <message>
+        <source>Interval in days:</source>
+        <translation>Intervalle en jours :</translation>
+    </message>
+</context>
+<context>
+    <name>VersionFile</name>
+    <message>
+        <source>The version file %1 does not exist.</source>
+        <translation>Le fichier de version %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The version file %1 cannot be read: %2</source>
+        <translation>Le fichier de version %1 est illisible : %2</translation>
+    </message>
+    <message>
+        <source>The version file %1 is too large.</source>
+        <translation>Le fichier de version %1 est trop grand.</translation>
+    </message>
+    <message>
+        <source>The version file %1 is garbled at line %2.</source>
+        <translation>Le fichier de version %1 est corrompu à la ligne %2.</translation>
+    </message>
+    <message>
+        <source>The version file %1 names no version.</source>
+        <translation>Le fichier de version %1 n&apos;indique aucune version.</translation>
+    </message>
+</context>
+<context>
+    <name>WebKitPlugin</name>
+    <message>
+        <source>IDS_PLUGIN_NAME</source>
+        <extracomment>Name of the module with the operator&apos;s top-up and tariff pages</extracomment>
+        <translation>Recharge</translation>
+    </message>
+</context>
+<context>
+    <name>ZelnorMainPanelPlugin</name>
+    <message>
+        <source>IDS_MODULE_NAME_CONNECT</source>
+        <extracomment>Caption of the panel&apos;s connect button while there is no connection</extracomment>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>IDS_MODULE_NAME_DISCONNECT</source>
+        <extracomment>Caption of the panel&apos;s connect button while connected</extracomment>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>IDS_MODULE_NAME_HELP</source>
+        <extracomment>Caption of the panel&apos;s help button</extracomment>
+        <translation>Aide</translation>
+    </message>
+</context>
+</TS>
