@@ -55,6 +55,7 @@ private slots:
     void idsOutsideTheTableAreSilent_data();
     void idsOutsideTheTableAreSilent();
     void connectWithoutDialup();
+    void servicesKeptAcrossPresses();
 
     void notifyAnswersZero_data();
     void notifyAnswersZero();
@@ -212,6 +213,20 @@ void tst_PanelActions::connectWithoutDialup()
     QCOMPARE(m_panel->host().log().calls(),
         QStringList { QStringLiteral("Dialup.ConnectOrDisconnect()") });
     QCOMPARE(PanelHost::pluginTraces(capture.texts()), QStringList());
+}
+
+void tst_PanelActions::servicesKeptAcrossPresses()
+{
+    QVERIFY(m_panel->show());
+    for (const char* role : { "SMSButton", "PBButton", "DailupButton", "SMSButton" })
+        m_panel->click(button(role));
+    m_panel->plugin().notify()->Notify(1536, 0, 0);
+    const FakePluginContainer& container = m_panel->host().container();
+    QCOMPARE(container.lookups(FakeHost::MainToolbarClsid), 1);
+    QCOMPARE(container.lookups(FakeHost::MainFrameClsid), 1);
+    QCOMPARE(container.lookups(FakeHost::StatusBarClsid), 1);
+    QCOMPARE(container.lookups(FakeHost::DialupClsid), 1);
+    QCOMPARE(m_panel->host().log().calls().size(), 7);
 }
 
 void tst_PanelActions::notifyAnswersZero_data()
