@@ -1,0 +1,347 @@
+#include <QAction>
+#include <QLibrary>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+#include <plugin/PluginInterfaces.h>
+
+#include "FakeHost.h"
+#include "LoadedPlugin.h"
+#include "PluginLibraryDir.h"
+#include "TestTranslator.h"
+#include "TraceCapture.h"
+#include "UrlRecorder.h"
+
+// Built twice: with the counting update library on the library path (UPDATE_LIBRARY_PRESENT 1)
+// and without any (0).
+#ifndef UPDATE_LIBRARY_PRESENT
+#error "UPDATE_LIBRARY_PRESENT must be 0 or 1"
+#endif
+
+namespace {
+
+const QString MenuDescriptionFile = QStringLiteral("plugins/LanguageChangePlugin/Config.xml");
+const QString CustomizationFile
+    = QStringLiteral("plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml");
+const QString Language = QStringLiteral("en");
+
+const QByteArray MenuDescription = "<menus>\n"
+                                   "  <menu name=\"listview\">\n"
+                                   "    <action id=\"IDS_MENU_HELPTOPICS\"/>\n"
+                                   "    <separator/>\n"
+                                   "    <action id=\"IDS_MENU_3GHOMESITE\"/>\n"
+                                   "    <action id=\"IDS_MENU_ONLINESALESOFFICE\"/>\n"
+                                   "    <separator/>\n"
+                                   "    <action id=\"IDS_TREE_CHECKNOW\"/>\n"
+                                   "    <action id=\"IDS_MENU_ONLINEUPDATE\"/>\n"
+                                   "    <action id=\"IDS_TREE_SETTINGS\"/>\n"
+                                   "  </menu>\n"
+                                   "</menus>\n";
+
+QByteArray customization(const QByteArray& website, const QByteArray& webOnline)
+{
+    return "<qeltdoc>\n"
+           "  <customize_Info>\n"
+           "    <item name=\"ID_3GWEBSITE\" value=\""
+        + website
+        + "\"/>\n"
+          "    <item name=\"ID_WEBONLINE\" value=\""
+        + webOnline
+        + "\"/>\n"
+          "  </customize_Info>\n"
+          "</qeltdoc>\n";
+}
+
+const QString UpdateTrace
+    = QStringLiteral("<time>: ..\\..\\src\\ZelnorMainPanelPlugin\\HelpPopMenu: "
+                     "CheckOnlineUpdate: online calling CheckOnlineNewVersion");
+const QString ReadErrorTrace
+    = QStringLiteral("<build time>: ..\\..\\src\\ZelnorMainPanelPlugin\\StandardConfigParse: "
+                     "readXmlFile: Read Error: ");
+
+// "<time>" for a current time stamp, "<build time>" for the reader's fixed one.
+QStringList normalized(const QList<TraceCapture::Line>& lines)
+{
+    static const QRegularExpression timeStamp(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d: "));
+    static const QRegularExpression buildTime(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d: "));
+    QStringList result;
+    for (const TraceCapture::Line& line : lines) {
+        QString text = line.text;
+        text.replace(timeStamp, QStringLiteral("<time>: "));
+        text.replace(buildTime, QStringLiteral("<build time>: "));
+        result.append(line.type == QtDebugMsg ? text : QStringLiteral("not debug: ") + text);
+    }
+    return result;
+}
+
+// Reads the counters of the stand-in update library; -1 when it is not loaded.
+int updateLibraryCounter(const char* symbol)
+{
+    QLibrary library(QStringLiteral("LiveUpdateInterface"));
+    const auto counter = reinterpret_cast<int (*)()>(library.resolve(symbol));
+    return counter ? counter() : -1;
+}
+
+int checkNewVersionCalls()
+{
+    return updateLibraryCounter("FakeLiveUpdate_checkNewVersionCalls");
+}
+
+int showSysSettingDlgCalls()
+{
+    return updateLibraryCounter("FakeLiveUpdate_showSysSettingDlgCalls");
+}
+
+} // namespace
+
+class tst_HelpMenuActions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void webPages_data();
+    void webPages();
+    void changedFileSeenAtNextPress();
+    void getHelp();
+    void updateEntries_data();
+    void updateEntries();
+
+private:
+    QAction* action(const QString& id) const;
+    void writeCustomization(const QByteArray& content);
+
+    std::unique_ptr<TraceCapture> m_traces;
+    std::unique_ptr<FakeHost> m_host;
+    std::unique_ptr<PluginLibraryDir> m_libraryDir;
+    std::unique_ptr<TestTranslator> m_translator;
+    std::unique_ptr<UrlRecorder> m_urls;
+    std::unique_ptr<LoadedPlugin> m_plugin;
+    std::unique_ptr<QWidget> m_hostWindow;
+};
+
+void tst_HelpMenuActions::initTestCase()
+{
+    // Without this the two builds of this test would prove nothing about the library.
+    QLibrary library(QStringLiteral("LiveUpdateInterface"));
+#if UPDATE_LIBRARY_PRESENT
+    QVERIFY2(library.load(), qPrintable(library.errorString()));
+    QVERIFY2(library.resolve("FakeLiveUpdate_reset"),
+        "the library on the path is not the counting stand-in");
+#else
+    QVERIFY2(!library.load(), "an update library is on the library path");
+#endif
+}
+
+void tst_HelpMenuActions::init()
+{
+    m_traces = std::make_unique<TraceCapture>();
+    m_host = std::make_unique<FakeHost>();
+    m_libraryDir = std::make_unique<PluginLibraryDir>();
+    m_libraryDir->writeFile(MenuDescriptionFile, MenuDescription);
+    m_translator = std::make_unique<TestTranslator>(Language);
+    QCoreApplication::installTranslator(m_translator.get());
+    m_urls = std::make_unique<UrlRecorder>();
+
+    QLibrary library(QStringLiteral("LiveUpdateInterface"));
+    if (const auto reset = reinterpret_cast<void (*)()>(library.resolve("FakeLiveUpdate_reset")))
+        reset();
+
+    m_plugin = std::make_unique<LoadedPlugin>();
+    QVERIFY2(m_plugin->ui(), qPrintable(m_plugin->errorString()));
+    QVERIFY(m_plugin->ui()->Init());
+    m_hostWindow = std::make_unique<QWidget>();
+    QRect rect(0, 0, 400, 600);
+    QVERIFY(m_plugin->ui()->ShowWindow(m_hostWindow.get(), rect));
+    m_host->log().clear();
+    m_traces->clear();
+}
+
+void tst_HelpMenuActions::cleanup()
+{
+    if (m_plugin && m_plugin->ui())
+        m_plugin->ui()->OnDestroy();
+    // The panel's widgets run code of the plugin library: they go before it is unloaded.
+    m_hostWindow.reset();
+    m_plugin.reset();
+    m_urls.reset();
+    m_translator.reset();
+    m_libraryDir.reset();
+    m_host.reset();
+    m_traces.reset();
+}
+
+QAction* tst_HelpMenuActions::action(const QString& id) const
+{
+    auto* helpWidget
+        = m_hostWindow->findChild<QWidget*>(QStringLiteral("ZelnorMainPanelPlugin_WidgetHelp"));
+    QMenu* menu = helpWidget ? helpWidget->findChild<QMenu*>() : nullptr;
+    if (!menu)
+        return nullptr;
+    const QString text = TestTranslator::text(Language, QStringLiteral("LanguageChangePlugin"), id);
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* candidate : actions) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void tst_HelpMenuActions::writeCustomization(const QByteArray& content)
+{
+    m_libraryDir->writeFile(CustomizationFile, content);
+}
+
+void tst_HelpMenuActions::webPages_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QByteArray>("file"); // null: no customization file
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QStringList>("traces");
+
+    const QByteArray both = customization(
+        "https://www.example.com/3g", "https://shop.example.net/offers?a=1&amp;b=2");
+    const QByteArray misplaced
+        = "<qeltdoc>\n"
+          "  <item name=\"ID_3GWEBSITE\" value=\"https://www.example.com/\"/>\n"
+          "  <customize_item><conditions>\n"
+          "    <item name=\"ID_3GWEBSITE\" value=\"https://c.example.com/\"/>\n"
+          "  </conditions></customize_item>\n"
+          "</qeltdoc>\n";
+    const QByteArray brokenAfter
+        = "<qeltdoc><customize_Info>"
+          "<item name=\"ID_3GWEBSITE\" value=\"https://www.example.com/\"/>"
+          "</customize_Info></broken></qeltdoc>";
+    const QByteArray brokenBefore
+        = "<qeltdoc></broken><customize_Info>"
+          "<item name=\"ID_3GWEBSITE\" value=\"https://www.example.com/\"/>"
+          "</customize_Info></qeltdoc>";
+
+    QTest::newRow("3G home page") << QStringLiteral("IDS_MENU_3GHOMESITE") << both
+                                  << QStringLiteral("https://www.example.com/3g") << QStringList();
+    QTest::newRow("online sales office")
+        << QStringLiteral("IDS_MENU_ONLINESALESOFFICE") << both
+        << QStringLiteral("https://shop.example.net/offers?a=1&b=2") << QStringList();
+    QTest::newRow("address handed on unchanged")
+        << QStringLiteral("IDS_MENU_3GHOMESITE") << customization(" www.example.com ", "")
+        << QStringLiteral(" www.example.com ") << QStringList();
+    QTest::newRow("no file, 3G home page")
+        << QStringLiteral("IDS_MENU_3GHOMESITE") << QByteArray() << QString() << QStringList();
+    QTest::newRow("no file, online sales office") << QStringLiteral("IDS_MENU_ONLINESALESOFFICE")
+                                                  << QByteArray() << QString() << QStringList();
+    QTest::newRow("empty value") << QStringLiteral("IDS_MENU_ONLINESALESOFFICE")
+                                 << customization("https://www.example.com/3g", "") << QString()
+                                 << QStringList();
+    QTest::newRow("id outside customize_Info")
+        << QStringLiteral("IDS_MENU_3GHOMESITE") << misplaced << QString() << QStringList();
+    QTest::newRow("malformed after the address")
+        << QStringLiteral("IDS_MENU_3GHOMESITE") << brokenAfter
+        << QStringLiteral("https://www.example.com/") << QStringList { ReadErrorTrace };
+    QTest::newRow("malformed before the address")
+        << QStringLiteral("IDS_MENU_3GHOMESITE") << brokenBefore << QString()
+        << QStringList { ReadErrorTrace };
+}
+
+void tst_HelpMenuActions::webPages()
+{
+    QFETCH(QString, id);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, url);
+    QFETCH(QStringList, traces);
+
+    if (!file.isNull())
+        writeCustomization(file);
+    QAction* entry = action(id);
+    QVERIFY(entry);
+
+    entry->trigger();
+
+    QCOMPARE(m_urls->urls(), QStringList { url });
+    QCOMPARE(normalized(m_traces->lines()), traces);
+    QCOMPARE(m_host->log().calls(), QStringList());
+}
+
+void tst_HelpMenuActions::changedFileSeenAtNextPress()
+{
+    QAction* entry = action(QStringLiteral("IDS_MENU_ONLINESALESOFFICE"));
+    QVERIFY(entry);
+
+    writeCustomization(customization("", "https://first.example.net/"));
+    entry->trigger();
+    writeCustomization(customization("", "https://second.example.net/"));
+    entry->trigger();
+    QVERIFY(QFile::remove(m_libraryDir->path() + QLatin1Char('/') + CustomizationFile));
+    entry->trigger();
+
+    QCOMPARE(m_urls->urls(),
+        (QStringList { "https://first.example.net/", "https://second.example.net/", QString() }));
+    QCOMPARE(normalized(m_traces->lines()), QStringList());
+}
+
+void tst_HelpMenuActions::getHelp()
+{
+    writeCustomization(customization("https://www.example.com/3g", "https://shop.example.net/"));
+    QAction* entry = action(QStringLiteral("IDS_MENU_HELPTOPICS"));
+    QVERIFY(entry);
+
+    entry->trigger();
+    entry->trigger();
+
+    QCOMPARE(m_host->log().calls(), (QStringList { "MainMenu.ShowHelp()", "MainMenu.ShowHelp()" }));
+    QCOMPARE(m_urls->urls(), QStringList());
+    QCOMPARE(normalized(m_traces->lines()), QStringList());
+}
+
+void tst_HelpMenuActions::updateEntries_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("checksPerPress");
+    QTest::addColumn<int>("settingsPerPress");
+    QTest::addColumn<QStringList>("tracesPerPress");
+
+    const bool present = UPDATE_LIBRARY_PRESENT;
+    const QStringList checkTrace = present ? QStringList { UpdateTrace } : QStringList();
+    QTest::newRow("check now") << QStringLiteral("IDS_TREE_CHECKNOW") << int(present) << 0
+                               << checkTrace;
+    QTest::newRow("online update")
+        << QStringLiteral("IDS_MENU_ONLINEUPDATE") << int(present) << 0 << checkTrace;
+    QTest::newRow("update settings")
+        << QStringLiteral("IDS_TREE_SETTINGS") << 0 << int(present) << QStringList();
+}
+
+void tst_HelpMenuActions::updateEntries()
+{
+    QFETCH(QString, id);
+    QFETCH(int, checksPerPress);
+    QFETCH(int, settingsPerPress);
+    QFETCH(QStringList, tracesPerPress);
+
+    QAction* entry = action(id);
+    QVERIFY(entry);
+    const int noLibrary = UPDATE_LIBRARY_PRESENT ? 0 : -1;
+    QCOMPARE(checkNewVersionCalls(), noLibrary);
+    QCOMPARE(showSysSettingDlgCalls(), noLibrary);
+
+    const int presses = 3;
+    QStringList traces;
+    for (int press = 1; press <= presses; ++press) {
+        entry->trigger();
+        traces += tracesPerPress;
+        QCOMPARE(normalized(m_traces->lines()), traces);
+        if (UPDATE_LIBRARY_PRESENT) {
+            QCOMPARE(checkNewVersionCalls(), press * checksPerPress);
+            QCOMPARE(showSysSettingDlgCalls(), press * settingsPerPress);
+        }
+    }
+    QCOMPARE(m_urls->urls(), QStringList());
+    QCOMPARE(m_host->log().calls(), QStringList());
+}
+
+QTEST_MAIN(tst_HelpMenuActions)
+#include "tst_HelpMenuActions.moc"
