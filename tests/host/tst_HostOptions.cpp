@@ -1,0 +1,161 @@
+#include "HostOptions.h"
+
+#include <QtTest>
+
+#include <vector>
+
+Q_DECLARE_METATYPE(HostOptions::Outcome)
+
+// The host's command line, and when a run has to be put on the offscreen platform.
+class tst_HostOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void parse_data();
+    void parse();
+    void refuses_data();
+    void refuses();
+    void offscreenOnlyForAScreenshotWithoutPlatform_data();
+    void offscreenOnlyForAScreenshotWithoutPlatform();
+
+private:
+    QByteArray m_platform;
+};
+
+// The suite runs with QT_QPA_PLATFORM set; the offscreen decision is tested without it.
+void tst_HostOptions::init()
+{
+    m_platform = qgetenv("QT_QPA_PLATFORM");
+    qunsetenv("QT_QPA_PLATFORM");
+}
+
+void tst_HostOptions::cleanup()
+{
+    qputenv("QT_QPA_PLATFORM", m_platform);
+}
+
+void tst_HostOptions::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("pluginPath");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("screenshot");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("stepInterval");
+
+    QTest::newRow("nothing") << QStringList() << QString() << QString() << QString() << false
+                             << QSize() << 1000;
+    QTest::newRow("plugin path") << QStringList { "--plugin-path", "/opt/dh/lib/dialharbor" }
+                                 << "/opt/dh/lib/dialharbor" << QString() << QString() << false
+                                 << QSize() << 1000;
+    QTest::newRow("language") << QStringList { "--lang", "de" } << QString() << "de" << QString()
+                              << false << QSize() << 1000;
+    QTest::newRow("screenshot, connected, French")
+        << QStringList { "--screenshot", "out.png", "--connected", "--lang=fr" } << QString()
+        << "fr"
+        << "out.png" << true << QSize() << 1000;
+    QTest::newRow("size") << QStringList { "--size", "1024x700" } << QString() << QString()
+                          << QString() << false << QSize(1024, 700) << 1000;
+    QTest::newRow("instant steps") << QStringList { "--step-interval", "0" } << QString()
+                                   << QString() << QString() << false << QSize() << 0;
+}
+
+void tst_HostOptions::parse()
+{
+    QFETCH(QStringList, arguments);
+    arguments.prepend(QStringLiteral("dialharbor"));
+    HostOptions options;
+    QString message;
+
+    QCOMPARE(HostOptions::parse(arguments, options, message), HostOptions::Outcome::Run);
+
+    QTEST(options.pluginPath, "pluginPath");
+    QTEST(options.language, "language");
+    QTEST(options.screenshotFile, "screenshot");
+    QTEST(options.startConnected, "connected");
+    QTEST(options.windowSize, "size");
+    QTEST(options.stepInterval, "stepInterval");
+}
+
+void tst_HostOptions::refuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<HostOptions::Outcome>("outcome");
+    QTest::addColumn<QString>("mentions");
+
+    QTest::newRow("unknown language")
+        << QStringList { "--lang", "xx" } << HostOptions::Outcome::Invalid << "xx";
+    QTest::newRow("language without value")
+        << QStringList { "--lang" } << HostOptions::Outcome::Invalid << "lang";
+    QTest::newRow("zero size") << QStringList { "--size", "0x480" } << HostOptions::Outcome::Invalid
+                               << "0x480";
+    QTest::newRow("size without height")
+        << QStringList { "--size", "800" } << HostOptions::Outcome::Invalid << "800";
+    QTest::newRow("negative step")
+        << QStringList { "--step-interval", "-5" } << HostOptions::Outcome::Invalid << "-5";
+    QTest::newRow("step not a number")
+        << QStringList { "--step-interval", "fast" } << HostOptions::Outcome::Invalid << "fast";
+    QTest::newRow("unknown option")
+        << QStringList { "--turbo" } << HostOptions::Outcome::Invalid << "turbo";
+    QTest::newRow("stray argument")
+        << QStringList { "shot.png" } << HostOptions::Outcome::Invalid << "shot.png";
+    QTest::newRow("help") << QStringList { "--help" } << HostOptions::Outcome::Exit
+                          << "--screenshot <file>";
+}
+
+void tst_HostOptions::refuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(HostOptions::Outcome, outcome);
+    QFETCH(QString, mentions);
+    arguments.prepend(QStringLiteral("dialharbor"));
+    HostOptions options;
+    QString message;
+
+    QCOMPARE(HostOptions::parse(arguments, options, message), outcome);
+    QVERIFY2(message.contains(mentions), qPrintable(message));
+}
+
+void tst_HostOptions::offscreenOnlyForAScreenshotWithoutPlatform_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("platformVariable");
+    QTest::addColumn<bool>("offscreen");
+
+    QTest::newRow("screenshot") << QStringList { "--screenshot", "a.png" } << QByteArray() << true;
+    QTest::newRow("screenshot with =")
+        << QStringList { "--lang", "de", "--screenshot=a.png" } << QByteArray() << true;
+    QTest::newRow("window") << QStringList { "--lang", "de" } << QByteArray() << false;
+    QTest::newRow("platform argument")
+        << QStringList { "-platform", "xcb", "--screenshot", "a.png" } << QByteArray() << false;
+    QTest::newRow("platform argument, long") << QStringList { "--screenshot", "a.png", "--platform",
+        "minimal" } << QByteArray() << false;
+    QTest::newRow("platform variable")
+        << QStringList { "--screenshot", "a.png" } << QByteArray("xcb") << false;
+}
+
+void tst_HostOptions::offscreenOnlyForAScreenshotWithoutPlatform()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, platformVariable);
+    QFETCH(bool, offscreen);
+    if (!platformVariable.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platformVariable);
+
+    arguments.prepend(QStringLiteral("dialharbor"));
+    std::vector<QByteArray> storage;
+    for (const QString& argument : arguments)
+        storage.push_back(argument.toLocal8Bit());
+    std::vector<const char*> argv;
+    for (const QByteArray& argument : storage)
+        argv.push_back(argument.constData());
+
+    QCOMPARE(HostOptions::needsOffscreenPlatform(int(argv.size()), argv.data()), offscreen);
+}
+
+QTEST_MAIN(tst_HostOptions)
+#include "tst_HostOptions.moc"
