@@ -1,0 +1,171 @@
+#include "MainWindow.h"
+
+#include <QImage>
+#include <QPluginLoader>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// bin/dialharbor as a user starts it: the screenshot mode without any display, and the
+// messages and exit codes when it cannot run.
+class tst_HostProcess : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void screenshot_data();
+    void screenshot();
+    void screenshotShowsTheConnection();
+    void panelThatDoesNotLoad_data();
+    void panelThatDoesNotLoad();
+    void invalidArguments_data();
+    void invalidArguments();
+
+private:
+    // Runs the host without a display, with settings of its own. Only a screenshot can do
+    // without a platform; other runs get the offscreen one.
+    int run(const QStringList& arguments, QByteArray* errors = nullptr);
+    QImage screenshotOf(const QStringList& arguments);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_HostProcess::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void tst_HostProcess::cleanup()
+{
+    m_dir.reset();
+}
+
+int tst_HostProcess::run(const QStringList& arguments, QByteArray* errors)
+{
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+        environment.remove(QLatin1String(name));
+    if (!arguments.contains(QStringLiteral("--screenshot")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(
+        QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(DIALHARBOR_EXECUTABLE), arguments);
+    if (!host.waitForFinished(60000)) {
+        host.kill();
+        host.waitForFinished();
+        return -1;
+    }
+    if (errors)
+        *errors = host.readAllStandardError();
+    return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
+}
+
+QImage tst_HostProcess::screenshotOf(const QStringList& arguments)
+{
+    const QString file = m_dir->filePath(QStringLiteral("shot-%1.png").arg(qHash(arguments)));
+    QByteArray errors;
+    const int exitCode
+        = run(QStringList { QStringLiteral("--screenshot"), file } + arguments, &errors);
+    if (exitCode != 0)
+        qWarning("dialharbor exited with %d: %s", exitCode, errors.constData());
+    return exitCode == 0 ? QImage(file) : QImage();
+}
+
+void tst_HostProcess::screenshot_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("default size") << QStringList() << MainWindow::defaultSize();
+    QTest::newRow("given size") << QStringList { "--size", "900x640" } << QSize(900, 640);
+    QTest::newRow("German, connected")
+        << QStringList { "--lang", "de", "--connected", "--size", "820x600" } << QSize(820, 600);
+}
+
+void tst_HostProcess::screenshot()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QSize, size);
+
+    const QImage image = screenshotOf(arguments);
+
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), size);
+    // A picture of a window, not an empty canvas: many colours, from text, logo and frames.
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    }
+    QVERIFY2(colours.size() > 50, qPrintable(QString::number(colours.size())));
+}
+
+void tst_HostProcess::screenshotShowsTheConnection()
+{
+    const QImage disconnected = screenshotOf({ QStringLiteral("--lang"), QStringLiteral("en") });
+    const QImage connected = screenshotOf(
+        { QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--connected") });
+    QVERIFY(!disconnected.isNull());
+    QVERIFY(!connected.isNull());
+    QVERIFY(disconnected != connected);
+}
+
+void tst_HostProcess::panelThatDoesNotLoad_data()
+{
+    QTest::addColumn<QByteArray>("library");
+    QTest::newRow("no library") << QByteArray();
+    QTest::newRow("not a library") << QByteArray("this is no shared object\n");
+}
+
+void tst_HostProcess::panelThatDoesNotLoad()
+{
+    QFETCH(QByteArray, library);
+    const QString pluginPath = m_dir->filePath(QStringLiteral("lib"));
+    const QString file = pluginPath + "/plugins/ZelnorMainPanelPlugin/ZelnorMainPanelPlugin.so";
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    if (!library.isEmpty()) {
+        QFile so(file);
+        QVERIFY(so.open(QIODevice::WriteOnly));
+        so.write(library);
+    }
+    QPluginLoader loader(file);
+    QVERIFY(!loader.load());
+
+    QByteArray errors;
+    const int exitCode = run({ QStringLiteral("--plugin-path"), pluginPath }, &errors);
+
+    QCOMPARE(exitCode, 1);
+    const QString message = QString::fromUtf8(errors);
+    QVERIFY2(message.contains(file), qPrintable(message));
+    QVERIFY2(message.contains(loader.errorString()), qPrintable(message));
+}
+
+void tst_HostProcess::invalidArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("unknown language") << QStringList { "--lang", "xx" } << "xx";
+    QTest::newRow("bad size") << QStringList { "--size", "big" } << "big";
+    QTest::newRow("unknown option") << QStringList { "--fast" } << "fast";
+}
+
+void tst_HostProcess::invalidArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    QByteArray errors;
+    QCOMPARE(run(arguments, &errors), 2);
+    const QString message = QString::fromUtf8(errors);
+    QVERIFY2(message.contains(QStringLiteral("dialharbor: ")) && message.contains(named),
+        qPrintable(message));
+}
+
+QTEST_MAIN(tst_HostProcess)
+#include "tst_HostProcess.moc"
