@@ -26,6 +26,9 @@ ModuleButton::ModuleButton()
     setLayout(m_pLayout);
 
     setFocusPolicy(Qt::NoFocus);
+    // The caption is part of the button's face: the pointer over it is over the button, so the
+    // button shows its hover state and takes the press wherever it lands.
+    m_pLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 ModuleButton::~ModuleButton() = default;

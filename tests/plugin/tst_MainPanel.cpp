@@ -297,6 +297,8 @@ void tst_MainPanel::moduleButtons()
         auto* label = button->findChild<QLabel*>(LabelName);
         QCOMPARE(label->alignment(), Qt::AlignCenter);
         QCOMPARE(label->contentsMargins(), QMargins(0, 0, 0, 0));
+        // The pointer over the caption is over the button, for hover as for presses.
+        QCOMPARE(QApplication::widgetAt(label->mapToGlobal(label->rect().center())), button);
     }
 
     // A click leaves the keyboard focus where it was.
