@@ -24,7 +24,7 @@ HostOptions::Outcome HostOptions::parse(
     const QCommandLineOption connected(
         QStringLiteral("connected"), tr("Start with the connection up."));
     const QCommandLineOption size(QStringLiteral("size"),
-        tr("Open the window at <width>x<height> pixels."), QStringLiteral("size"));
+        tr("Open the window at <size> pixels, written as 800x600."), QStringLiteral("size"));
     const QCommandLineOption stepInterval(QStringLiteral("step-interval"),
         tr("Let the simulated modem take <ms> milliseconds per connection step."),
         QStringLiteral("ms"), QString::number(options.stepInterval));
@@ -34,7 +34,7 @@ HostOptions::Outcome HostOptions::parse(
         message = parser.errorText();
         return Outcome::Invalid;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         message = parser.helpText();
         return Outcome::Exit;
     }

@@ -12,6 +12,11 @@ int main(int argc, char* argv[])
     if (HostOptions::needsOffscreenPlatform(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 follows the screen's scale factor by default, Qt 5 only when asked to.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dialharbor"));
     QApplication::setApplicationDisplayName(QStringLiteral("DialHarbor"));

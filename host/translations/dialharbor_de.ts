@@ -105,10 +105,6 @@
         <translation>Mit bestehender Verbindung starten.</translation>
     </message>
     <message>
-        <source>Open the window at &lt;width&gt;x&lt;height&gt; pixels.</source>
-        <translation>Das Fenster mit &lt;width&gt;x&lt;height&gt; Pixeln öffnen.</translation>
-    </message>
-    <message>
         <source>Let the simulated modem take &lt;ms&gt; milliseconds per connection step.</source>
         <translation>Das simulierte Modem &lt;ms&gt; Millisekunden pro Verbindungsschritt brauchen lassen.</translation>
     </message>
@@ -127,6 +123,10 @@
     <message>
         <source>The step interval must be a number of milliseconds, not “%1”.</source>
         <translation>Der Schrittabstand muss eine Zahl von Millisekunden sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Open the window at &lt;size&gt; pixels, written as 800x600.</source>
+        <translation>Das Fenster mit &lt;size&gt; Pixeln öffnen, geschrieben als 800x600.</translation>
     </message>
 </context>
 <context>

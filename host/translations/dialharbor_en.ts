@@ -105,10 +105,6 @@
         <translation>Start with the connection up.</translation>
     </message>
     <message>
-        <source>Open the window at &lt;width&gt;x&lt;height&gt; pixels.</source>
-        <translation>Open the window at &lt;width&gt;x&lt;height&gt; pixels.</translation>
-    </message>
-    <message>
         <source>Let the simulated modem take &lt;ms&gt; milliseconds per connection step.</source>
         <translation>Let the simulated modem take &lt;ms&gt; milliseconds per connection step.</translation>
     </message>
@@ -127,6 +123,10 @@
     <message>
         <source>The step interval must be a number of milliseconds, not “%1”.</source>
         <translation>The step interval must be a number of milliseconds, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Open the window at &lt;size&gt; pixels, written as 800x600.</source>
+        <translation>Open the window at &lt;size&gt; pixels, written as 800x600.</translation>
     </message>
 </context>
 <context>

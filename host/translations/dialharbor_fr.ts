@@ -105,10 +105,6 @@
         <translation>Démarrer avec la connexion établie.</translation>
     </message>
     <message>
-        <source>Open the window at &lt;width&gt;x&lt;height&gt; pixels.</source>
-        <translation>Ouvrir la fenêtre en &lt;width&gt;x&lt;height&gt; pixels.</translation>
-    </message>
-    <message>
         <source>Let the simulated modem take &lt;ms&gt; milliseconds per connection step.</source>
         <translation>Faire durer chaque étape de connexion du modem simulé &lt;ms&gt; millisecondes.</translation>
     </message>
@@ -127,6 +123,10 @@
     <message>
         <source>The step interval must be a number of milliseconds, not “%1”.</source>
         <translation>L&apos;intervalle doit être un nombre de millisecondes, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Open the window at &lt;size&gt; pixels, written as 800x600.</source>
+        <translation>Ouvrir la fenêtre en &lt;size&gt; pixels, écrit sous la forme 800x600.</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,8 @@ void tst_HostOptions::refuses_data()
         << QStringList { "--turbo" } << HostOptions::Outcome::Invalid << "turbo";
     QTest::newRow("stray argument")
         << QStringList { "shot.png" } << HostOptions::Outcome::Invalid << "shot.png";
+    QTest::newRow("help, all of it")
+        << QStringList { "--help-all" } << HostOptions::Outcome::Exit << "--lang <language>";
     QTest::newRow("help") << QStringList { "--help" } << HostOptions::Outcome::Exit
                           << "--screenshot <file>";
 }
