@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -83,6 +84,8 @@ QString HelpWindow::currentText() const
 void HelpWindow::retranslate()
 {
     setWindowTitle(caption("LanguageChangePlugin", "IDS_MENU_HELPTOPICS"));
+    // Qt's own tables for its standard buttons are not installed everywhere.
+    m_buttons->button(QDialogButtonBox::Close)->setText(tr("&Close"));
     const int current = qMax(0, m_topicList->currentRow());
     m_topics = topics();
     const QSignalBlocker blocker(m_topicList);

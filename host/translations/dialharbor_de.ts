@@ -58,6 +58,10 @@
         <source>&lt;p&gt;%1 opens a menu beside the button:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%2 opens this window.&lt;/li&gt;&lt;li&gt;%3 and %4 open the operator&apos;s web pages in your browser.&lt;/li&gt;&lt;li&gt;%5 asks whether a newer version of the program is available.&lt;/li&gt;&lt;li&gt;%6 sets whether and how often that is checked on its own.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;p&gt;%1 öffnet ein Menü neben der Schaltfläche:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%2 öffnet dieses Fenster.&lt;/li&gt;&lt;li&gt;%3 und %4 öffnen die Webseiten des Netzbetreibers in Ihrem Browser.&lt;/li&gt;&lt;li&gt;%5 fragt nach, ob eine neuere Version des Programms verfügbar ist.&lt;/li&gt;&lt;li&gt;%6 legt fest, ob und wie oft das von selbst geprüft wird.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
 </context>
 <context>
     <name>Host</name>

@@ -58,6 +58,10 @@
         <source>&lt;p&gt;%1 opens a menu beside the button:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%2 opens this window.&lt;/li&gt;&lt;li&gt;%3 and %4 open the operator&apos;s web pages in your browser.&lt;/li&gt;&lt;li&gt;%5 asks whether a newer version of the program is available.&lt;/li&gt;&lt;li&gt;%6 sets whether and how often that is checked on its own.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;p&gt;%1 ouvre un menu à côté du bouton :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%2 ouvre cette fenêtre.&lt;/li&gt;&lt;li&gt;%3 et %4 ouvrent les pages web de l&apos;opérateur dans votre navigateur.&lt;/li&gt;&lt;li&gt;%5 vérifie si une version plus récente du programme est disponible.&lt;/li&gt;&lt;li&gt;%6 règle si et à quelle fréquence cette vérification se fait d&apos;elle-même.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
 </context>
 <context>
     <name>Host</name>
