@@ -40,6 +40,7 @@ private slots:
     void init();
     void cleanup();
 
+    void panelFillsItsPage();
     void connectsAndDisconnects_data();
     void connectsAndDisconnects();
     void moduleButtonsSwitchTheView_data();
@@ -174,6 +175,26 @@ void tst_EndToEnd::chooseFromHelpMenu(const QString& language, const char* key)
     QVERIFY2(entry, qPrintable(text));
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
     QTRY_VERIFY(!menu->isVisible());
+}
+
+void tst_EndToEnd::panelFillsItsPage()
+{
+    startHost(QStringLiteral("en"));
+    MainWindow* window = m_host->window();
+    auto* panel
+        = window->findChild<QWidget*>(QStringLiteral("ZelnorMainPanelPlugin_MainFrameWindow"));
+    QVERIFY(panel);
+    QCOMPARE(panel->parentWidget(), window->panelPage());
+    QTRY_COMPARE(panel->geometry(), window->panelPage()->rect());
+    auto* logo
+        = window->findChild<QWidget*>(QStringLiteral("ZelnorMainPanelPlugin_LabelZelnorLogo"));
+    QVERIFY(logo);
+    QVERIFY(logo->isVisible());
+
+    const QSize before = window->panelPage()->size();
+    window->resize(window->size() + QSize(180, 120));
+    QTRY_VERIFY(window->panelPage()->size() != before);
+    QTRY_COMPARE(panel->geometry(), window->panelPage()->rect());
 }
 
 void tst_EndToEnd::connectsAndDisconnects_data()
