@@ -8,9 +8,15 @@
 #include <valgrind/memcheck.h>
 #include <valgrind/valgrind.h>
 
+#include <cstddef>
 #include <cstdio>
 
 #include "PanelSession.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own count; GCC ships the runtime but not its interface headers.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -19,12 +25,12 @@ const int Cycles = 20;
 // Qt fills a few per-process caches on the first loads and keeps them (about 20 KiB, all of it
 // during the second cycle, under valgrind). One cycle's panel alone (32 widgets and layouts, the
 // help menu with its actions) is far more than this, so a panel, a menu or a parser kept per
-// cycle shows up after 20 cycles. Natively, glibc's per-thread cache of freed chunks counts as in
-// use and grows by about 1.5 KiB a cycle until it is full; the valgrind run is the measure.
+// cycle shows up after 20 cycles. Run natively, glibc's per-thread cache of freed chunks counts as
+// in use: run with GLIBC_TUNABLES=glibc.malloc.tcache_count=0 then.
 const long long ToleranceBytes = 64 * 1024;
 
 // Bytes the program holds: under valgrind, what memcheck's leak search counts (reachable, lost
-// or not); natively, what malloc has handed out.
+// or not); in the sanitizer build, the sanitizer allocator's count; else what malloc handed out.
 long long bytesInUse()
 {
     if (RUNNING_ON_VALGRIND) {
@@ -33,7 +39,11 @@ long long bytesInUse()
         VALGRIND_COUNT_LEAKS(leaked, dubious, reachable, suppressed);
         return static_cast<long long>(leaked + dubious + reachable + suppressed);
     }
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#else
     return static_cast<long long>(mallinfo2().uordblks);
+#endif
 }
 
 // The host's side of one life. Returns an empty string, or what did not work.
