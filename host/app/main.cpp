@@ -13,7 +13,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    // Qt 6 follows the screen's scale factor by default, Qt 5 only when asked to.
+    // Qt 6 follows the screen's scale factor by default, Qt 5 only when asked to. Qt 5 keeps its
+    // rounding to whole factors: its platforms fall back to the physical DPI, which unrounded
+    // would scale an ordinary screen by odd factors such as 1.04.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 #endif

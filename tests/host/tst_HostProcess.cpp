@@ -21,6 +21,8 @@ private slots:
     void screenshot_data();
     void screenshot();
     void screenshotShowsTheConnection();
+    void screenshotFollowsTheScreensScale_data();
+    void screenshotFollowsTheScreensScale();
     void panelThatDoesNotLoad_data();
     void panelThatDoesNotLoad();
     void invalidArguments_data();
@@ -29,8 +31,10 @@ private slots:
 private:
     // Runs the host without a display, with settings of its own. Only a screenshot can do
     // without a platform; other runs get the offscreen one.
-    int run(const QStringList& arguments, QByteArray* errors = nullptr);
-    QImage screenshotOf(const QStringList& arguments);
+    int run(const QStringList& arguments, QByteArray* errors = nullptr,
+        const QProcessEnvironment& extra = QProcessEnvironment());
+    QImage screenshotOf(
+        const QStringList& arguments, const QProcessEnvironment& extra = QProcessEnvironment());
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -46,16 +50,22 @@ void tst_HostProcess::cleanup()
     m_dir.reset();
 }
 
-int tst_HostProcess::run(const QStringList& arguments, QByteArray* errors)
+int tst_HostProcess::run(
+    const QStringList& arguments, QByteArray* errors, const QProcessEnvironment& extra)
 {
     QProcess host;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+    // The caller's scaling would change the pictures' sizes.
+    for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_FONT_DPI",
+             "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+             "QT_SCALE_FACTOR_ROUNDING_POLICY" })
         environment.remove(QLatin1String(name));
     if (!arguments.contains(QStringLiteral("--screenshot")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(
         QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
+    for (const QString& name : extra.keys())
+        environment.insert(name, extra.value(name));
     host.setProcessEnvironment(environment);
     host.start(QStringLiteral(DIALHARBOR_EXECUTABLE), arguments);
     if (!host.waitForFinished(60000)) {
@@ -68,12 +78,12 @@ int tst_HostProcess::run(const QStringList& arguments, QByteArray* errors)
     return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
 }
 
-QImage tst_HostProcess::screenshotOf(const QStringList& arguments)
+QImage tst_HostProcess::screenshotOf(const QStringList& arguments, const QProcessEnvironment& extra)
 {
     const QString file = m_dir->filePath(QStringLiteral("shot-%1.png").arg(qHash(arguments)));
     QByteArray errors;
     const int exitCode
-        = run(QStringList { QStringLiteral("--screenshot"), file } + arguments, &errors);
+        = run(QStringList { QStringLiteral("--screenshot"), file } + arguments, &errors, extra);
     if (exitCode != 0)
         qWarning("dialharbor exited with %d: %s", exitCode, errors.constData());
     return exitCode == 0 ? QImage(file) : QImage();
@@ -115,6 +125,29 @@ void tst_HostProcess::screenshotShowsTheConnection()
     QVERIFY(!disconnected.isNull());
     QVERIFY(!connected.isNull());
     QVERIFY(disconnected != connected);
+}
+
+void tst_HostProcess::screenshotFollowsTheScreensScale_data()
+{
+    QTest::addColumn<QByteArray>("fontDpi");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("96 dpi") << QByteArray("96") << QSize(900, 640);
+    QTest::newRow("192 dpi, twice") << QByteArray("192") << QSize(1800, 1280);
+}
+
+// A screen of twice the usual density gives a picture of twice the pixels, on Qt 5 as on Qt 6.
+void tst_HostProcess::screenshotFollowsTheScreensScale()
+{
+    QFETCH(QByteArray, fontDpi);
+    QFETCH(QSize, size);
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("QT_FONT_DPI"), QString::fromLatin1(fontDpi));
+
+    const QImage image
+        = screenshotOf({ QStringLiteral("--size"), QStringLiteral("900x640") }, extra);
+
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), size);
 }
 
 void tst_HostProcess::panelThatDoesNotLoad_data()
