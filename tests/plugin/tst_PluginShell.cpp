@@ -1,6 +1,8 @@
+#include <QJsonObject>
 #include <QLabel>
 #include <QLibrary>
 #include <QMenu>
+#include <QPluginLoader>
 #include <QPointer>
 #include <QRect>
 #include <QRegularExpression>
@@ -48,6 +50,7 @@ private slots:
     void metacastAnswers();
     void slotIsInTheMetaObject();
     void verificationData();
+    void metaData();
 
     void fixedAnswers_data();
     void fixedAnswers();
@@ -250,7 +253,7 @@ void tst_PluginShell::verificationData()
     library.unload();
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.at(0), QStringLiteral("pattern=QT_PLUGIN_VERIFICATION_DATA"));
-    QCOMPARE(lines.at(1), QStringLiteral("version=") + QLatin1String(qVersion()));
+    QCOMPARE(lines.at(1), QStringLiteral("version=" QT_VERSION_STR));
 #ifdef QT_NO_DEBUG
     QCOMPARE(lines.at(2), QStringLiteral("debug=false"));
     const QString buildType = QStringLiteral("release");
@@ -265,6 +268,26 @@ void tst_PluginShell::verificationData()
 #endif
     QCOMPARE(
         lines.at(3), QStringLiteral("buildkey=Linux %1 %2 full-config").arg(compiler, buildType));
+}
+
+void tst_PluginShell::metaData()
+{
+    const QJsonObject metaData = QPluginLoader(QString::fromUtf8(PLUGIN_FILE)).metaData();
+    QCOMPARE(metaData.value(QLatin1String("IID")).toString(),
+        QStringLiteral("com.orvane.dialharbor.plugin.IUIPlugin"));
+    QCOMPARE(metaData.value(QLatin1String("className")).toString(),
+        QStringLiteral("ZelnorMainPanelPlugin"));
+    // The loader refuses a plugin of another major or a later minor version; the patch level is
+    // not recorded.
+    QCOMPARE(metaData.value(QLatin1String("version")).toInt(), QT_VERSION & 0xffff00);
+#ifdef QT_NO_DEBUG
+    QCOMPARE(metaData.value(QLatin1String("debug")).toBool(), false);
+#else
+    QCOMPARE(metaData.value(QLatin1String("debug")).toBool(), true);
+#endif
+    const QJsonObject own = metaData.value(QLatin1String("MetaData")).toObject();
+    QCOMPARE(own.value(QLatin1String("name")).toString(), QStringLiteral("ZelnorMainPanelPlugin"));
+    QCOMPARE(own.value(QLatin1String("version")).toString(), QStringLiteral("1.0.0"));
 }
 
 void tst_PluginShell::fixedAnswers_data()
