@@ -469,7 +469,7 @@ void ZelnorMainPanelPlugin::initLayout()
     m_pButtonGroup->addButton(m_pSettingButton, SettingId);
     m_pButtonGroup->addButton(m_pHelpButton, HelpId);
 
-#if QT_VERSION_MAJOR >= 6
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     // Qt 6 no longer has QButtonGroup::buttonClicked(int); idClicked(int) reports the same id.
     QObject::connect(m_pButtonGroup, "2idClicked(int)", this, "1onModuleButtonClicked (int)",
         Qt::AutoConnection);
