@@ -14,6 +14,7 @@
 #include "PluginLibraryDir.h"
 #include "TestTranslator.h"
 #include "TraceCapture.h"
+#include "UpdateLibraryCounters.h"
 #include "UrlRecorder.h"
 
 // Built twice: with the counting update library on the library path (UPDATE_LIBRARY_PRESENT 1)
@@ -78,24 +79,6 @@ QStringList normalized(const QList<TraceCapture::Line>& lines)
     return result;
 }
 
-// Reads the counters of the stand-in update library; -1 when it is not loaded.
-int updateLibraryCounter(const char* symbol)
-{
-    QLibrary library(QStringLiteral("LiveUpdateInterface"));
-    const auto counter = reinterpret_cast<int (*)()>(library.resolve(symbol));
-    return counter ? counter() : -1;
-}
-
-int checkNewVersionCalls()
-{
-    return updateLibraryCounter("FakeLiveUpdate_checkNewVersionCalls");
-}
-
-int showSysSettingDlgCalls()
-{
-    return updateLibraryCounter("FakeLiveUpdate_showSysSettingDlgCalls");
-}
-
 } // namespace
 
 class tst_HelpMenuActions : public QObject {
@@ -132,8 +115,8 @@ void tst_HelpMenuActions::initTestCase()
     QLibrary library(QStringLiteral("LiveUpdateInterface"));
 #if UPDATE_LIBRARY_PRESENT
     QVERIFY2(library.load(), qPrintable(library.errorString()));
-    QVERIFY2(library.resolve("FakeLiveUpdate_reset"),
-        "the library on the path is not the counting stand-in");
+    QVERIFY2(
+        UpdateLibraryCounters::reset(), "the library on the path is not the counting stand-in");
 #else
     QVERIFY2(!library.load(), "an update library is on the library path");
 #endif
@@ -149,9 +132,7 @@ void tst_HelpMenuActions::init()
     QCoreApplication::installTranslator(m_translator.get());
     m_urls = std::make_unique<UrlRecorder>();
 
-    QLibrary library(QStringLiteral("LiveUpdateInterface"));
-    if (const auto reset = reinterpret_cast<void (*)()>(library.resolve("FakeLiveUpdate_reset")))
-        reset();
+    UpdateLibraryCounters::reset();
 
     m_plugin = std::make_unique<LoadedPlugin>();
     QVERIFY2(m_plugin->ui(), qPrintable(m_plugin->errorString()));
@@ -325,8 +306,8 @@ void tst_HelpMenuActions::updateEntries()
     QAction* entry = action(id);
     QVERIFY(entry);
     const int noLibrary = UPDATE_LIBRARY_PRESENT ? 0 : -1;
-    QCOMPARE(checkNewVersionCalls(), noLibrary);
-    QCOMPARE(showSysSettingDlgCalls(), noLibrary);
+    QCOMPARE(UpdateLibraryCounters::checkNewVersionCalls(), noLibrary);
+    QCOMPARE(UpdateLibraryCounters::showSysSettingDlgCalls(), noLibrary);
 
     const int presses = 3;
     QStringList traces;
@@ -335,8 +316,8 @@ void tst_HelpMenuActions::updateEntries()
         traces += tracesPerPress;
         QCOMPARE(normalized(m_traces->lines()), traces);
         if (UPDATE_LIBRARY_PRESENT) {
-            QCOMPARE(checkNewVersionCalls(), press * checksPerPress);
-            QCOMPARE(showSysSettingDlgCalls(), press * settingsPerPress);
+            QCOMPARE(UpdateLibraryCounters::checkNewVersionCalls(), press * checksPerPress);
+            QCOMPARE(UpdateLibraryCounters::showSysSettingDlgCalls(), press * settingsPerPress);
         }
     }
     QCOMPARE(m_urls->urls(), QStringList());

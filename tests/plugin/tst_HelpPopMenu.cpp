@@ -18,6 +18,7 @@
 #include "PluginLibraryDir.h"
 #include "TestTranslator.h"
 #include "TraceCapture.h"
+#include "UpdateLibraryCounters.h"
 #include "UrlRecorder.h"
 
 namespace {
@@ -154,21 +155,6 @@ QStringList translated(const QString& language, const QStringList& ids)
     return result;
 }
 
-// The counters of the stand-in update library, which the plugin has loaded under the same name.
-int updateLibraryCounter(const char* symbol)
-{
-    QLibrary library(QStringLiteral("LiveUpdateInterface"));
-    const auto counter = reinterpret_cast<int (*)()>(library.resolve(symbol));
-    return counter ? counter() : -1;
-}
-
-void resetUpdateLibrary()
-{
-    QLibrary library(QStringLiteral("LiveUpdateInterface"));
-    if (const auto reset = reinterpret_cast<void (*)()>(library.resolve("FakeLiveUpdate_reset")))
-        reset();
-}
-
 enum class HostSetup {
     Full,
     NoContainer,
@@ -230,7 +216,7 @@ void tst_HelpPopMenu::init()
     m_translator = std::make_unique<TestTranslator>(QStringLiteral("en"));
     QCoreApplication::installTranslator(m_translator.get());
     m_urls = std::make_unique<UrlRecorder>();
-    resetUpdateLibrary();
+    UpdateLibraryCounters::reset();
 }
 
 void tst_HelpPopMenu::cleanup()
@@ -432,7 +418,7 @@ void tst_HelpPopMenu::actionWiring()
     QFETCH(int, expectedSettings);
 
     QVERIFY(initPlugin());
-    QVERIFY2(updateLibraryCounter("FakeLiveUpdate_checkNewVersionCalls") == 0,
+    QVERIFY2(UpdateLibraryCounters::checkNewVersionCalls() == 0,
         "the counting update library is not on the library path");
     QMenu* menu = helpMenu();
     QVERIFY(menu);
@@ -446,8 +432,8 @@ void tst_HelpPopMenu::actionWiring()
     QCOMPARE(m_host->log().calls(), expectedCalls);
     QCOMPARE(m_urls->urls(), expectedUrls);
     QCOMPARE(normalized(m_traces->lines(), false), expectedTraces);
-    QCOMPARE(updateLibraryCounter("FakeLiveUpdate_checkNewVersionCalls"), expectedChecks);
-    QCOMPARE(updateLibraryCounter("FakeLiveUpdate_showSysSettingDlgCalls"), expectedSettings);
+    QCOMPARE(UpdateLibraryCounters::checkNewVersionCalls(), expectedChecks);
+    QCOMPARE(UpdateLibraryCounters::showSysSettingDlgCalls(), expectedSettings);
 }
 
 void tst_HelpPopMenu::actionTexts_data()
