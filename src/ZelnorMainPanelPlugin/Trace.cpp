@@ -1,6 +1,8 @@
 #include "Trace.h"
 
-#include <QTime>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 
 namespace Trace {
 
@@ -10,7 +12,20 @@ const char* const ConfigParseSource = "..\\..\\src\\ZelnorMainPanelPlugin\\Stand
 
 QByteArray timeStamp()
 {
-    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz")).toLocal8Bit();
+    // QTime::currentTime() calls tzset(), which looks at the zone file on every call: a system
+    // call per trace line, most of what a notification costs. localtime_r reads it once.
+    using namespace std::chrono;
+    const system_clock::time_point now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const int milliseconds = static_cast<int>(
+        duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm local {};
+    localtime_r(&seconds, &local);
+    // Digits and colons only, the same bytes in every local 8-bit encoding.
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d:%03d", local.tm_hour, local.tm_min,
+        local.tm_sec, milliseconds);
+    return QByteArray(text);
 }
 
 } // namespace Trace

@@ -1,0 +1,299 @@
+// The panel's own work against the bare Qt calls it is made of: Init and ShowWindow against the
+// same widgets and layouts built by hand, and a language change against the bare setText calls.
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRect>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include <plugin/PluginInterfaces.h>
+
+#include "FakeHost.h"
+#include "HostTables.h"
+#include "LoadedPlugin.h"
+#include "PluginLibraryDir.h"
+
+namespace {
+
+// The shipped help menu description: five entries and two separators.
+const QByteArray MenuDescription = R"(<?xml version="1.0" encoding="UTF-8"?>
+<menus>
+    <menu name="listview">
+        <action id="IDS_MENU_HELPTOPICS"/>
+        <separator/>
+        <action id="IDS_MENU_3GHOMESITE"/>
+        <action id="IDS_MENU_ONLINESALESOFFICE"/>
+        <separator/>
+        <action id="IDS_TREE_CHECKNOW"/>
+        <action id="IDS_TREE_SETTINGS"/>
+    </menu>
+</menus>
+)";
+
+// Context and key of the six captions, in the panel's order, and of the menu's entries.
+const char* const CaptionTexts[][2] = { { "ZelnorMainPanelPlugin", "IDS_MODULE_NAME_CONNECT" },
+    { "SMSUIPlugin", "IDS_PLUGIN_NAME" }, { "AddrBookUIPlugin", "IDS_PLUGIN_NAME" },
+    { "WebKitPlugin", "IDS_PLUGIN_NAME" }, { "SettingUIPlugin", "IDS_PLUGIN_NAME" },
+    { "ZelnorMainPanelPlugin", "IDS_MODULE_NAME_HELP" } };
+const char* const MenuKeys[] = { "IDS_MENU_HELPTOPICS", "IDS_MENU_3GHOMESITE",
+    "IDS_MENU_ONLINESALESOFFICE", "IDS_TREE_CHECKNOW", "IDS_TREE_SETTINGS" };
+
+// Every text the panel shows, in the current language: the six captions, then the menu's.
+QStringList currentTexts()
+{
+    QStringList texts;
+    for (const auto& caption : CaptionTexts)
+        texts.append(QCoreApplication::translate(caption[0], caption[1]));
+    for (const char* key : MenuKeys)
+        texts.append(QCoreApplication::translate("LanguageChangePlugin", key));
+    return texts;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A host window with the fake services around it and the host's own string tables; the plugin
+// loaded but not yet initialised.
+struct PanelHost {
+    FakeHost host;
+    PluginLibraryDir library;
+    LoadedPlugin plugin;
+    QWidget window;
+    HostTables tables;
+    bool loaded = tables.isLoaded();
+
+    PanelHost()
+    {
+        library.writeFile(
+            QStringLiteral("plugins/LanguageChangePlugin/Config.xml"), MenuDescription);
+        QCoreApplication::installTranslator(&tables);
+        window.resize(640, 480);
+        window.show();
+    }
+    ~PanelHost() { QCoreApplication::removeTranslator(&tables); }
+};
+
+// Only the calls between the clock's readings count: setting up a fresh plugin object and
+// tearing the panel down again are the host's business, not the panel's.
+void initAndShowWindow(benchmark::State& state)
+{
+    PanelHost panelHost;
+    if (!panelHost.loaded) {
+        state.SkipWithError("the host's string tables are not built");
+        return;
+    }
+    QRect rect(0, 0, 640, 480);
+    for (auto _ : state) {
+        // A fresh plugin object: Init runs once per object.
+        IUIPlugin* ui = panelHost.plugin.ui();
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(ui->Init());
+        benchmark::DoNotOptimize(ui->ShowWindow(&panelHost.window, rect));
+        state.SetIterationTime(seconds(start));
+
+        ui->OnDestroy();
+        delete panelHost.window.findChild<QWidget*>(
+            QStringLiteral("ZelnorMainPanelPlugin_MainFrameWindow"));
+        delete panelHost.plugin.instance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The panel's widgets, layouts and button group as Init and ShowWindow leave them, built with the
+// same calls but without names, translations, guards, traces or services.
+QWidget* buildPanelByHand(QWidget* host, QButtonGroup& group, const QStringList& texts)
+{
+    auto* mainFrame = new QWidget;
+    auto* leftFrame = new QWidget;
+    auto* rightFrame = new QWidget;
+    auto* mainLayout = new QHBoxLayout;
+    auto* leftLayout = new QHBoxLayout;
+    auto* rightLayout = new QVBoxLayout;
+    auto* logo = new QLabel;
+
+    mainLayout->addWidget(leftFrame);
+    mainLayout->addWidget(rightFrame);
+    mainLayout->setSpacing(0);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainFrame->setLayout(mainLayout);
+    leftLayout->addWidget(logo, 0, Qt::AlignRight | Qt::AlignVCenter);
+    leftLayout->setAlignment(Qt::AlignRight);
+    leftLayout->setSpacing(0);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftFrame->setLayout(leftLayout);
+    rightLayout->addSpacing(25);
+
+    for (int id = 0; id < 6; ++id) {
+        auto* entry = new QWidget;
+        auto* space = new QWidget;
+        auto* button = new QPushButton;
+        auto* entryLayout = new QHBoxLayout;
+        // The module button's face: a caption right of a 35-pixel strip.
+        auto* caption = new QLabel;
+        auto* buttonLayout = new QHBoxLayout;
+        caption->setContentsMargins(0, 0, 0, 0);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        buttonLayout->addSpacerItem(new QSpacerItem(35, 10));
+        buttonLayout->addWidget(caption, 2);
+        buttonLayout->setSpacing(0);
+        buttonLayout->setContentsMargins(0, 0, 0, 0);
+        button->setLayout(buttonLayout);
+        button->setFocusPolicy(Qt::NoFocus);
+        caption->setText(texts.at(id));
+
+        entryLayout->addWidget(space);
+        entryLayout->addWidget(button);
+        entryLayout->setAlignment(Qt::AlignLeft);
+        entryLayout->setSpacing(0);
+        entryLayout->setContentsMargins(0, 0, 0, 0);
+        entry->setLayout(entryLayout);
+        rightLayout->addWidget(entry);
+        group.addButton(button, id);
+    }
+    rightLayout->setSpacing(13);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rightFrame->setLayout(rightLayout);
+    QObject::connect(&group, &QButtonGroup::idClicked, &group, [](int) {});
+
+    logo->setVisible(false);
+    mainFrame->setParent(host);
+    mainFrame->resize(640, 480);
+    mainFrame->move(0, 0);
+    mainFrame->setContentsMargins(7, 0, 7, 7);
+    mainFrame->setAttribute(Qt::WA_MouseTracking, true);
+    mainFrame->setVisible(true);
+    return mainFrame;
+}
+
+void widgetsByHand(benchmark::State& state)
+{
+    PanelHost panelHost;
+    if (!panelHost.loaded) {
+        state.SkipWithError("the host's string tables are not built");
+        return;
+    }
+    const QStringList texts = currentTexts();
+    for (auto _ : state) {
+        auto group = std::make_unique<QButtonGroup>();
+        const Clock::time_point start = Clock::now();
+        QWidget* panel = buildPanelByHand(&panelHost.window, *group, texts);
+        state.SetIterationTime(seconds(start));
+
+        delete panel;
+        group.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A panel shown in the host window, for the language changes.
+struct ShownPanel : PanelHost {
+    QRect rect { 0, 0, 640, 480 };
+    bool shown
+        = loaded && plugin.ui() && plugin.ui()->Init() && plugin.ui()->ShowWindow(&window, rect);
+    ~ShownPanel()
+    {
+        if (plugin.ui())
+            plugin.ui()->OnDestroy();
+    }
+};
+
+enum Notification : unsigned int { LanguageChanged = 1024 };
+
+// The host switches its string table, then tells the panel; only the telling counts.
+void notifyLanguageChange(benchmark::State& state)
+{
+    ShownPanel panel;
+    if (!panel.shown) {
+        state.SkipWithError("the panel did not come up");
+        return;
+    }
+    INotify* notify = panel.plugin.notify();
+    for (auto _ : state) {
+        panel.tables.switchLanguage();
+        const Clock::time_point start = Clock::now();
+        notify->Notify(LanguageChanged, 0, 0);
+        state.SetIterationTime(seconds(start));
+    }
+}
+
+// The same texts set straight on the panel's six caption labels and the menu's five actions.
+void setTextByHand(benchmark::State& state)
+{
+    ShownPanel panel;
+    if (!panel.shown) {
+        state.SkipWithError("the panel did not come up");
+        return;
+    }
+    QList<QLabel*> labels;
+    for (const char* name : { "DailupButton", "SMSButton", "PBButton", "ChargeButton",
+             "SettingButton", "HelpButton" }) {
+        auto* button = panel.window.findChild<QPushButton*>(
+            QStringLiteral("ZelnorMainPanelPlugin_") + QLatin1String(name));
+        labels.append(button ? button->findChild<QLabel*>() : nullptr);
+    }
+    QList<QAction*> actions;
+    if (auto* menu = panel.window.findChild<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                actions.append(action);
+        }
+    }
+    if (labels.contains(nullptr) || actions.size() != 5) {
+        state.SkipWithError("the panel's captions or menu entries were not found");
+        return;
+    }
+    QStringList texts[2];
+    for (QStringList& languageTexts : texts) {
+        panel.tables.switchLanguage();
+        languageTexts = currentTexts();
+    }
+
+    for (auto _ : state) {
+        panel.tables.switchLanguage();
+        const QStringList& current = texts[panel.tables.language()];
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < labels.size(); ++i)
+            labels.at(i)->setText(current.at(i));
+        for (int i = 0; i < actions.size(); ++i)
+            actions.at(i)->setText(current.at(labels.size() + i));
+        state.SetIterationTime(seconds(start));
+    }
+}
+
+} // namespace
+
+BENCHMARK(initAndShowWindow)
+    ->Name("panel/Init+ShowWindow")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(widgetsByHand)
+    ->Name("panel/widgets-by-hand")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(notifyLanguageChange)
+    ->Name("panel/Notify(1024)")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(setTextByHand)
+    ->Name("panel/setText-by-hand")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,43 @@
+// Runs every benchmark, then prints one ratio line per pair.
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "RatioReporter.h"
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The plugin's traces would go to the terminal; a host sends them to its log.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication application(argc, argv);
+
+    // Repetitions in random order, so that a pair's two halves see the same machine; the median
+    // of each is what the ratio uses. Arguments given on the command line come after, and win.
+    std::vector<char*> arguments { argv[0] };
+    char repetitions[] = "--benchmark_repetitions=7";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    arguments.insert(arguments.end(), { repetitions, interleaving, aggregates });
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 2;
+
+    RatioReporter reporter({
+        { "parse-1MB", "parse/1MB/StandardConfigParse", "parse/1MB/QXmlStreamReader", 1.15 },
+        { "parse-10MB", "parse/10MB/StandardConfigParse", "parse/10MB/QXmlStreamReader", 1.15 },
+        { "parse-10MB-over-1MB", "parse/10MB/StandardConfigParse", "parse/1MB/StandardConfigParse",
+            11 },
+        { "init-show", "panel/Init+ShowWindow", "panel/widgets-by-hand", 1.3 },
+        { "language-change", "panel/Notify(1024)", "panel/setText-by-hand", 2 },
+        { "host-first-frame", "startup/dialharbor-screenshot", "startup/minimal-window", 1.5 },
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.printRatios() ? 0 : 1;
+}
