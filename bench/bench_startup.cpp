@@ -72,11 +72,11 @@ void minimalWindow(benchmark::State& state)
 
 BENCHMARK(hostScreenshot)
     ->Name("startup/dialharbor-screenshot")
-    ->Iterations(5)
+    ->Iterations(10)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(minimalWindow)
     ->Name("startup/minimal-window")
-    ->Iterations(5)
+    ->Iterations(10)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
