@@ -21,27 +21,9 @@
 
 #include <plugin/PluginInterfaces.h>
 
-#include "FakeHost.h"
-#include "HostTables.h"
-#include "LoadedPlugin.h"
-#include "PluginLibraryDir.h"
+#include "BenchHost.h"
 
 namespace {
-
-// The shipped help menu description: five entries and two separators.
-const QByteArray MenuDescription = R"(<?xml version="1.0" encoding="UTF-8"?>
-<menus>
-    <menu name="listview">
-        <action id="IDS_MENU_HELPTOPICS"/>
-        <separator/>
-        <action id="IDS_MENU_3GHOMESITE"/>
-        <action id="IDS_MENU_ONLINESALESOFFICE"/>
-        <separator/>
-        <action id="IDS_TREE_CHECKNOW"/>
-        <action id="IDS_TREE_SETTINGS"/>
-    </menu>
-</menus>
-)";
 
 // Context and key of the six captions, in the panel's order, and of the menu's entries.
 const char* const CaptionTexts[][2] = { { "ZelnorMainPanelPlugin", "IDS_MODULE_NAME_CONNECT" },
@@ -69,49 +51,28 @@ double seconds(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// A host window with the fake services around it and the host's own string tables; the plugin
-// loaded but not yet initialised.
-struct PanelHost {
-    FakeHost host;
-    PluginLibraryDir library;
-    LoadedPlugin plugin;
-    QWidget window;
-    HostTables tables;
-    bool loaded = tables.isLoaded();
-
-    PanelHost()
-    {
-        library.writeFile(
-            QStringLiteral("plugins/LanguageChangePlugin/Config.xml"), MenuDescription);
-        QCoreApplication::installTranslator(&tables);
-        window.resize(640, 480);
-        window.show();
-    }
-    ~PanelHost() { QCoreApplication::removeTranslator(&tables); }
-};
-
 // Only the calls between the clock's readings count: setting up a fresh plugin object and
 // tearing the panel down again are the host's business, not the panel's.
 void initAndShowWindow(benchmark::State& state)
 {
-    PanelHost panelHost;
-    if (!panelHost.loaded) {
+    BenchHost bench;
+    if (!bench.isReady()) {
         state.SkipWithError("the host's string tables are not built");
         return;
     }
     QRect rect(0, 0, 640, 480);
     for (auto _ : state) {
         // A fresh plugin object: Init runs once per object.
-        IUIPlugin* ui = panelHost.plugin.ui();
+        IUIPlugin* ui = bench.plugin().ui();
         const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(ui->Init());
-        benchmark::DoNotOptimize(ui->ShowWindow(&panelHost.window, rect));
+        benchmark::DoNotOptimize(ui->ShowWindow(&bench.window(), rect));
         state.SetIterationTime(seconds(start));
 
         ui->OnDestroy();
-        delete panelHost.window.findChild<QWidget*>(
+        delete bench.window().findChild<QWidget*>(
             QStringLiteral("ZelnorMainPanelPlugin_MainFrameWindow"));
-        delete panelHost.plugin.instance();
+        delete bench.plugin().instance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -186,8 +147,8 @@ QWidget* buildPanelByHand(QWidget* host, QButtonGroup& group, const QStringList&
 
 void widgetsByHand(benchmark::State& state)
 {
-    PanelHost panelHost;
-    if (!panelHost.loaded) {
+    BenchHost bench;
+    if (!bench.isReady()) {
         state.SkipWithError("the host's string tables are not built");
         return;
     }
@@ -195,7 +156,7 @@ void widgetsByHand(benchmark::State& state)
     for (auto _ : state) {
         auto group = std::make_unique<QButtonGroup>();
         const Clock::time_point start = Clock::now();
-        QWidget* panel = buildPanelByHand(&panelHost.window, *group, texts);
+        QWidget* panel = buildPanelByHand(&bench.window(), *group, texts);
         state.SetIterationTime(seconds(start));
 
         delete panel;
@@ -204,31 +165,19 @@ void widgetsByHand(benchmark::State& state)
     }
 }
 
-// A panel shown in the host window, for the language changes.
-struct ShownPanel : PanelHost {
-    QRect rect { 0, 0, 640, 480 };
-    bool shown
-        = loaded && plugin.ui() && plugin.ui()->Init() && plugin.ui()->ShowWindow(&window, rect);
-    ~ShownPanel()
-    {
-        if (plugin.ui())
-            plugin.ui()->OnDestroy();
-    }
-};
-
 enum Notification : unsigned int { LanguageChanged = 1024 };
 
 // The host switches its string table, then tells the panel; only the telling counts.
 void notifyLanguageChange(benchmark::State& state)
 {
-    ShownPanel panel;
-    if (!panel.shown) {
+    BenchHost panel;
+    if (!panel.showPanel()) {
         state.SkipWithError("the panel did not come up");
         return;
     }
-    INotify* notify = panel.plugin.notify();
+    INotify* notify = panel.plugin().notify();
     for (auto _ : state) {
-        panel.tables.switchLanguage();
+        panel.tables().switchLanguage();
         const Clock::time_point start = Clock::now();
         notify->Notify(LanguageChanged, 0, 0);
         state.SetIterationTime(seconds(start));
@@ -238,20 +187,20 @@ void notifyLanguageChange(benchmark::State& state)
 // The same texts set straight on the panel's six caption labels and the menu's five actions.
 void setTextByHand(benchmark::State& state)
 {
-    ShownPanel panel;
-    if (!panel.shown) {
+    BenchHost panel;
+    if (!panel.showPanel()) {
         state.SkipWithError("the panel did not come up");
         return;
     }
     QList<QLabel*> labels;
     for (const char* name : { "DailupButton", "SMSButton", "PBButton", "ChargeButton",
              "SettingButton", "HelpButton" }) {
-        auto* button = panel.window.findChild<QPushButton*>(
+        auto* button = panel.window().findChild<QPushButton*>(
             QStringLiteral("ZelnorMainPanelPlugin_") + QLatin1String(name));
         labels.append(button ? button->findChild<QLabel*>() : nullptr);
     }
     QList<QAction*> actions;
-    if (auto* menu = panel.window.findChild<QMenu*>()) {
+    if (auto* menu = panel.window().findChild<QMenu*>()) {
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator())
                 actions.append(action);
@@ -263,13 +212,13 @@ void setTextByHand(benchmark::State& state)
     }
     QStringList texts[2];
     for (QStringList& languageTexts : texts) {
-        panel.tables.switchLanguage();
+        panel.tables().switchLanguage();
         languageTexts = currentTexts();
     }
 
     for (auto _ : state) {
-        panel.tables.switchLanguage();
-        const QStringList& current = texts[panel.tables.language()];
+        panel.tables().switchLanguage();
+        const QStringList& current = texts[panel.tables().language()];
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < labels.size(); ++i)
             labels.at(i)->setText(current.at(i));

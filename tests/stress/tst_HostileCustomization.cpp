@@ -48,27 +48,6 @@ bool resetPeak()
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
 
-// Writes a document in pieces, so that the test never holds a big file in memory itself.
-class DocumentWriter {
-public:
-    explicit DocumentWriter(const QString& path)
-        : m_file(path)
-    {
-        m_ok = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    }
-    void write(const QByteArray& bytes) { m_ok = m_ok && m_file.write(bytes) == bytes.size(); }
-    qint64 size() const { return m_file.size(); }
-    bool finish()
-    {
-        m_file.close();
-        return m_ok;
-    }
-
-private:
-    QFile m_file;
-    bool m_ok = false;
-};
-
 struct Expected {
     Table conditions;
     Table results;
@@ -77,18 +56,19 @@ struct Expected {
 
 // Every generator writes its document and says what the reader must find in it. Each may use
 // the port of a local server that must never be contacted.
-using Generator = std::function<Expected(DocumentWriter&, quint16 port)>;
+// The file is written in pieces, so that the test never holds a big document in memory itself.
+using Generator = std::function<Expected(QFile& out, quint16 port)>;
 
 const QByteArray WebSite = "https://www.example.com/3g";
 
 // 100 MiB of conditions: a thousand names, each used again and again, so the tables stay small
 // and only the reading itself could take memory in proportion to the file.
-Expected hugeFile(DocumentWriter& out, quint16)
+Expected hugeFile(QFile& out, quint16)
 {
     Expected expected;
     out.write("<?xml version=\"1.0\"?>\n<qeltdoc>\n<customize_item>\n<conditions>\n");
     QByteArray chunk;
-    for (int i = 0; out.size() < 100LL * 1024 * 1024; ++i) {
+    for (int i = 0; out.pos() + chunk.size() < 100LL * 1024 * 1024; ++i) {
         const QByteArray name = "c" + QByteArray::number(i % 1000);
         const QByteArray value = "v" + QByteArray::number(i);
         chunk += "  <item name=\"" + name + "\" value=\"" + value + "\"/>\n";
@@ -108,7 +88,7 @@ Expected hugeFile(DocumentWriter& out, quint16)
 }
 
 // A million items, each inside the one before, in a results section; then an info section.
-Expected deepNesting(DocumentWriter& out, quint16)
+Expected deepNesting(QFile& out, quint16)
 {
     const int depth = 1000000;
     out.write("<qeltdoc><customize_item><results><item name=\"outer\" value=\"o\">");
@@ -131,7 +111,7 @@ QByteArray randomBytes(int size)
     return bytes;
 }
 
-Expected randomFile(DocumentWriter& out, quint16)
+Expected randomFile(QFile& out, quint16)
 {
     for (int i = 0; i < 64; ++i)
         out.write(randomBytes(1 << 20));
@@ -141,7 +121,7 @@ Expected randomFile(DocumentWriter& out, quint16)
 // The reader's rule: what was stored before the error stays. The XML reader decodes its input
 // block by block and reports badly encoded bytes before any token of their block, so a megabyte
 // of blank space first puts the random bytes well behind the section.
-Expected sectionThenRandom(DocumentWriter& out, quint16)
+Expected sectionThenRandom(QFile& out, quint16)
 {
     out.write("<qeltdoc><customize_Info><item name=\"ID_3GWEBSITE\" value=\"" + WebSite
         + "\"/></customize_Info>\n");
@@ -153,7 +133,7 @@ Expected sectionThenRandom(DocumentWriter& out, quint16)
 // 32 MiB of UTF-16LE with CR LF line ends, so that the wide-encoding handling meets every
 // buffer boundary of the reader; names and values hold letters beyond Latin-1 and a character
 // outside the BMP (a surrogate pair).
-Expected wideFile(DocumentWriter& out, quint16)
+Expected wideFile(QFile& out, quint16)
 {
     Expected expected;
     auto wide = [](const QString& text) {
@@ -163,7 +143,7 @@ Expected wideFile(DocumentWriter& out, quint16)
     out.write(
         wide("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<qeltdoc>\r\n<customize_Info>\r\n"));
     QString chunk;
-    for (int i = 0; out.size() < 32LL * 1024 * 1024; ++i) {
+    for (int i = 0; out.pos() + 2 * chunk.size() < 32LL * 1024 * 1024; ++i) {
         const QString name = QString::fromUtf8("\u010D\u00E9%1").arg(i % 500);
         const QString value = QString::fromUtf8("\u20AC\U0001D11E%1").arg(i);
         chunk += QStringLiteral("  <item name=\"%1\" value=\"%2\"/>\r\n").arg(name, value);
@@ -179,7 +159,7 @@ Expected wideFile(DocumentWriter& out, quint16)
 }
 
 // Entities nested ten deep, ten references each, used in a condition's text.
-Expected billionLaughs(DocumentWriter& out, quint16)
+Expected billionLaughs(QFile& out, quint16)
 {
     out.write("<?xml version=\"1.0\"?>\n<!DOCTYPE qeltdoc [\n<!ENTITY l0 \"lol\">\n");
     for (int i = 1; i <= 10; ++i) {
@@ -195,7 +175,7 @@ Expected billionLaughs(DocumentWriter& out, quint16)
 
 // One entity just under the reader's expansion limit per reference, used a thousand times in
 // each of twenty values: the file is small, each value 4 million characters.
-Expected quadraticBlowup(DocumentWriter& out, quint16)
+Expected quadraticBlowup(QFile& out, quint16)
 {
     const int entitySize = 4000;
     const int references = 1000;
@@ -209,7 +189,7 @@ Expected quadraticBlowup(DocumentWriter& out, quint16)
 
 // External references, to a local file and to a local server, in the DTD, in text and in an
 // attribute. The reader resolves none of them.
-Expected externalReferences(DocumentWriter& out, quint16 port)
+Expected externalReferences(QFile& out, quint16 port)
 {
     const QByteArray server = "http://127.0.0.1:" + QByteArray::number(port);
     out.write("<?xml version=\"1.0\"?>\n<!DOCTYPE qeltdoc SYSTEM \"" + server
@@ -292,10 +272,12 @@ void tst_HostileCustomization::loads()
     Expected expected;
     qint64 fileSize = 0;
     {
-        DocumentWriter writer(path);
-        expected = generator(writer, server.serverPort());
-        fileSize = writer.size();
-        QVERIFY(writer.finish());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        expected = generator(file, server.serverPort());
+        QVERIFY(file.flush());
+        QCOMPARE(file.error(), QFileDevice::NoError);
+        fileSize = file.size();
     }
 
     const bool peakReset = resetPeak();
