@@ -1,3 +1,4 @@
+#include <QLayout>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -282,22 +283,24 @@ void tst_PanelActions::helpMenuBesideTheButton()
     QMenu* menu = helpMenu();
     QVERIFY(container && help && menu);
 
-    // Help button at (300, 4) in a container that lies at (500, 80) on the screen.
-    // The window system may add a frame on the first move; a second move settles it.
+    // Help button at (300, 4) in a container that lies at (500, 80) on the screen. The window
+    // system may add a frame or settle the window's place later, so move until it stays there.
     QWidget& window = m_panel->window();
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    const auto containerPlaced = [&] {
         const QPoint offset = QPoint(500, 80) - container->mapToGlobal(QPoint(0, 0));
-        if (offset.isNull())
-            break;
-        window.move(window.pos() + offset);
-        QCoreApplication::processEvents();
-    }
-    QCOMPARE(container->mapToGlobal(QPoint(0, 0)), QPoint(500, 80));
+        if (!offset.isNull())
+            window.move(window.pos() + offset);
+        return offset.isNull();
+    };
+    QTRY_VERIFY(containerPlaced());
+    // The entry's layout would put the button back at its own place.
+    container->layout()->setEnabled(false);
     help->move(300, 4);
     // Qt places pop-ups without a frame, but the offscreen platform would add one.
     menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint);
 
     QTest::mouseClick(help, Qt::LeftButton);
+    QCOMPARE(container->mapToGlobal(help->pos()), QPoint(800, 84));
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->pos(), QPoint(805, 124));
     QVERIFY(m_panel->host().log().calls().isEmpty());
