@@ -4,7 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A fresh, empty plugin library path for the lifetime of this object.
+// A fresh, empty plugin library path for the lifetime of this object. Never make one static:
+// its destructor restores the core library's path, which is gone by then at exit.
 class PluginLibraryDir {
 public:
     PluginLibraryDir();
