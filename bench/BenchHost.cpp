@@ -5,28 +5,11 @@
 
 #include <plugin/PluginInterfaces.h>
 
-namespace {
-
-// The shipped help menu description: five entries and two separators.
-const QByteArray MenuDescription = R"(<?xml version="1.0" encoding="UTF-8"?>
-<menus>
-    <menu name="listview">
-        <action id="IDS_MENU_HELPTOPICS"/>
-        <separator/>
-        <action id="IDS_MENU_3GHOMESITE"/>
-        <action id="IDS_MENU_ONLINESALESOFFICE"/>
-        <separator/>
-        <action id="IDS_TREE_CHECKNOW"/>
-        <action id="IDS_TREE_SETTINGS"/>
-    </menu>
-</menus>
-)";
-
-} // namespace
+#include <TestMenus.h>
 
 BenchHost::BenchHost()
 {
-    m_library.writeFile(QStringLiteral("plugins/LanguageChangePlugin/Config.xml"), MenuDescription);
+    m_library.writeFile(TestMenus::ConfigPath, TestMenus::shipped());
     QCoreApplication::installTranslator(&m_tables);
     m_window.resize(640, 480);
     m_window.show();

@@ -9,30 +9,14 @@
 
 #include <plugin/PluginInterfaces.h>
 
-const QString PanelHost::HelpMenuFile = QStringLiteral("plugins/LanguageChangePlugin/Config.xml");
-
-QByteArray PanelHost::helpMenuDescription()
-{
-    return "<menus>\n"
-           "  <menu name=\"listview\">\n"
-           "    <action id=\"IDS_MENU_HELPTOPICS\"/>\n"
-           "    <separator/>\n"
-           "    <action id=\"IDS_MENU_3GHOMESITE\"/>\n"
-           "    <action id=\"IDS_MENU_ONLINESALESOFFICE\"/>\n"
-           "    <action id=\"IDS_TREE_CHECKNOW\"/>\n"
-           "    <action id=\"IDS_MENU_ONLINEUPDATE\"/>\n"
-           "    <action id=\"IDS_TREE_SETTINGS\"/>\n"
-           "    <action id=\"IDS_MENU_UNKNOWN\"/>\n"
-           "  </menu>\n"
-           "</menus>\n";
-}
+#include "TestMenus.h"
 
 PanelHost::PanelHost(bool withHelpMenu)
     : m_libraryDir(std::make_unique<PluginLibraryDir>())
 {
     QCoreApplication::installTranslator(&m_translator);
     if (withHelpMenu)
-        m_libraryDir->writeFile(HelpMenuFile, helpMenuDescription());
+        m_libraryDir->writeFile(TestMenus::ConfigPath, TestMenus::everyId());
     m_host = std::make_unique<FakeHost>();
     m_plugin = std::make_unique<LoadedPlugin>();
     m_window = std::make_unique<QWidget>();

@@ -18,10 +18,6 @@
 // to place the panel in. Torn down in the order a host must keep: its window before the plugin.
 class PanelHost {
 public:
-    // A help menu description holding every id the help menu knows and one it does not.
-    static QByteArray helpMenuDescription();
-    static const QString HelpMenuFile;
-
     explicit PanelHost(bool withHelpMenu = true);
     ~PanelHost();
     PanelHost(const PanelHost&) = delete;

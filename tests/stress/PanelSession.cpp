@@ -11,24 +11,9 @@
 
 #include <plugin/PluginInterfaces.h>
 
-namespace {
+#include <TestMenus.h>
 
-// Every id the help menu knows, one it does not know, and a separator.
-const QByteArray MenuDescription = R"(<?xml version="1.0" encoding="UTF-8"?>
-<menus>
-    <menu name="listview">
-        <action id="IDS_MENU_HELPTOPICS"/>
-        <separator/>
-        <action id="IDS_MENU_3GHOMESITE"/>
-        <action id="IDS_MENU_ONLINESALESOFFICE"/>
-        <separator/>
-        <action id="IDS_TREE_CHECKNOW"/>
-        <action id="IDS_MENU_ONLINEUPDATE"/>
-        <action id="IDS_TREE_SETTINGS"/>
-        <action id="IDS_MENU_UNKNOWN"/>
-    </menu>
-</menus>
-)";
+namespace {
 
 const QByteArray Customization = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qeltdoc>
@@ -56,8 +41,7 @@ const QString PanelSession::OtherLanguage = QStringLiteral("de");
 
 PanelSession::PanelSession()
 {
-    m_libraryDir.writeFile(
-        QStringLiteral("plugins/LanguageChangePlugin/Config.xml"), MenuDescription);
+    m_libraryDir.writeFile(TestMenus::ConfigPath, TestMenus::everyId());
     m_libraryDir.writeFile(
         QStringLiteral("plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml"), Customization);
     QCoreApplication::installTranslator(&m_translator);
