@@ -17,16 +17,6 @@ void traceReadError(const char* operation)
     qDebug("%s: %s: %s: Read Error: ", BuildTime, Trace::ConfigParseSource, operation);
 }
 
-// QIODevice::Text drops every carriage-return byte, which shifts a UTF-16 or UTF-32 document
-// off its code-unit boundaries at the first CR LF. Such a document is recognised by its byte
-// order mark or, without one, by a zero byte among its first four bytes.
-bool isWideEncoding(const QByteArray& head)
-{
-    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
-        return true;
-    return head.contains('\0');
-}
-
 } // namespace
 
 StandardConfigParse::StandardConfigParse(const QString& relativePath)
@@ -56,11 +46,11 @@ int StandardConfigParse::loadConfigFile(const QString& relativePath)
     const QString fullPath = CommonUtils::GetPluginLibraryPath() + relativePath;
     if (!QFile::exists(fullPath))
         return -1;
+    // Not in text mode: the XML reader normalises line ends itself, and text mode would drop a
+    // carriage return inside a value and split a wide encoding's code units.
     QFile file(fullPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return -1;
-    if (isWideEncoding(file.peek(4)))
-        file.setTextModeEnabled(false);
     return readXmlFile(&file);
 }
 

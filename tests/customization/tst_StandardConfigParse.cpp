@@ -330,6 +330,20 @@ void tst_StandardConfigParse::tables_data()
     QTest::newRow("UTF-16BE with byte order mark and CR LF")
         << FileKind::Regular << utf16(WideDocument, true) << Table() << Table() << WideInfo
         << QStringList();
+    // XML turns each line end inside an attribute, CR LF or a lone CR, into one space.
+    QTest::newRow("UTF-8 with CR LF, in and between tags")
+        << FileKind::Regular
+        << QByteArray("<?xml version=\"1.0\"?>\r\n<qeltdoc>\r\n<customize_Info>\r\n"
+                      "<item name=\"ID_3GWEBSITE\" value=\"https://www.example.com/3g\"/>\r\n"
+                      "<item\r\nname=\"two\r\nlines\" value=\"a\r\nb\"/>\r\n"
+                      "</customize_Info>\r\n</qeltdoc>\r\n")
+        << Table() << Table()
+        << Table { { "ID_3GWEBSITE", "https://www.example.com/3g" }, { "two lines", "a b" } }
+        << QStringList();
+    QTest::newRow("lone CR in a name and a value")
+        << FileKind::Regular
+        << wrap("<customize_Info><item name=\"ID\rX\" value=\"a\rb\"/></customize_Info>") << Table()
+        << Table() << Table { { "ID X", "a b" } } << QStringList();
 
     QTest::newRow("internal entity expanded")
         << FileKind::Regular
