@@ -14,6 +14,7 @@
 #include <plugin/Core.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPixmap>
@@ -109,8 +110,14 @@ void Host::chooseLanguage(const QString& code)
         m_window->setCurrentLanguage(m_languages->language());
         return;
     }
-    LanguageManager::rememberLanguage(code);
     retranslate();
+    // Said once: the language works all the same, only the next start will not know it.
+    if (!LanguageManager::rememberLanguage(code) && !m_settingsErrorShown) {
+        m_settingsErrorShown = true;
+        m_statusBar->showMessage(
+            tr("Your settings cannot be saved in %1.")
+                .arg(QDir::toNativeSeparators(LanguageManager::settingsFileName())));
+    }
 }
 
 void Host::showHome()

@@ -77,4 +77,5 @@ private:
     std::unique_ptr<MainFrameService> m_mainFrame;
     std::unique_ptr<PanelPlugin> m_plugin;
     QPointer<ConnectionStatusLabel> m_connectionStatus;
+    bool m_settingsErrorShown = false;
 };

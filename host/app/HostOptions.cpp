@@ -3,42 +3,142 @@
 #include "LanguageManager.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+
+// The options that QGuiApplication and QApplication take out of the command line themselves.
+const QtOption qtOptions[] = {
+    { "platform", true },
+    { "platformpluginpath", true },
+    { "platformtheme", true },
+    { "plugin", true },
+    { "qmljsdebugger", true },
+    { "qwindowgeometry", true },
+    { "qwindowicon", true },
+    { "qwindowtitle", true },
+    { "session", true },
+    { "display", true },
+    { "name", true },
+    { "title", true },
+    { "style", true },
+    { "stylesheet", true },
+    { "reverse", false },
+    { "widgetcount", false },
+    { "nograb", false },
+    { "dograb", false },
+    { "sync", false },
+};
+
+const QtOption* findQtOption(const QString& argument)
+{
+    if (!argument.startsWith(QLatin1Char('-')))
+        return nullptr;
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    name = name.section(QLatin1Char('='), 0, 0);
+    for (const QtOption& option : qtOptions) {
+        if (name == QLatin1String(option.name))
+            return &option;
+    }
+    return nullptr;
+}
+
+// The arguments without Qt's own options and their values.
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    QStringList kept;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--")) {
+            kept += arguments.mid(i);
+            break;
+        }
+        const QtOption* option = i > 0 ? findQtOption(argument) : nullptr;
+        if (!option) {
+            kept.append(argument);
+            continue;
+        }
+        if (option->takesValue && !argument.contains(QLatin1Char('=')))
+            ++i;
+    }
+    return kept;
+}
+
+QString optionNames(const QCommandLineOption& option)
+{
+    QStringList names;
+    for (const QString& name : option.names())
+        names.append((name.size() == 1 ? QLatin1String("-") : QLatin1String("--")) + name);
+    QString text = names.join(QLatin1String(", "));
+    if (!option.valueName().isEmpty())
+        text += QLatin1String(" <") + option.valueName() + QLatin1Char('>');
+    return text;
+}
+
+const char* const HelpOption = "help";
+const char* const HelpAllOption = "help-all";
+const char* const VersionOption = "version";
+
+} // namespace
+
+QList<QCommandLineOption> HostOptions::commandLineOptions()
+{
+    const HostOptions defaults;
+    return {
+        QCommandLineOption(
+            { QStringLiteral("h"), QLatin1String(HelpOption) }, tr("Show this help and exit.")),
+        QCommandLineOption(QLatin1String(HelpAllOption),
+            tr("Show this help with the options of Qt that the host accepts, and exit.")),
+        QCommandLineOption({ QStringLiteral("v"), QLatin1String(VersionOption) },
+            tr("Show the version and exit.")),
+        QCommandLineOption(QStringLiteral("plugin-path"),
+            tr("Load the plugins from <dir>/plugins instead of the installed ones."),
+            QStringLiteral("dir")),
+        QCommandLineOption(QStringLiteral("lang"),
+            tr("Start in <language>: %1.").arg(QStringLiteral("en, de, fr")),
+            QStringLiteral("language")),
+        QCommandLineOption(QStringLiteral("screenshot"),
+            tr("Render the window into the PNG <file> and exit, without a display."),
+            QStringLiteral("file")),
+        QCommandLineOption(QStringLiteral("connected"), tr("Start with the connection up.")),
+        QCommandLineOption(QStringLiteral("size"),
+            tr("Open the window at <size> pixels, written as 800x600."), QStringLiteral("size")),
+        QCommandLineOption(QStringLiteral("step-interval"),
+            tr("Let the simulated modem take <ms> milliseconds per connection step."),
+            QStringLiteral("ms"), QString::number(defaults.stepInterval)),
+    };
+}
+
+QString HostOptions::description()
+{
+    return tr("A connection manager for 3G modems.");
+}
 
 HostOptions::Outcome HostOptions::parse(
     const QStringList& arguments, HostOptions& options, QString& message)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(tr("A connection manager for 3G modems."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption pluginPath(QStringLiteral("plugin-path"),
-        tr("Load the plugins from <dir>/plugins instead of the installed ones."),
-        QStringLiteral("dir"));
-    const QCommandLineOption language(QStringLiteral("lang"),
-        tr("Start in <language>: %1.").arg(QStringLiteral("en, de, fr")),
-        QStringLiteral("language"));
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-        tr("Render the window into the PNG <file> and exit, without a display."),
-        QStringLiteral("file"));
-    const QCommandLineOption connected(
-        QStringLiteral("connected"), tr("Start with the connection up."));
-    const QCommandLineOption size(QStringLiteral("size"),
-        tr("Open the window at <size> pixels, written as 800x600."), QStringLiteral("size"));
-    const QCommandLineOption stepInterval(QStringLiteral("step-interval"),
-        tr("Let the simulated modem take <ms> milliseconds per connection step."),
-        QStringLiteral("ms"), QString::number(options.stepInterval));
-    parser.addOptions({ pluginPath, language, screenshot, connected, size, stepInterval });
+    parser.addOptions(commandLineOptions());
 
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(withoutQtOptions(arguments))) {
         message = parser.errorText();
         return Outcome::Invalid;
     }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        message = parser.helpText();
+    const QString program
+        = arguments.isEmpty() ? QString() : QFileInfo(arguments.constFirst()).fileName();
+    if (parser.isSet(QLatin1String(HelpOption)) || parser.isSet(QLatin1String(HelpAllOption))) {
+        message = helpText(program, parser.isSet(QLatin1String(HelpAllOption)));
         return Outcome::Exit;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(QLatin1String(VersionOption))) {
         message = QCoreApplication::applicationName() + QLatin1Char(' ')
             + QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return Outcome::Exit;
@@ -48,36 +148,52 @@ HostOptions::Outcome HostOptions::parse(
         return Outcome::Invalid;
     }
 
-    options.pluginPath = parser.value(pluginPath);
-    options.screenshotFile = parser.value(screenshot);
-    options.startConnected = parser.isSet(connected);
+    options.pluginPath = parser.value(QStringLiteral("plugin-path"));
+    options.startConnected = parser.isSet(QStringLiteral("connected"));
 
-    if (parser.isSet(language)) {
-        options.language = parser.value(language);
+    if (parser.isSet(QStringLiteral("screenshot"))) {
+        options.screenshotFile = parser.value(QStringLiteral("screenshot"));
+        // Empty, it would open the window instead of writing a picture.
+        if (options.screenshotFile.isEmpty()) {
+            message = tr("The screenshot needs the name of a file to write.");
+            return Outcome::Invalid;
+        }
+    }
+    if (parser.isSet(QStringLiteral("lang"))) {
+        options.language = parser.value(QStringLiteral("lang"));
         if (!LanguageManager::isKnown(options.language)) {
             message = tr("Unknown language “%1”; choose one of en, de, fr.").arg(options.language);
             return Outcome::Invalid;
         }
     }
-    if (parser.isSet(size)) {
+    if (parser.isSet(QStringLiteral("size"))) {
         static const QRegularExpression pattern(
             QStringLiteral("^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$"));
-        const QRegularExpressionMatch match = pattern.match(parser.value(size));
+        const QString size = parser.value(QStringLiteral("size"));
+        const QRegularExpressionMatch match = pattern.match(size);
         if (!match.hasMatch()) {
-            message = tr("The size must look like 800x600, not “%1”.").arg(parser.value(size));
+            message = tr("The size must look like 800x600, not “%1”.").arg(size);
             return Outcome::Invalid;
         }
         options.windowSize = QSize(match.captured(1).toInt(), match.captured(2).toInt());
     }
     bool isNumber = false;
-    const int interval = parser.value(stepInterval).toInt(&isNumber);
+    const QString step = parser.value(QStringLiteral("step-interval"));
+    const int interval = step.toInt(&isNumber);
     if (!isNumber || interval < 0) {
-        message = tr("The step interval must be a number of milliseconds, not “%1”.")
-                      .arg(parser.value(stepInterval));
+        message = tr("The step interval must be a number of milliseconds, not “%1”.").arg(step);
         return Outcome::Invalid;
     }
     options.stepInterval = interval;
     return Outcome::Run;
+}
+
+QStringList HostOptions::arguments(int argc, const char* const* argv)
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list.append(QString::fromLocal8Bit(argv[i]));
+    return list;
 }
 
 bool HostOptions::needsOffscreenPlatform(int argc, const char* const* argv)
@@ -93,4 +209,43 @@ bool HostOptions::needsOffscreenPlatform(int argc, const char* const* argv)
             screenshot = true;
     }
     return screenshot;
+}
+
+bool HostOptions::hasDisplay(int argc, const char* const* argv)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform" || argument == "-display"
+            || argument == "--display")
+            return true;
+    }
+    return false;
+}
+
+QString HostOptions::helpText(const QString& program, bool withQtOptions)
+{
+    QList<QPair<QString, QString>> rows;
+    for (const QCommandLineOption& option : commandLineOptions())
+        rows.append({ optionNames(option), option.description() });
+    if (withQtOptions) {
+        for (const QtOption& option : qtOptions) {
+            rows.append({ QLatin1Char('-') + QLatin1String(option.name)
+                    + (option.takesValue ? QStringLiteral(" <value>") : QString()),
+                tr("Qt's own option, see the Qt documentation.") });
+        }
+    }
+    int width = 0;
+    for (const auto& row : rows)
+        width = std::max(width, int(row.first.size()));
+
+    QString text = tr("Usage: %1 [options]").arg(program) + QLatin1Char('\n') + description()
+        + QLatin1String("\n\n") + tr("Options:") + QLatin1Char('\n');
+    for (const auto& row : rows) {
+        text += QLatin1String("  ") + row.first.leftJustified(width + 2) + row.second
+            + QLatin1Char('\n');
+    }
+    return text;
 }

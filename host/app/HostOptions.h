@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QCoreApplication>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
-// What the host is asked to do on its command line.
+// What the host is asked to do on its command line. Everything here works before the
+// application object exists, so that --help, --version and mistakes are answered without a
+// display.
 class HostOptions {
     Q_DECLARE_TR_FUNCTIONS(HostOptions)
 
@@ -25,12 +29,28 @@ public:
     QSize windowSize;
     int stepInterval = 1000;
 
+    // Every option of the host, in the order of --help: the one table that the parser, the help
+    // text and the manual page are made from.
+    static QList<QCommandLineOption> commandLineOptions();
+    // The application's own description, first paragraph of the help text.
+    static QString description();
+
     // Fills options from arguments (the first one is the program). Exit: message holds the
-    // help or version text; Invalid: message says what is wrong.
+    // help or version text; Invalid: message says what is wrong. Qt's own options (-platform,
+    // -style and the like) are passed over: the application object takes them.
     static Outcome parse(const QStringList& arguments, HostOptions& options, QString& message);
+
+    // The raw command line as text, for parse() before there is an application object.
+    static QStringList arguments(int argc, const char* const* argv);
 
     // Whether a run with these raw arguments has to be forced onto the offscreen platform: a
     // screenshot is asked for and no platform was chosen, neither by -platform nor by
     // QT_QPA_PLATFORM.
     static bool needsOffscreenPlatform(int argc, const char* const* argv);
+    // Whether a window can be opened at all: a platform was chosen, or there is an X11 or
+    // Wayland display to connect to.
+    static bool hasDisplay(int argc, const char* const* argv);
+
+private:
+    static QString helpText(const QString& program, bool withQtOptions);
 };

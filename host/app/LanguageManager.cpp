@@ -123,10 +123,17 @@ QString LanguageManager::rememberedLanguage()
     return isKnown(code) ? code : QString();
 }
 
-void LanguageManager::rememberLanguage(const QString& code)
+bool LanguageManager::rememberLanguage(const QString& code)
 {
     QSettings settings { QLatin1String(SettingsName), QLatin1String(SettingsName) };
     settings.setValue(QLatin1String(LanguageKey), code);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString LanguageManager::settingsFileName()
+{
+    return QSettings(QLatin1String(SettingsName), QLatin1String(SettingsName)).fileName();
 }
 
 QString LanguageManager::systemLanguage()

@@ -41,7 +41,11 @@ public:
 
     // The remembered choice, or an empty string when there is none or it is no longer known.
     static QString rememberedLanguage();
-    static void rememberLanguage(const QString& code);
+    // False when the settings file cannot be written; settingsFileName() names it.
+    static bool rememberLanguage(const QString& code);
+    // The file that holds the host's settings: the one that QSettings() opens once main() has
+    // set the organisation and application names.
+    static QString settingsFileName();
     // The known language closest to the system's, English when none is.
     static QString systemLanguage();
 

@@ -8,25 +8,16 @@
 
 int main(int argc, char* argv[])
 {
-    // A screenshot needs no display; without this Qt would insist on one.
-    if (HostOptions::needsOffscreenPlatform(argc, argv))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // One organisation and application name, so that every part's QSettings share one file.
+    QCoreApplication::setOrganizationName(QStringLiteral("dialharbor"));
+    QCoreApplication::setApplicationName(QStringLiteral("dialharbor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DIALHARBOR_VERSION));
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    // Qt 6 follows the screen's scale factor by default, Qt 5 only when asked to. Qt 5 keeps its
-    // rounding to whole factors: its platforms fall back to the physical DPI, which unrounded
-    // would scale an ordinary screen by odd factors such as 1.04.
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-#endif
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("dialharbor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("DialHarbor"));
-    QApplication::setApplicationVersion(QStringLiteral(DIALHARBOR_VERSION));
-
+    // Before the application object: it would abort without a display, and --help, --version
+    // or a mistake need none.
     HostOptions options;
     QString message;
-    switch (HostOptions::parse(QApplication::arguments(), options, message)) {
+    switch (HostOptions::parse(HostOptions::arguments(argc, argv), options, message)) {
     case HostOptions::Outcome::Run:
         break;
     case HostOptions::Outcome::Exit:
@@ -36,6 +27,27 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "dialharbor: %s\n", qUtf8Printable(message));
         return 2;
     }
+
+    // A screenshot needs no display; without this Qt would insist on one.
+    if (HostOptions::needsOffscreenPlatform(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!HostOptions::hasDisplay(argc, argv)) {
+        std::fprintf(stderr, "dialharbor: %s\n",
+            qUtf8Printable(HostOptions::tr("There is no display to open the window on (neither "
+                                           "DISPLAY nor WAYLAND_DISPLAY is set); --screenshot "
+                                           "<file> renders the window without one.")));
+        return 1;
+    }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 follows the screen's scale factor by default, Qt 5 only when asked to. Qt 5 keeps its
+    // rounding to whole factors: its platforms fall back to the physical DPI, which unrounded
+    // would scale an ordinary screen by odd factors such as 1.04.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("DialHarbor"));
 
     Host host(options);
     if (!host.start()) {

@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFormLayout>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -53,5 +55,10 @@ void UpdateSettingsDialog::accept()
     settings.setIntervalDays(m_intervalDays->value());
     settings.save(m_store);
     m_store.sync();
+    if (m_store.status() != QSettings::NoError) {
+        QMessageBox::warning(this, windowTitle(),
+            tr("The update settings cannot be saved in %1.")
+                .arg(QDir::toNativeSeparators(m_store.fileName())));
+    }
     QDialog::accept();
 }

@@ -85,6 +85,10 @@
         <source>The main panel %1 has no window to show.</source>
         <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
     </message>
+    <message>
+        <source>Your settings cannot be saved in %1.</source>
+        <translation>Ihre Einstellungen können nicht in %1 gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>HostOptions</name>
@@ -131,6 +135,38 @@
     <message>
         <source>Open the window at &lt;size&gt; pixels, written as 800x600.</source>
         <translation>Das Fenster mit &lt;size&gt; Pixeln öffnen, geschrieben als 800x600.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show this help with the options of Qt that the host accepts, and exit.</source>
+        <translation>Diese Hilfe mit den Qt-Optionen zeigen, die das Programm annimmt, und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>The screenshot needs the name of a file to write.</source>
+        <translation>Für das Bildschirmfoto fehlt der Name der Datei, in die es geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own option, see the Qt documentation.</source>
+        <translation>Option von Qt selbst, siehe die Qt-Dokumentation.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --screenshot &lt;file&gt; renders the window without one.</source>
+        <translation>Es gibt keine Anzeige, auf der sich das Fenster öffnen ließe (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); --screenshot &lt;Datei&gt; zeichnet das Fenster ohne Anzeige.</translation>
     </message>
 </context>
 <context>
@@ -326,6 +362,10 @@
     <message>
         <source>Interval in days:</source>
         <translation>Abstand in Tagen:</translation>
+    </message>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>

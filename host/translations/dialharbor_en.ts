@@ -85,6 +85,10 @@
         <source>The main panel %1 has no window to show.</source>
         <translation>The main panel %1 has no window to show.</translation>
     </message>
+    <message>
+        <source>Your settings cannot be saved in %1.</source>
+        <translation>Your settings cannot be saved in %1.</translation>
+    </message>
 </context>
 <context>
     <name>HostOptions</name>
@@ -131,6 +135,167 @@
     <message>
         <source>Open the window at &lt;size&gt; pixels, written as 800x600.</source>
         <translation>Open the window at &lt;size&gt; pixels, written as 800x600.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>IDS_PLUGIN_NAME&lt;/source&gt;
+        &lt;extracomment&gt;Name of the address book module&lt;/extracomment&gt;
+        &lt;translation&gt;Phonebook&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;ConnectionStatusLabel&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt;Not connected&lt;/source&gt;
+        &lt;translation&gt;Not connected&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Connecting…&lt;/source&gt;
+        &lt;translation&gt;Connecting…&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Connected for %1, %2 received, %3 sent&lt;/source&gt;
+        &lt;translation&gt;Connected for %1, %2 received, %3 sent&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Disconnecting…&lt;/source&gt;
+        &lt;translation&gt;Disconnecting…&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;HelpWindow&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt;%1 and %2&lt;/source&gt;
+        &lt;translation&gt;%1 and %2&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;&lt;p&gt;Press %1 on the main panel to dial up through the modem. While the connection is set up the status bar reads &lt;i&gt;Connecting&lt;/i&gt;; once it is up, the button reads %2 and the status bar shows how long you have been online and how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;&lt;/source&gt;
+        &lt;translation&gt;&lt;p&gt;Press %1 on the main panel to dial up through the modem. While the connection is set up the status bar reads &lt;i&gt;Connecting&lt;/i&gt;; once it is up, the button reads %2 and the status bar shows how long you have been online and how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;&lt;p&gt;%1 opens the text messages: read the messages that the modem received, write new ones and send them.&lt;/p&gt;&lt;/source&gt;
+        &lt;translation&gt;&lt;p&gt;%1 opens the text messages: read the messages that the modem received, write new ones and send them.&lt;/p&gt;&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;&lt;p&gt;%1 opens the contacts on the SIM card and on this computer. The main panel makes room for it; choose &lt;i&gt;Home&lt;/i&gt; in the toolbar to come back to the panel.&lt;/p&gt;&lt;/source&gt;
+        &lt;translation&gt;&lt;p&gt;%1 opens the contacts on the SIM card and on this computer. The main panel makes room for it; choose &lt;i&gt;Home&lt;/i&gt; in the toolbar to come back to the panel.&lt;/p&gt;&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;&lt;p&gt;%1 opens the operator&apos;s pages for topping up the prepaid credit and checking the balance.&lt;/p&gt;&lt;/source&gt;
+        &lt;translation&gt;&lt;p&gt;%1 opens the operator&apos;s pages for topping up the prepaid credit and checking the balance.&lt;/p&gt;&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;&lt;p&gt;%1 opens the connection settings: the access point, user name and password, the network and the PIN of the SIM card.&lt;/p&gt;&lt;/source&gt;
+        &lt;translation&gt;&lt;p&gt;%1 opens the connection settings: the access point, user name and password, the network and the PIN of the SIM card.&lt;/p&gt;&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;&lt;p&gt;%1 opens a menu beside the button:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%2 opens this window.&lt;/li&gt;&lt;li&gt;%3 and %4 open the operator&apos;s web pages in your browser.&lt;/li&gt;&lt;li&gt;%5 asks whether a newer version of the program is available.&lt;/li&gt;&lt;li&gt;%6 sets whether and how often that is checked on its own.&lt;/li&gt;&lt;/ul&gt;&lt;/source&gt;
+        &lt;translation&gt;&lt;p&gt;%1 opens a menu beside the button:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%2 opens this window.&lt;/li&gt;&lt;li&gt;%3 and %4 open the operator&apos;s web pages in your browser.&lt;/li&gt;&lt;li&gt;%5 asks whether a newer version of the program is available.&lt;/li&gt;&lt;li&gt;%6 sets whether and how often that is checked on its own.&lt;/li&gt;&lt;/ul&gt;&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;&amp;Close&lt;/source&gt;
+        &lt;translation&gt;&amp;Close&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;Host&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt;DialHarbor&lt;/source&gt;
+        &lt;translation&gt;DialHarbor&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;The screenshot %1 could not be written.&lt;/source&gt;
+        &lt;translation&gt;The screenshot %1 could not be written.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;There is no module named “%1”.&lt;/source&gt;
+        &lt;translation&gt;There is no module named “%1”.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;The main panel %1 could not set itself up.&lt;/source&gt;
+        &lt;translation&gt;The main panel %1 could not set itself up.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;The main panel %1 has no window to show.&lt;/source&gt;
+        &lt;translation&gt;The main panel %1 has no window to show.&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;HostOptions&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt;A connection manager for 3G modems.&lt;/source&gt;
+        &lt;translation&gt;A connection manager for 3G modems.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Load the plugins from &lt;dir&gt;/plugins instead of the installed ones.&lt;/source&gt;
+        &lt;translation&gt;Load the plugins from &lt;dir&gt;/plugins instead of the installed ones.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Start in &lt;language&gt;: %1.&lt;/source&gt;
+        &lt;translation&gt;Start in &lt;language&gt;: %1.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Render the window into the PNG &lt;file&gt; and exit, without a display.&lt;/source&gt;
+        &lt;translation&gt;Render the window into the PNG &lt;file&gt; and exit, without a display.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Start with the connection up.&lt;/source&gt;
+        &lt;translation&gt;Start with the connection up.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Let the simulated modem take &lt;ms&gt; milliseconds per connection step.&lt;/source&gt;
+        &lt;translation&gt;Let the simulated modem take &lt;ms&gt; milliseconds per connection step.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Unexpected argument: %1&lt;/source&gt;
+        &lt;translation&gt;Unexpected argument: %1&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Unknown language “%1”; choose one of en, de, fr.&lt;/source&gt;
+        &lt;translation&gt;Unknown language “%1”; choose one of en, de, fr.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;The size must look like 800x600, not “%1”.&lt;/source&gt;
+        &lt;translation&gt;The size must look like 800x600, not “%1”.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;The step interval must be a number of milliseconds, not “%1”.&lt;/source&gt;
+        &lt;translation&gt;The step interval must be a number of milliseconds, not “%1”.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Open the window at &lt;size&gt; pixels, written as 800x600.&lt;/source&gt;
+        &lt;translation&gt;Open the window at &lt;size&gt; pixels, written as 800x600.&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Show this help with the options of Qt that the host accepts, and exit.</source>
+        <translation>Show this help with the options of Qt that the host accepts, and exit.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>The screenshot needs the name of a file to write.</source>
+        <translation>The screenshot needs the name of a file to write.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own option, see the Qt documentation.</source>
+        <translation>Qt&apos;s own option, see the Qt documentation.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Usage: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --screenshot &lt;file&gt; renders the window without one.</source>
+        <translation>There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --screenshot &lt;file&gt; renders the window without one.</translation>
     </message>
 </context>
 <context>
@@ -326,6 +491,10 @@
     <message>
         <source>Interval in days:</source>
         <translation>Interval in days:</translation>
+    </message>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>The update settings cannot be saved in %1.</translation>
     </message>
 </context>
 <context>

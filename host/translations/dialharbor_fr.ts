@@ -85,6 +85,10 @@
         <source>The main panel %1 has no window to show.</source>
         <translation>Le panneau principal %1 n&apos;a aucune fenêtre à afficher.</translation>
     </message>
+    <message>
+        <source>Your settings cannot be saved in %1.</source>
+        <translation>Vos réglages ne peuvent pas être enregistrés dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>HostOptions</name>
@@ -131,6 +135,38 @@
     <message>
         <source>Open the window at &lt;size&gt; pixels, written as 800x600.</source>
         <translation>Ouvrir la fenêtre en &lt;size&gt; pixels, écrit sous la forme 800x600.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show this help with the options of Qt that the host accepts, and exit.</source>
+        <translation>Afficher cette aide avec les options de Qt acceptées par le programme, et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>The screenshot needs the name of a file to write.</source>
+        <translation>La capture d’écran a besoin du nom du fichier à écrire.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own option, see the Qt documentation.</source>
+        <translation>Option propre à Qt, voir la documentation de Qt.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Utilisation : %1 [options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --screenshot &lt;file&gt; renders the window without one.</source>
+        <translation>Il n’y a pas d’affichage où ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini) ; --screenshot &lt;fichier&gt; dessine la fenêtre sans affichage.</translation>
     </message>
 </context>
 <context>
@@ -326,6 +362,10 @@
     <message>
         <source>Interval in days:</source>
         <translation>Intervalle en jours :</translation>
+    </message>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>Les réglages de mise à jour ne peuvent pas être enregistrés dans %1.</translation>
     </message>
 </context>
 <context>

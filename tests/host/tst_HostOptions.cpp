@@ -18,6 +18,7 @@ private slots:
     void parse();
     void refuses_data();
     void refuses();
+    void helpListsEveryOption();
     void offscreenOnlyForAScreenshotWithoutPlatform_data();
     void offscreenOnlyForAScreenshotWithoutPlatform();
 
@@ -60,6 +61,10 @@ void tst_HostOptions::parse_data()
         << "out.png" << true << QSize() << 1000;
     QTest::newRow("size") << QStringList { "--size", "1024x700" } << QString() << QString()
                           << QString() << false << QSize(1024, 700) << 1000;
+    QTest::newRow("Qt's own options around ours")
+        << QStringList { "-platform", "xcb", "--lang", "fr", "-style=Fusion", "-reverse",
+               "--qwindowtitle", "Modem", "--connected" }
+        << QString() << "fr" << QString() << true << QSize() << 1000;
     QTest::newRow("instant steps") << QStringList { "--step-interval", "0" } << QString()
                                    << QString() << QString() << false << QSize() << 0;
 }
@@ -103,8 +108,12 @@ void tst_HostOptions::refuses_data()
         << QStringList { "--turbo" } << HostOptions::Outcome::Invalid << "turbo";
     QTest::newRow("stray argument")
         << QStringList { "shot.png" } << HostOptions::Outcome::Invalid << "shot.png";
+    QTest::newRow("empty screenshot file")
+        << QStringList { "--screenshot", "" } << HostOptions::Outcome::Invalid << "screenshot";
+    QTest::newRow("empty screenshot file with =")
+        << QStringList { "--screenshot=" } << HostOptions::Outcome::Invalid << "screenshot";
     QTest::newRow("help, all of it")
-        << QStringList { "--help-all" } << HostOptions::Outcome::Exit << "--lang <language>";
+        << QStringList { "--help-all" } << HostOptions::Outcome::Exit << "-platform <value>";
     QTest::newRow("help") << QStringList { "--help" } << HostOptions::Outcome::Exit
                           << "--screenshot <file>";
 }
@@ -120,6 +129,24 @@ void tst_HostOptions::refuses()
 
     QCOMPARE(HostOptions::parse(arguments, options, message), outcome);
     QVERIFY2(message.contains(mentions), qPrintable(message));
+}
+
+void tst_HostOptions::helpListsEveryOption()
+{
+    HostOptions options;
+    QString help;
+    QCOMPARE(HostOptions::parse({ QStringLiteral("/usr/bin/dialharbor"), QStringLiteral("--help") },
+                 options, help),
+        HostOptions::Outcome::Exit);
+    QVERIFY2(help.startsWith(QStringLiteral("Usage: dialharbor [options]\n")), qPrintable(help));
+    const QList<QCommandLineOption> table = HostOptions::commandLineOptions();
+    QVERIFY(table.size() >= 9);
+    for (const QCommandLineOption& option : table) {
+        QVERIFY2(help.contains(QStringLiteral("--") + option.names().constLast()),
+            qPrintable(option.names().constLast()));
+        QVERIFY2(help.contains(option.description()), qPrintable(option.description()));
+    }
+    QVERIFY(!help.contains(QStringLiteral("-platform")));
 }
 
 void tst_HostOptions::offscreenOnlyForAScreenshotWithoutPlatform_data()

@@ -27,12 +27,16 @@ private slots:
     void panelThatDoesNotLoad();
     void invalidArguments_data();
     void invalidArguments();
+    void commandLineWithoutDisplay_data();
+    void commandLineWithoutDisplay();
 
 private:
     // Runs the host without a display, with settings of its own. Only a screenshot can do
     // without a platform; other runs get the offscreen one.
     int run(const QStringList& arguments, QByteArray* errors = nullptr,
         const QProcessEnvironment& extra = QProcessEnvironment());
+    // Runs the host with neither a display nor a platform chosen.
+    int runWithoutDisplay(const QStringList& arguments, QByteArray& output, QByteArray& errors);
     QImage screenshotOf(
         const QStringList& arguments, const QProcessEnvironment& extra = QProcessEnvironment());
 
@@ -75,6 +79,27 @@ int tst_HostProcess::run(
     }
     if (errors)
         *errors = host.readAllStandardError();
+    return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
+}
+
+int tst_HostProcess::runWithoutDisplay(
+    const QStringList& arguments, QByteArray& output, QByteArray& errors)
+{
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+        environment.remove(QLatin1String(name));
+    environment.insert(
+        QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(DIALHARBOR_EXECUTABLE), arguments);
+    if (!host.waitForFinished(60000)) {
+        host.kill();
+        host.waitForFinished();
+        return -1;
+    }
+    output = host.readAllStandardOutput();
+    errors = host.readAllStandardError();
     return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
 }
 
@@ -198,6 +223,49 @@ void tst_HostProcess::invalidArguments()
     const QString message = QString::fromUtf8(errors);
     QVERIFY2(message.contains(QStringLiteral("dialharbor: ")) && message.contains(named),
         qPrintable(message));
+}
+
+void tst_HostProcess::commandLineWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("help") << QStringList { "--help" } << 0 << "--screenshot <file>" << QString();
+    QTest::newRow("help, all of it")
+        << QStringList { "--help-all" } << 0 << "-platform <value>" << QString();
+    QTest::newRow("version") << QStringList { "--version" } << 0
+                             << QStringLiteral("dialharbor " PROJECT_VERSION_TEXT "\n")
+                             << QString();
+    QTest::newRow("unknown option") << QStringList { "--fast" } << 2 << QString() << "fast";
+    QTest::newRow("stray argument") << QStringList { "shot.png" } << 2 << QString() << "shot.png";
+    QTest::newRow("option without its value")
+        << QStringList { "--size" } << 2 << QString() << "size";
+    QTest::newRow("empty screenshot file")
+        << QStringList { "--screenshot", "" } << 2 << QString() << "screenshot";
+    QTest::newRow("window without display") << QStringList() << 1 << QString() << "DISPLAY";
+}
+
+// Nothing of this needs a display, so none of it may fail for the lack of one.
+void tst_HostProcess::commandLineWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    QByteArray out;
+    QByteArray errors;
+
+    QCOMPARE(runWithoutDisplay(arguments, out, errors), exitCode);
+
+    QVERIFY2(QString::fromUtf8(out).contains(output), out.constData());
+    if (error.isEmpty()) {
+        QVERIFY2(errors.isEmpty(), errors.constData());
+    } else {
+        QVERIFY2(errors.startsWith("dialharbor: ") && QString::fromUtf8(errors).contains(error),
+            errors.constData());
+    }
 }
 
 QTEST_MAIN(tst_HostProcess)

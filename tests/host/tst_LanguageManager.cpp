@@ -29,6 +29,7 @@ private slots:
     void refusesAndKeepsTheCurrentLanguage_data();
     void refusesAndKeepsTheCurrentLanguage();
     void remembersTheChoice();
+    void saysWhenTheChoiceCannotBeKept();
     void withdrawsItsTablesWhenGone();
 
 private:
@@ -201,6 +202,21 @@ void tst_LanguageManager::remembersTheChoice()
     // A language that a later version no longer ships is as good as none.
     LanguageManager::rememberLanguage(QStringLiteral("tlh"));
     QCOMPARE(LanguageManager::rememberedLanguage(), QString());
+}
+
+// A directory where the settings file belongs makes it unwritable, even for root.
+void tst_LanguageManager::saysWhenTheChoiceCannotBeKept()
+{
+    const QString file = LanguageManager::settingsFileName();
+    QVERIFY(!QFileInfo::exists(file) || QFile::remove(file));
+    QVERIFY(QDir().mkpath(file));
+
+    const bool kept = LanguageManager::rememberLanguage(QStringLiteral("fr"));
+
+    QVERIFY(QDir(file).removeRecursively());
+    QVERIFY(!kept);
+    QVERIFY(LanguageManager::rememberLanguage(QStringLiteral("fr")));
+    QCOMPARE(LanguageManager::rememberedLanguage(), QStringLiteral("fr"));
 }
 
 void tst_LanguageManager::withdrawsItsTablesWhenGone()
