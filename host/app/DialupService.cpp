@@ -5,11 +5,7 @@ const char* const DialupService::Clsid = "92804312-432E-401F-96BB-1C20D852815D";
 DialupService::DialupService(QObject* parent)
     : QObject(parent)
 {
-    m_stepTimer.setSingleShot(true);
-    m_stepTimer.setInterval(1000);
-    connect(&m_stepTimer, &QTimer::timeout, this, &DialupService::finishStep);
-    m_trafficTimer.setInterval(1000);
-    connect(&m_trafficTimer, &QTimer::timeout, this, &DialupService::countTraffic);
+    follow(&m_simulation);
 }
 
 bool DialupService::IsConnected()
@@ -19,19 +15,18 @@ bool DialupService::IsConnected()
 
 bool DialupService::isConnected() const
 {
-    return m_state == State::Connected || m_state == State::Disconnecting;
+    const State current = state();
+    return current == State::Connected || current == State::Disconnecting;
 }
 
 void DialupService::ConnectOrDisconnect()
 {
-    switch (m_state) {
+    switch (state()) {
     case State::Disconnected:
-        setState(State::Connecting);
-        m_stepTimer.start();
+        backend()->connectLink();
         break;
     case State::Connected:
-        setState(State::Disconnecting);
-        m_stepTimer.start();
+        backend()->disconnectLink();
         break;
     case State::Connecting:
     case State::Disconnecting:
@@ -39,73 +34,53 @@ void DialupService::ConnectOrDisconnect()
     }
 }
 
-int DialupService::stepInterval() const
+ModemBackend* DialupService::backend() const
 {
-    return m_stepTimer.interval();
+    return m_backend ? m_backend.data() : const_cast<SimulatedBackend*>(&m_simulation);
 }
 
-void DialupService::setStepInterval(int milliseconds)
+bool DialupService::setBackend(ModemBackend* backend)
 {
-    m_stepTimer.setInterval(qMax(0, milliseconds));
-}
-
-int DialupService::trafficInterval() const
-{
-    return m_trafficTimer.interval();
-}
-
-void DialupService::setTrafficInterval(int milliseconds)
-{
-    m_trafficTimer.setInterval(qMax(1, milliseconds));
-}
-
-void DialupService::connectNow()
-{
-    if (m_state == State::Connected)
-        return;
-    m_stepTimer.stop();
-    m_state = State::Connecting;
-    finishStep();
+    ModemBackend* next = backend ? backend : &m_simulation;
+    if (next == this->backend())
+        return true;
+    if (state() != State::Disconnected || next->state() != State::Disconnected)
+        return false;
+    follow(next);
+    emit backendChanged();
+    return true;
 }
 
 qint64 DialupService::secondsOnline() const
 {
-    return isConnected() ? m_online.elapsed() / 1000 : 0;
+    return isConnected() && m_online.isValid() ? m_online.elapsed() / 1000 : 0;
 }
 
-void DialupService::setState(State state)
+void DialupService::follow(ModemBackend* backend)
 {
-    if (state == m_state)
+    if (m_backend)
+        disconnect(m_backend, nullptr, this, nullptr);
+    m_backend = backend;
+    connect(backend, &ModemBackend::stateChanged, this, &DialupService::onStateChanged);
+    connect(backend, &ModemBackend::trafficChanged, this, &DialupService::trafficChanged);
+    connect(backend, &ModemBackend::networkChanged, this, &DialupService::backendChanged);
+    if (backend == &m_simulation)
         return;
-    const bool wasConnected = isConnected();
-    m_state = state;
-    emit stateChanged(state);
-    if (isConnected() != wasConnected)
-        emit connectedChanged(isConnected());
+    connect(backend, &QObject::destroyed, this, [this] {
+        // A backend deleted by its owner leaves the simulation in charge.
+        follow(&m_simulation);
+        onStateChanged(m_simulation.state());
+        emit backendChanged();
+    });
 }
 
-void DialupService::finishStep()
+void DialupService::onStateChanged(State state)
 {
-    if (m_state == State::Connecting) {
-        m_bytesReceived = 0;
-        m_bytesSent = 0;
-        m_trafficTicks = 0;
+    if (state == State::Connected && !m_wasConnected)
         m_online.start();
-        m_trafficTimer.start();
-        setState(State::Connected);
-        emit trafficChanged();
-    } else if (m_state == State::Disconnecting) {
-        m_trafficTimer.stop();
-        setState(State::Disconnected);
+    emit stateChanged(state);
+    if (isConnected() != m_wasConnected) {
+        m_wasConnected = isConnected();
+        emit connectedChanged(m_wasConnected);
     }
-}
-
-void DialupService::countTraffic()
-{
-    // A steady download with some variation, and a tenth of it going up: enough to make the
-    // counters in the status bar look alive.
-    ++m_trafficTicks;
-    m_bytesReceived += 24000 + (m_trafficTicks * 7919) % 16000;
-    m_bytesSent += 2400 + (m_trafficTicks * 104729) % 1600;
-    emit trafficChanged();
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <ModemBackend.h>
+#include <SimulatedBackend.h>
+
 #include <plugin/HostServices.h>
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
+#include <QPointer>
 
-// The dial-up service with a simulated modem: a connection is set up and torn down in timed
-// steps and, while it is up, counts made-up traffic. The link counts as connected from the
-// moment it is up until it is down again, so the panel's button changes only when a step ends.
+// The dial-up service the panel drives, on top of whichever modem backend is in use: its own
+// simulation unless the host hands it another. The link counts as connected from the moment it
+// is up until it is down again, so the panel's button changes only when a step ends.
 class DialupService : public QObject, public IDialupUIService {
     Q_OBJECT
     Q_INTERFACES(IDialupUIService)
@@ -17,8 +20,7 @@ public:
     static const char* const Clsid;
     static constexpr int Code = 16401;
 
-    enum class State { Disconnected, Connecting, Connected, Disconnecting };
-    Q_ENUM(State)
+    using State = ModemBackend::State;
 
     explicit DialupService(QObject* parent = nullptr);
 
@@ -27,38 +29,33 @@ public:
     // under way the press is ignored, the step finishes first.
     void ConnectOrDisconnect() override;
 
-    State state() const { return m_state; }
+    // The backend in use. Another one can be chosen only while the link is down; null goes
+    // back to the simulation. The service does not own what it is given.
+    ModemBackend* backend() const;
+    bool setBackend(ModemBackend* backend);
+    SimulatedBackend* simulation() { return &m_simulation; }
+    bool usesSimulation() const { return backend() == &m_simulation; }
+
+    State state() const { return backend()->state(); }
     bool isConnected() const;
 
-    // How long setting up or tearing down the connection takes, in milliseconds.
-    int stepInterval() const;
-    void setStepInterval(int milliseconds);
-    // How often the traffic counters move while connected, in milliseconds.
-    int trafficInterval() const;
-    void setTrafficInterval(int milliseconds);
-
-    // Brings the connection up at once, without the set-up step.
-    void connectNow();
-
     qint64 secondsOnline() const;
-    qint64 bytesReceived() const { return m_bytesReceived; }
-    qint64 bytesSent() const { return m_bytesSent; }
+    qint64 bytesReceived() const { return backend()->bytesReceived(); }
+    qint64 bytesSent() const { return backend()->bytesSent(); }
 
 signals:
-    void stateChanged(DialupService::State state);
+    void stateChanged(ModemBackend::State state);
     void connectedChanged(bool connected);
     void trafficChanged();
+    // The backend in use was replaced, or what it knows about the network changed.
+    void backendChanged();
 
 private:
-    void setState(State state);
-    void finishStep();
-    void countTraffic();
+    void follow(ModemBackend* backend);
+    void onStateChanged(State state);
 
-    State m_state = State::Disconnected;
-    QTimer m_stepTimer;
-    QTimer m_trafficTimer;
+    SimulatedBackend m_simulation;
+    QPointer<ModemBackend> m_backend;
+    bool m_wasConnected = false;
     QElapsedTimer m_online;
-    qint64 m_bytesReceived = 0;
-    qint64 m_bytesSent = 0;
-    qint64 m_trafficTicks = 0;
 };

@@ -75,7 +75,7 @@ bool Host::start()
     if (!placePanel())
         return false;
     if (m_options.startConnected)
-        m_dialup->connectNow();
+        m_dialup->simulation()->connectNow();
     return true;
 }
 
@@ -155,7 +155,7 @@ void Host::startLanguage()
 void Host::createServices()
 {
     m_dialup = std::make_unique<DialupService>();
-    m_dialup->setStepInterval(m_options.stepInterval);
+    m_dialup->simulation()->setStepInterval(m_options.stepInterval);
 
     m_window = std::make_unique<MainWindow>();
     m_window->resize(

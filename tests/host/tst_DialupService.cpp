@@ -32,8 +32,8 @@ private:
 void tst_DialupService::init()
 {
     m_dialup = std::make_unique<DialupService>();
-    m_dialup->setStepInterval(20);
-    m_dialup->setTrafficInterval(5);
+    m_dialup->simulation()->setStepInterval(20);
+    m_dialup->simulation()->setTrafficInterval(5);
     m_states.clear();
     m_connected.clear();
     connect(m_dialup.get(), &DialupService::stateChanged, this,
@@ -83,7 +83,7 @@ void tst_DialupService::pressDuringStepIsIgnored()
 {
     QFETCH(bool, whileDisconnecting);
     if (whileDisconnecting) {
-        m_dialup->connectNow();
+        m_dialup->simulation()->connectNow();
         m_states.clear();
         m_connected.clear();
     }
@@ -96,7 +96,7 @@ void tst_DialupService::pressDuringStepIsIgnored()
     QCOMPARE(m_dialup->state(), during);
     QTRY_COMPARE(m_dialup->state(), after);
     // Give a wrongly restarted step the time to show itself.
-    QTest::qWait(3 * m_dialup->stepInterval());
+    QTest::qWait(3 * m_dialup->simulation()->stepInterval());
 
     const QVector<State> expectedStates = { during, after };
     QCOMPARE(m_states, expectedStates);
@@ -108,7 +108,7 @@ void tst_DialupService::trafficCountsOnlyWhileConnected()
 {
     QCOMPARE(m_dialup->bytesReceived(), qint64(0));
     m_dialup->ConnectOrDisconnect();
-    QTest::qWait(3 * m_dialup->trafficInterval());
+    QTest::qWait(3 * m_dialup->simulation()->trafficInterval());
     QCOMPARE(m_dialup->bytesReceived(), qint64(0));
 
     QTRY_COMPARE(m_dialup->state(), State::Connected);
@@ -121,11 +121,11 @@ void tst_DialupService::trafficCountsOnlyWhileConnected()
     QTRY_COMPARE(m_dialup->state(), State::Disconnected);
     QCOMPARE(m_dialup->secondsOnline(), qint64(0));
     QSignalSpy traffic(m_dialup.get(), &DialupService::trafficChanged);
-    QTest::qWait(5 * m_dialup->trafficInterval());
+    QTest::qWait(5 * m_dialup->simulation()->trafficInterval());
     QCOMPARE(traffic.count(), 0);
 
     // A new connection counts from zero.
-    m_dialup->connectNow();
+    m_dialup->simulation()->connectNow();
     QCOMPARE(m_dialup->bytesReceived(), qint64(0));
     QCOMPARE(m_dialup->bytesSent(), qint64(0));
 }
@@ -143,11 +143,11 @@ void tst_DialupService::connectNowSkipsTheStep()
     if (whileConnecting)
         m_dialup->ConnectOrDisconnect();
 
-    m_dialup->connectNow();
+    m_dialup->simulation()->connectNow();
     QCOMPARE(m_dialup->state(), State::Connected);
     QVERIFY(m_dialup->IsConnected());
     // The step that was under way must not fire into the new connection.
-    QTest::qWait(3 * m_dialup->stepInterval());
+    QTest::qWait(3 * m_dialup->simulation()->stepInterval());
     QCOMPARE(m_dialup->state(), State::Connected);
     QCOMPARE(m_connected, QVector<bool> { true });
     QCOMPARE(m_states.constLast(), State::Connected);

@@ -1,0 +1,7 @@
+#include "ModemBackend.h"
+
+void ModemBackend::sendPin(const QString&) { }
+
+void ModemBackend::sendPuk(const QString&, const QString&) { }
+
+void ModemBackend::cancelUnlock() { }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The modem as the host drives it: one data link that is brought up and down, and what the
+// modem knows about the network it is on. Each implementation reports its state changes, its
+// traffic and every failure a user can meet through the signals below; none of its calls
+// blocks.
+class ModemBackend : public QObject {
+    Q_OBJECT
+
+public:
+    enum class State { Disconnected, Connecting, Connected, Disconnecting };
+    Q_ENUM(State)
+
+    // What went wrong, so that the host can offer the fitting remedy.
+    enum class Problem {
+        NoModem,
+        RadioOff,
+        PermissionDenied,
+        MissingApn,
+        DeviceFailure,
+        ModemRemoved,
+        ServiceLost,
+        NoAnswer,
+        WrongCode,
+        SimBlocked,
+        Failed,
+    };
+    Q_ENUM(Problem)
+
+    // Which code the SIM card waits for before the modem can be used.
+    enum class Unlock { None, Pin, Puk };
+    Q_ENUM(Unlock)
+
+    using QObject::QObject;
+
+    virtual State state() const = 0;
+    // Start bringing the link up, or tear it down; ignored while a step is under way.
+    virtual void connectLink() = 0;
+    virtual void disconnectLink() = 0;
+
+    // Bytes since the link came up.
+    virtual qint64 bytesReceived() const = 0;
+    virtual qint64 bytesSent() const = 0;
+
+    // What the status bar names the modem by: the operator's name, or what stands for it.
+    virtual QString displayName() const = 0;
+    // 0 to 100, or -1 when unknown.
+    virtual int signalPercent() const = 0;
+
+    // Answers unlockRequired; the code is passed on and never kept.
+    virtual void sendPin(const QString& pin);
+    virtual void sendPuk(const QString& puk, const QString& newPin);
+    // The user declined to enter a code: the connection that waited for it is abandoned.
+    virtual void cancelUnlock();
+
+signals:
+    void stateChanged(ModemBackend::State state);
+    void trafficChanged();
+    // The display name or the signal changed.
+    void networkChanged();
+    // text is for the user, in the current language.
+    void problem(ModemBackend::Problem kind, const QString& text);
+    // The SIM waits for a code; retriesLeft is -1 when unknown, afterWrongCode when the last one
+    // sent was refused.
+    void unlockRequired(ModemBackend::Unlock kind, int retriesLeft, bool afterWrongCode);
+};

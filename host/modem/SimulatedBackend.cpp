@@ -1,0 +1,99 @@
+#include "SimulatedBackend.h"
+
+SimulatedBackend::SimulatedBackend(QObject* parent)
+    : ModemBackend(parent)
+{
+    m_stepTimer.setSingleShot(true);
+    m_stepTimer.setInterval(1000);
+    connect(&m_stepTimer, &QTimer::timeout, this, &SimulatedBackend::finishStep);
+    m_trafficTimer.setInterval(1000);
+    connect(&m_trafficTimer, &QTimer::timeout, this, &SimulatedBackend::countTraffic);
+}
+
+void SimulatedBackend::connectLink()
+{
+    if (m_state != State::Disconnected)
+        return;
+    setState(State::Connecting);
+    m_stepTimer.start();
+}
+
+void SimulatedBackend::disconnectLink()
+{
+    if (m_state != State::Connected)
+        return;
+    setState(State::Disconnecting);
+    m_stepTimer.start();
+}
+
+QString SimulatedBackend::displayName() const
+{
+    return tr("Simulated modem");
+}
+
+int SimulatedBackend::signalPercent() const
+{
+    return 80;
+}
+
+int SimulatedBackend::stepInterval() const
+{
+    return m_stepTimer.interval();
+}
+
+void SimulatedBackend::setStepInterval(int milliseconds)
+{
+    m_stepTimer.setInterval(qMax(0, milliseconds));
+}
+
+int SimulatedBackend::trafficInterval() const
+{
+    return m_trafficTimer.interval();
+}
+
+void SimulatedBackend::setTrafficInterval(int milliseconds)
+{
+    m_trafficTimer.setInterval(qMax(1, milliseconds));
+}
+
+void SimulatedBackend::connectNow()
+{
+    if (m_state == State::Connected)
+        return;
+    m_stepTimer.stop();
+    m_state = State::Connecting;
+    finishStep();
+}
+
+void SimulatedBackend::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+void SimulatedBackend::finishStep()
+{
+    if (m_state == State::Connecting) {
+        m_bytesReceived = 0;
+        m_bytesSent = 0;
+        m_trafficTicks = 0;
+        m_trafficTimer.start();
+        setState(State::Connected);
+        emit trafficChanged();
+    } else if (m_state == State::Disconnecting) {
+        m_trafficTimer.stop();
+        setState(State::Disconnected);
+    }
+}
+
+void SimulatedBackend::countTraffic()
+{
+    // A steady download with some variation, and a tenth of it going up: enough to make the
+    // counters in the status bar look alive.
+    ++m_trafficTicks;
+    m_bytesReceived += 24000 + (m_trafficTicks * 7919) % 16000;
+    m_bytesSent += 2400 + (m_trafficTicks * 104729) % 1600;
+    emit trafficChanged();
+}

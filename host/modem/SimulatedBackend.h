@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ModemBackend.h"
+
+#include <QTimer>
+
+// A modem that is not there: the link is set up and torn down in timed steps and, while it is
+// up, counts made-up traffic. Used wherever the system has no modem, for screenshots and tests.
+class SimulatedBackend : public ModemBackend {
+    Q_OBJECT
+
+public:
+    explicit SimulatedBackend(QObject* parent = nullptr);
+
+    State state() const override { return m_state; }
+    void connectLink() override;
+    void disconnectLink() override;
+    qint64 bytesReceived() const override { return m_bytesReceived; }
+    qint64 bytesSent() const override { return m_bytesSent; }
+    QString displayName() const override;
+    int signalPercent() const override;
+
+    // How long setting up or tearing down the link takes, in milliseconds.
+    int stepInterval() const;
+    void setStepInterval(int milliseconds);
+    // How often the traffic counters move while connected, in milliseconds.
+    int trafficInterval() const;
+    void setTrafficInterval(int milliseconds);
+
+    // Brings the link up at once, without the set-up step.
+    void connectNow();
+
+private:
+    void setState(State state);
+    void finishStep();
+    void countTraffic();
+
+    State m_state = State::Disconnected;
+    QTimer m_stepTimer;
+    QTimer m_trafficTimer;
+    qint64 m_bytesReceived = 0;
+    qint64 m_bytesSent = 0;
+    qint64 m_trafficTicks = 0;
+};

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "ModemBackend.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QMap>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class QDBusServiceWatcher;
+
+// The modem on the system D-Bus: ModemManager knows the modem (its SIM, signal and operator),
+// NetworkManager owns the link (a gsm connection profile activated on the modem's device).
+// Modems, devices and both services may come and go at any time; every call is asynchronous
+// and has a time limit.
+class SystemBackend : public ModemBackend {
+    Q_OBJECT
+
+public:
+    explicit SystemBackend(
+        const QDBusConnection& bus = QDBusConnection::systemBus(), QObject* parent = nullptr);
+    ~SystemBackend() override;
+
+    State state() const override { return m_state; }
+    void connectLink() override;
+    void disconnectLink() override;
+    qint64 bytesReceived() const override;
+    qint64 bytesSent() const override;
+    QString displayName() const override;
+    int signalPercent() const override { return m_signal; }
+    void sendPin(const QString& pin) override;
+    void sendPuk(const QString& puk, const QString& newPin) override;
+    void cancelUnlock() override;
+
+    // Both services answer and NetworkManager has a device for a modem that ModemManager knows.
+    bool isAvailable() const;
+    // Whether the last look at the bus has finished (with or without a modem).
+    bool isSettled() const { return m_pendingLookups == 0; }
+    QString modemPath() const { return m_modemPath; }
+    QString devicePath() const { return m_devicePath; }
+    QString simPath() const { return m_simPath; }
+    Unlock pendingUnlock() const;
+    bool isRadioEnabled() const { return m_wwanEnabled; }
+    // Switches mobile broadband on (NetworkManager's WwanEnabled).
+    void enableRadio();
+
+    // The access point name for a connection profile created because none fits.
+    QString apn() const { return m_apn; }
+    void setApn(const QString& apn) { m_apn = apn; }
+
+    // The time limits of calls that read state, and of calls that may wait for the user to
+    // authorize them.
+    void setCallTimeouts(int milliseconds, int forUserMilliseconds);
+
+    static QString deviceReasonText(uint reason);
+
+signals:
+    void availabilityChanged(bool available);
+    // The modem's object path changed (empty when it went away).
+    void modemChanged(const QString& modemPath);
+    void settled();
+
+private slots:
+    void onModemManagerInterfacesAdded(const QDBusMessage& message);
+    void onModemManagerInterfacesRemoved(const QDBusMessage& message);
+    void onDeviceAdded(const QDBusMessage& message);
+    void onDeviceRemoved(const QDBusMessage& message);
+    void onDeviceStateChanged(const QDBusMessage& message);
+    void onPropertiesChanged(const QDBusMessage& message);
+
+private:
+    enum class Service { NetworkManager, ModemManager };
+    enum class Wait { Briefly, ForUser };
+
+    void call(
+        const QDBusMessage& message, Wait wait, std::function<void(const QDBusMessage&)> done);
+    void lookUp(Service service);
+    void lookUpDevices();
+    void lookUpDevice(const QString& path);
+    void lookUpSim();
+    void serviceGone(Service service);
+    void forgetModem();
+    void forgetDevice(bool modemRemoved);
+    void readModemProperties(const QString& interface, const QVariantMap& properties);
+    void readDeviceProperties(const QVariantMap& properties);
+    void readStatistics(const QVariantMap& properties);
+    void updateAvailability();
+    void beginLookup();
+    void endLookup();
+
+    void activate();
+    void chooseProfile(std::shared_ptr<QStringList> candidates, QString fallback);
+    void activateProfile(const QString& profilePath);
+    void addProfileAndActivate();
+    void failConnecting(Problem kind, const QString& text);
+    void reportCallError(const QDBusMessage& reply);
+    void askForUnlock(bool afterWrongCode);
+    void unlockAnswered(const QDBusMessage& reply, Unlock kind);
+    void setState(State state);
+    void setDeviceState(uint newState, uint reason);
+
+    QDBusConnection m_bus;
+    QDBusServiceWatcher* m_watcher;
+    int m_timeout;
+    int m_userTimeout;
+    // Replies to calls made before a service went away are no longer about this modem.
+    quint64 m_generation = 0;
+    int m_pendingLookups = 0;
+
+    bool m_networkManagerUp = false;
+    bool m_modemManagerUp = false;
+    bool m_wwanEnabled = true;
+
+    QString m_modemPath;
+    QString m_simPath;
+    QString m_deviceIdentifier;
+    QString m_simIdentifier;
+    QString m_operatorName;
+    int m_signal = -1;
+    uint m_unlock = 0;
+    QMap<uint, uint> m_unlockRetries;
+
+    QString m_devicePath;
+    QString m_activeConnection;
+    uint m_deviceState = 0;
+    quint64 m_rxBytes = 0;
+    quint64 m_txBytes = 0;
+    quint64 m_rxAtStart = 0;
+    quint64 m_txAtStart = 0;
+
+    QString m_apn;
+    bool m_wasAvailable = false;
+    State m_state = State::Disconnected;
+    // Connecting waits for the SIM to be unlocked.
+    bool m_waitingForUnlock = false;
+};
