@@ -35,6 +35,8 @@ public:
     void sendPuk(const QString& puk, const QString& newPin) override;
     void cancelUnlock() override;
 
+    // The bus it talks on, for the parts of the host that use the same modem.
+    QDBusConnection bus() const { return m_bus; }
     // Both services answer and NetworkManager has a device for a modem that ModemManager knows.
     bool isAvailable() const;
     // Whether the last look at the bus has finished (with or without a modem).
