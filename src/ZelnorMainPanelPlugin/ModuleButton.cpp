@@ -44,6 +44,8 @@ void ModuleButton::setLabelText(const QString& text, const QString& textId)
 {
     if (m_pLabel)
         m_pLabel->setText(text);
+    // The button's own text stays empty, so assistive technology reads the caption from here.
+    setAccessibleName(text);
     if (!textId.isEmpty())
         m_strTextId = textId;
 }

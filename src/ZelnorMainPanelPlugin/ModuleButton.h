@@ -16,7 +16,8 @@ public:
     ~ModuleButton() override;
 
     QString labelText() const;
-    // An empty textId keeps the stored key: only the connect button changes its key.
+    // An empty textId keeps the stored key: only the connect button changes its key. The caption
+    // is also the button's accessible name.
     void setLabelText(const QString& text, const QString& textId);
     QString textId() const;
 

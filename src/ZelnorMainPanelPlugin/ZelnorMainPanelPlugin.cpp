@@ -12,6 +12,7 @@
 
 #include <plugin/Core.h>
 
+#include "HelpEntryAccessible.h"
 #include "ModuleButton.h"
 #include "Trace.h"
 
@@ -95,6 +96,8 @@ ZelnorMainPanelPlugin::~ZelnorMainPanelPlugin()
         m_pHelpPopMenu.release();
         return;
     }
+    // The factory's code goes with the library.
+    HelpEntryAccessible::remove();
     // Once ShowWindow has given the panel a parent, the host's widget tree owns it.
     if (m_pMainFrameWindow && !m_pMainFrameWindow->parent())
         delete m_pMainFrameWindow.data();
@@ -121,12 +124,14 @@ void ZelnorMainPanelPlugin::OnDestroy()
 
 bool ZelnorMainPanelPlugin::Init()
 {
+    HelpEntryAccessible::install();
     initObject();
     initObjectName();
     initLayout();
     setLanguage();
     if (m_pHelpPopMenu)
         m_pHelpPopMenu->CreatePopMenu(m_pWidgetHelp);
+    nameHelpPopMenu();
     return true;
 }
 
@@ -504,6 +509,15 @@ void ZelnorMainPanelPlugin::setLanguage()
         return;
     }
     m_pHelpPopMenu->SetLanguage();
+    nameHelpPopMenu();
+}
+
+void ZelnorMainPanelPlugin::nameHelpPopMenu()
+{
+    // Assistive technology names the open pop-up after the button that opens it.
+    QWidget* pPopMenu = m_pHelpPopMenu ? m_pHelpPopMenu->popMenu() : nullptr;
+    if (pPopMenu && m_pHelpButton)
+        pPopMenu->setAccessibleName(m_pHelpButton->labelText());
 }
 
 void ZelnorMainPanelPlugin::onModuleButtonClicked(int iButtonId)

@@ -79,6 +79,7 @@ private:
     void initObjectName();
     void initLayout();
     void setLanguage();
+    void nameHelpPopMenu();
     void connectButtonClicked();
     void getConnectStatus();
 
