@@ -2,13 +2,14 @@
 
 #include <QTranslator>
 
-// The host's own string tables, English and German, behind one installed translator, so that a
-// language switch costs no LanguageChange round through every widget: the benchmark times the
-// panel's answer to the switch, not Qt's announcement of it.
+// The host's own string tables, English and German, behind one translator installed while this
+// lives, so that a language switch costs no LanguageChange round through every widget: the
+// benchmark times the panel's answer to the switch, not Qt's announcement of it.
 class HostTables : public QTranslator {
     Q_OBJECT
 public:
     HostTables();
+    ~HostTables() override;
 
     // False when the compiled tables are missing.
     bool isLoaded() const { return m_loaded; }

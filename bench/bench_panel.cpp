@@ -21,7 +21,10 @@
 
 #include <plugin/PluginInterfaces.h>
 
-#include "BenchHost.h"
+#include <PanelFixture.h>
+#include <TestMenus.h>
+
+#include "HostTables.h"
 
 namespace {
 
@@ -44,6 +47,16 @@ QStringList currentTexts()
     return texts;
 }
 
+// The shipped help menu description; the host's own string tables (a HostTables object) in place
+// of the test translator.
+PanelOptions hostOptions()
+{
+    PanelOptions options;
+    options.menuDescription = TestMenus::shipped();
+    options.language.clear();
+    return options;
+}
+
 using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point start)
@@ -55,23 +68,23 @@ double seconds(Clock::time_point start)
 // tearing the panel down again are the host's business, not the panel's.
 void initAndShowWindow(benchmark::State& state)
 {
-    BenchHost bench;
-    if (!bench.isReady()) {
+    HostTables tables;
+    PanelFixture bench(hostOptions());
+    if (!tables.isLoaded() || !bench.showWindow()) {
         state.SkipWithError("the host's string tables are not built");
         return;
     }
     QRect rect(0, 0, 640, 480);
     for (auto _ : state) {
         // A fresh plugin object: Init runs once per object.
-        IUIPlugin* ui = bench.plugin().ui();
+        IUIPlugin* ui = bench.ui();
         const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(ui->Init());
-        benchmark::DoNotOptimize(ui->ShowWindow(&bench.window(), rect));
+        benchmark::DoNotOptimize(ui->ShowWindow(bench.window(), rect));
         state.SetIterationTime(seconds(start));
 
         ui->OnDestroy();
-        delete bench.window().findChild<QWidget*>(
-            QStringLiteral("ZelnorMainPanelPlugin_MainFrameWindow"));
+        delete bench.mainFrameWindow();
         delete bench.plugin().instance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -147,8 +160,9 @@ QWidget* buildPanelByHand(QWidget* host, QButtonGroup& group, const QStringList&
 
 void widgetsByHand(benchmark::State& state)
 {
-    BenchHost bench;
-    if (!bench.isReady()) {
+    HostTables tables;
+    PanelFixture bench(hostOptions());
+    if (!tables.isLoaded() || !bench.showWindow()) {
         state.SkipWithError("the host's string tables are not built");
         return;
     }
@@ -156,7 +170,7 @@ void widgetsByHand(benchmark::State& state)
     for (auto _ : state) {
         auto group = std::make_unique<QButtonGroup>();
         const Clock::time_point start = Clock::now();
-        QWidget* panel = buildPanelByHand(&bench.window(), *group, texts);
+        QWidget* panel = buildPanelByHand(bench.window(), *group, texts);
         state.SetIterationTime(seconds(start));
 
         delete panel;
@@ -170,14 +184,15 @@ enum Notification : unsigned int { LanguageChanged = 1024 };
 // The host switches its string table, then tells the panel; only the telling counts.
 void notifyLanguageChange(benchmark::State& state)
 {
-    BenchHost panel;
-    if (!panel.showPanel()) {
+    HostTables tables;
+    PanelFixture panel(hostOptions());
+    if (!tables.isLoaded() || !panel.show()) {
         state.SkipWithError("the panel did not come up");
         return;
     }
-    INotify* notify = panel.plugin().notify();
+    INotify* notify = panel.notify();
     for (auto _ : state) {
-        panel.tables().switchLanguage();
+        tables.switchLanguage();
         const Clock::time_point start = Clock::now();
         notify->Notify(LanguageChanged, 0, 0);
         state.SetIterationTime(seconds(start));
@@ -187,38 +202,33 @@ void notifyLanguageChange(benchmark::State& state)
 // The same texts set straight on the panel's six caption labels and the menu's five actions.
 void setTextByHand(benchmark::State& state)
 {
-    BenchHost panel;
-    if (!panel.showPanel()) {
+    HostTables tables;
+    PanelFixture panel(hostOptions());
+    if (!tables.isLoaded() || !panel.show()) {
         state.SkipWithError("the panel did not come up");
         return;
     }
     QList<QLabel*> labels;
     for (const char* name : { "DailupButton", "SMSButton", "PBButton", "ChargeButton",
              "SettingButton", "HelpButton" }) {
-        auto* button = panel.window().findChild<QPushButton*>(
+        auto* button = panel.find<QPushButton>(
             QStringLiteral("ZelnorMainPanelPlugin_") + QLatin1String(name));
         labels.append(button ? button->findChild<QLabel*>() : nullptr);
     }
-    QList<QAction*> actions;
-    if (auto* menu = panel.window().findChild<QMenu*>()) {
-        for (QAction* action : menu->actions()) {
-            if (!action->isSeparator())
-                actions.append(action);
-        }
-    }
+    const QList<QAction*> actions = panel.helpActions();
     if (labels.contains(nullptr) || actions.size() != 5) {
         state.SkipWithError("the panel's captions or menu entries were not found");
         return;
     }
     QStringList texts[2];
     for (QStringList& languageTexts : texts) {
-        panel.tables().switchLanguage();
+        tables.switchLanguage();
         languageTexts = currentTexts();
     }
 
     for (auto _ : state) {
-        panel.tables().switchLanguage();
-        const QStringList& current = texts[panel.tables().language()];
+        tables.switchLanguage();
+        const QStringList& current = texts[tables.language()];
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < labels.size(); ++i)
             labels.at(i)->setText(current.at(i));

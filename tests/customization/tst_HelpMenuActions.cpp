@@ -9,13 +9,9 @@
 
 #include <plugin/PluginInterfaces.h>
 
-#include "FakeHost.h"
-#include "LoadedPlugin.h"
-#include "PluginLibraryDir.h"
-#include "TestTranslator.h"
+#include "PanelFixture.h"
 #include "TraceCapture.h"
 #include "UpdateLibraryCounters.h"
-#include "UrlRecorder.h"
 
 // Built twice: with the counting update library on the library path (UPDATE_LIBRARY_PRESENT 1)
 // and without any (0).
@@ -25,9 +21,6 @@
 
 namespace {
 
-const QString MenuDescriptionFile = QStringLiteral("plugins/LanguageChangePlugin/Config.xml");
-const QString CustomizationFile
-    = QStringLiteral("plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml");
 const QString Language = QStringLiteral("en");
 
 const QByteArray MenuDescription = "<menus>\n"
@@ -101,12 +94,7 @@ private:
     void writeCustomization(const QByteArray& content);
 
     std::unique_ptr<TraceCapture> m_traces;
-    std::unique_ptr<FakeHost> m_host;
-    std::unique_ptr<PluginLibraryDir> m_libraryDir;
-    std::unique_ptr<TestTranslator> m_translator;
-    std::unique_ptr<UrlRecorder> m_urls;
-    std::unique_ptr<LoadedPlugin> m_plugin;
-    std::unique_ptr<QWidget> m_hostWindow;
+    std::unique_ptr<PanelFixture> m_panel;
 };
 
 void tst_HelpMenuActions::initTestCase()
@@ -125,48 +113,26 @@ void tst_HelpMenuActions::initTestCase()
 void tst_HelpMenuActions::init()
 {
     m_traces = std::make_unique<TraceCapture>();
-    m_host = std::make_unique<FakeHost>();
-    m_libraryDir = std::make_unique<PluginLibraryDir>();
-    m_libraryDir->writeFile(MenuDescriptionFile, MenuDescription);
-    m_translator = std::make_unique<TestTranslator>(Language);
-    QCoreApplication::installTranslator(m_translator.get());
-    m_urls = std::make_unique<UrlRecorder>();
-
     UpdateLibraryCounters::reset();
-
-    m_plugin = std::make_unique<LoadedPlugin>();
-    QVERIFY2(m_plugin->ui(), qPrintable(m_plugin->errorString()));
-    QVERIFY(m_plugin->ui()->Init());
-    m_hostWindow = std::make_unique<QWidget>();
-    QRect rect(0, 0, 400, 600);
-    QVERIFY(m_plugin->ui()->ShowWindow(m_hostWindow.get(), rect));
-    m_host->log().clear();
+    PanelOptions options;
+    options.menuDescription = MenuDescription;
+    options.language = Language;
+    options.size = QSize(400, 600);
+    m_panel = std::make_unique<PanelFixture>(options);
+    QVERIFY2(m_panel->show(), qPrintable(m_panel->problem()));
     m_traces->clear();
 }
 
 void tst_HelpMenuActions::cleanup()
 {
-    if (m_plugin && m_plugin->ui())
-        m_plugin->ui()->OnDestroy();
-    // The panel's widgets run code of the plugin library: they go before it is unloaded.
-    m_hostWindow.reset();
-    m_plugin.reset();
-    m_urls.reset();
-    m_translator.reset();
-    m_libraryDir.reset();
-    m_host.reset();
+    m_panel.reset();
     m_traces.reset();
 }
 
 QAction* tst_HelpMenuActions::action(const QString& id) const
 {
-    auto* helpWidget
-        = m_hostWindow->findChild<QWidget*>(QStringLiteral("ZelnorMainPanelPlugin_WidgetHelp"));
-    QMenu* menu = helpWidget ? helpWidget->findChild<QMenu*>() : nullptr;
-    if (!menu)
-        return nullptr;
     const QString text = TestTranslator::text(Language, QStringLiteral("LanguageChangePlugin"), id);
-    const QList<QAction*> actions = menu->actions();
+    const QList<QAction*> actions = m_panel->helpActions();
     for (QAction* candidate : actions) {
         if (candidate->text() == text)
             return candidate;
@@ -176,7 +142,7 @@ QAction* tst_HelpMenuActions::action(const QString& id) const
 
 void tst_HelpMenuActions::writeCustomization(const QByteArray& content)
 {
-    m_libraryDir->writeFile(CustomizationFile, content);
+    m_panel->libraryDir().writeFile(PanelFixture::CustomizationPath, content);
 }
 
 void tst_HelpMenuActions::webPages_data()
@@ -243,9 +209,9 @@ void tst_HelpMenuActions::webPages()
 
     entry->trigger();
 
-    QCOMPARE(m_urls->urls(), QStringList { url });
+    QCOMPARE(m_panel->urls().urls(), QStringList { url });
     QCOMPARE(normalized(m_traces->lines()), traces);
-    QCOMPARE(m_host->log().calls(), QStringList());
+    QCOMPARE(m_panel->host().log().calls(), QStringList());
 }
 
 void tst_HelpMenuActions::changedFileSeenAtNextPress()
@@ -257,10 +223,11 @@ void tst_HelpMenuActions::changedFileSeenAtNextPress()
     entry->trigger();
     writeCustomization(customization("", "https://second.example.net/"));
     entry->trigger();
-    QVERIFY(QFile::remove(m_libraryDir->path() + QLatin1Char('/') + CustomizationFile));
+    QVERIFY(QFile::remove(
+        m_panel->libraryDir().path() + QLatin1Char('/') + PanelFixture::CustomizationPath));
     entry->trigger();
 
-    QCOMPARE(m_urls->urls(),
+    QCOMPARE(m_panel->urls().urls(),
         (QStringList { "https://first.example.net/", "https://second.example.net/", QString() }));
     QCOMPARE(normalized(m_traces->lines()), QStringList());
 }
@@ -274,8 +241,9 @@ void tst_HelpMenuActions::getHelp()
     entry->trigger();
     entry->trigger();
 
-    QCOMPARE(m_host->log().calls(), (QStringList { "MainMenu.ShowHelp()", "MainMenu.ShowHelp()" }));
-    QCOMPARE(m_urls->urls(), QStringList());
+    QCOMPARE(m_panel->host().log().calls(),
+        (QStringList { "MainMenu.ShowHelp()", "MainMenu.ShowHelp()" }));
+    QCOMPARE(m_panel->urls().urls(), QStringList());
     QCOMPARE(normalized(m_traces->lines()), QStringList());
 }
 
@@ -320,8 +288,8 @@ void tst_HelpMenuActions::updateEntries()
             QCOMPARE(UpdateLibraryCounters::showSysSettingDlgCalls(), press * settingsPerPress);
         }
     }
-    QCOMPARE(m_urls->urls(), QStringList());
-    QCOMPARE(m_host->log().calls(), QStringList());
+    QCOMPARE(m_panel->urls().urls(), QStringList());
+    QCOMPARE(m_panel->host().log().calls(), QStringList());
 }
 
 QTEST_MAIN(tst_HelpMenuActions)

@@ -9,7 +9,7 @@
 
 #include <plugin/PluginInterfaces.h>
 
-#include "PanelHost.h"
+#include "PanelFixture.h"
 
 namespace {
 
@@ -43,13 +43,13 @@ private:
     // Walks down from node, as a screen reader does, to the interface of object.
     static QAccessibleInterface* findInTree(QAccessibleInterface* node, QObject* object);
 
-    std::unique_ptr<PanelHost> m_panel;
+    std::unique_ptr<PanelFixture> m_panel;
     std::unique_ptr<QTranslator> m_tables;
 };
 
 void tst_AccessibleNames::init()
 {
-    m_panel = std::make_unique<PanelHost>();
+    m_panel = std::make_unique<PanelFixture>();
 }
 
 void tst_AccessibleNames::cleanup()

@@ -13,13 +13,9 @@
 
 #include <plugin/PluginInterfaces.h>
 
-#include "FakeHost.h"
-#include "LoadedPlugin.h"
-#include "PluginLibraryDir.h"
-#include "TestTranslator.h"
+#include "PanelFixture.h"
 #include "TraceCapture.h"
 #include "UpdateLibraryCounters.h"
-#include "UrlRecorder.h"
 
 namespace {
 
@@ -27,10 +23,6 @@ const QString Source = QStringLiteral("..\\..\\src\\ZelnorMainPanelPlugin\\HelpP
 const QString MenuContext = QStringLiteral("LanguageChangePlugin");
 const QString HelpWidgetName = QStringLiteral("ZelnorMainPanelPlugin_WidgetHelp");
 const QString HelpButtonName = QStringLiteral("ZelnorMainPanelPlugin_HelpButton");
-
-const QString MenuDescriptionFile = QStringLiteral("plugins/LanguageChangePlugin/Config.xml");
-const QString CustomizationFile
-    = QStringLiteral("plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml");
 
 // Another menu comes first, so that only "listview" may give the help menu its entries.
 const QByteArray MenuDescription = "<menus>\n"
@@ -110,23 +102,6 @@ QString warningLine(const QString& text)
     return QStringLiteral("warning: ") + text;
 }
 
-QWidget* findWidget(const QString& objectName)
-{
-    const QWidgetList widgets = QApplication::allWidgets();
-    for (QWidget* widget : widgets) {
-        if (widget->objectName() == objectName)
-            return widget;
-    }
-    return nullptr;
-}
-
-QMenu* helpMenu()
-{
-    QWidget* helpWidget = findWidget(HelpWidgetName);
-    return helpWidget ? helpWidget->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly)
-                      : nullptr;
-}
-
 QList<QAction*> entries(QMenu* menu)
 {
     QList<QAction*> result;
@@ -197,53 +172,39 @@ private:
     void showPanel();
 
     std::unique_ptr<TraceCapture> m_traces;
-    std::unique_ptr<FakeHost> m_host;
-    std::unique_ptr<PluginLibraryDir> m_libraryDir;
-    std::unique_ptr<TestTranslator> m_translator;
-    std::unique_ptr<UrlRecorder> m_urls;
-    std::unique_ptr<LoadedPlugin> m_plugin;
-    std::unique_ptr<QWidget> m_hostWindow;
+    std::unique_ptr<PanelFixture> m_panel;
     QObject m_plainProvider;
 };
 
 void tst_HelpPopMenu::init()
 {
     m_traces = std::make_unique<TraceCapture>();
-    m_host = std::make_unique<FakeHost>();
-    m_libraryDir = std::make_unique<PluginLibraryDir>();
-    m_libraryDir->writeFile(MenuDescriptionFile, MenuDescription);
-    m_libraryDir->writeFile(CustomizationFile, Customization);
-    m_translator = std::make_unique<TestTranslator>(QStringLiteral("en"));
-    QCoreApplication::installTranslator(m_translator.get());
-    m_urls = std::make_unique<UrlRecorder>();
+    PanelOptions options;
+    options.menuDescription = MenuDescription;
+    options.customization = Customization;
+    // The host may change before the plugin's constructor looks at it.
+    options.load = false;
+    options.size = QSize(400, 600);
+    m_panel = std::make_unique<PanelFixture>(options);
     UpdateLibraryCounters::reset();
 }
 
 void tst_HelpPopMenu::cleanup()
 {
-    if (m_plugin && m_plugin->ui())
-        m_plugin->ui()->OnDestroy();
-    // The panel's widgets run code of the plugin library: they go before it is unloaded.
-    m_hostWindow.reset();
-    m_plugin.reset();
-    m_urls.reset();
-    m_translator.reset();
-    m_libraryDir.reset();
-    m_host.reset();
+    m_panel.reset();
     m_traces.reset();
 }
 
 bool tst_HelpPopMenu::createPlugin()
 {
-    m_plugin = std::make_unique<LoadedPlugin>();
-    if (!m_plugin->ui())
-        qCritical("plugin not loaded: %s", qPrintable(m_plugin->errorString()));
-    return m_plugin->ui() != nullptr;
+    if (!m_panel->ui())
+        qCritical("%s", qPrintable(m_panel->problem()));
+    return m_panel->ui() != nullptr;
 }
 
 bool tst_HelpPopMenu::initPlugin()
 {
-    return createPlugin() && m_plugin->ui()->Init();
+    return createPlugin() && m_panel->ui()->Init();
 }
 
 void tst_HelpPopMenu::prepareHost(HostSetup setup)
@@ -252,30 +213,25 @@ void tst_HelpPopMenu::prepareHost(HostSetup setup)
     case HostSetup::Full:
         break;
     case HostSetup::NoContainer:
-        m_host.reset();
+        m_panel->dropHost();
         break;
     case HostSetup::NoMainMenu:
-        m_host->withdraw(FakeHost::MainMenuClsid);
+        m_panel->host().withdraw(FakeHost::MainMenuClsid);
         break;
     case HostSetup::ProviderWithoutInterface:
-        m_host->withdraw(FakeHost::MainMenuClsid);
-        m_host->container().add(FakeHost::MainMenuClsid, 4099, &m_plainProvider);
+        m_panel->host().withdraw(FakeHost::MainMenuClsid);
+        m_panel->host().container().add(FakeHost::MainMenuClsid, 4099, &m_plainProvider);
         break;
     case HostSetup::MainMenuUnderOtherCode:
-        m_host->withdraw(FakeHost::MainMenuClsid);
-        m_host->container().add(FakeHost::MainMenuClsid, 4098, &m_host->mainMenu());
+        m_panel->host().withdraw(FakeHost::MainMenuClsid);
+        m_panel->host().container().add(FakeHost::MainMenuClsid, 4098, &m_panel->host().mainMenu());
         break;
     }
 }
 
 void tst_HelpPopMenu::showPanel()
 {
-    m_hostWindow = std::make_unique<QWidget>();
-    m_hostWindow->resize(400, 600);
-    QRect rect(0, 0, 400, 600);
-    QVERIFY(m_plugin->ui()->ShowWindow(m_hostWindow.get(), rect));
-    m_hostWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_hostWindow.get()));
+    QVERIFY2(m_panel->place(), qPrintable(m_panel->problem()));
 }
 
 void tst_HelpPopMenu::constructionTraces_data()
@@ -318,8 +274,8 @@ void tst_HelpPopMenu::constructionTraces()
     QVERIFY(createPlugin());
 
     QCOMPARE(normalized(m_traces->lines(), true), expected);
-    if (m_host)
-        QCOMPARE(m_host->container().lookups(FakeHost::MainMenuClsid), 1);
+    if (m_panel->hasHost())
+        QCOMPARE(m_panel->host().container().lookups(FakeHost::MainMenuClsid), 1);
 }
 
 void tst_HelpPopMenu::getHelp_data()
@@ -355,23 +311,22 @@ void tst_HelpPopMenu::getHelp()
     prepareHost(setup);
     QVERIFY(initPlugin());
     if (registerLater) {
-        if (!m_host)
-            m_host = std::make_unique<FakeHost>();
-        m_host->container().add(FakeHost::MainMenuClsid, 4099, &m_host->mainMenu());
+        m_panel->restoreHost();
+        m_panel->host().container().add(FakeHost::MainMenuClsid, 4099, &m_panel->host().mainMenu());
     }
-    QMenu* menu = helpMenu();
+    QMenu* menu = m_panel->helpMenu();
     QVERIFY(menu);
     const QList<QAction*> actions = entries(menu);
     QCOMPARE(actions.size(), MenuIds.size());
 
-    const int lookups = m_host->container().lookups(FakeHost::MainMenuClsid);
-    m_host->log().clear();
+    const int lookups = m_panel->host().container().lookups(FakeHost::MainMenuClsid);
+    m_panel->host().log().clear();
     m_traces->clear();
     actions.at(MenuIds.indexOf(QStringLiteral("IDS_MENU_HELPTOPICS")))->trigger();
 
-    QCOMPARE(m_host->log().calls(), expectedCalls);
+    QCOMPARE(m_panel->host().log().calls(), expectedCalls);
     QCOMPARE(normalized(m_traces->lines(), false), expectedTraces);
-    QCOMPARE(m_host->container().lookups(FakeHost::MainMenuClsid), lookups);
+    QCOMPARE(m_panel->host().container().lookups(FakeHost::MainMenuClsid), lookups);
 }
 
 void tst_HelpPopMenu::actionWiring_data()
@@ -420,17 +375,17 @@ void tst_HelpPopMenu::actionWiring()
     QVERIFY(initPlugin());
     QVERIFY2(UpdateLibraryCounters::checkNewVersionCalls() == 0,
         "the counting update library is not on the library path");
-    QMenu* menu = helpMenu();
+    QMenu* menu = m_panel->helpMenu();
     QVERIFY(menu);
     const QList<QAction*> actions = entries(menu);
     QCOMPARE(actions.size(), MenuIds.size());
 
-    m_host->log().clear();
+    m_panel->host().log().clear();
     m_traces->clear();
     actions.at(MenuIds.indexOf(id))->trigger();
 
-    QCOMPARE(m_host->log().calls(), expectedCalls);
-    QCOMPARE(m_urls->urls(), expectedUrls);
+    QCOMPARE(m_panel->host().log().calls(), expectedCalls);
+    QCOMPARE(m_panel->urls().urls(), expectedUrls);
     QCOMPARE(normalized(m_traces->lines(), false), expectedTraces);
     QCOMPARE(UpdateLibraryCounters::checkNewVersionCalls(), expectedChecks);
     QCOMPARE(UpdateLibraryCounters::showSysSettingDlgCalls(), expectedSettings);
@@ -452,14 +407,14 @@ void tst_HelpPopMenu::actionTexts()
     QFETCH(QStringList, languageChanges);
 
     QVERIFY(initPlugin());
-    QMenu* menu = helpMenu();
+    QMenu* menu = m_panel->helpMenu();
     QVERIFY(menu);
 
     QString language = QStringLiteral("en");
     for (const QString& next : std::as_const(languageChanges)) {
         language = next;
-        m_translator->setLanguage(language);
-        QCOMPARE(m_plugin->notify()->Notify(1024, 0, 0), 0);
+        m_panel->translator().setLanguage(language);
+        QCOMPARE(m_panel->plugin().notify()->Notify(1024, 0, 0), 0);
     }
 
     // Unconnected entries are translated too.
@@ -479,10 +434,11 @@ void tst_HelpPopMenu::initAndLanguageChangeTraces()
     QFETCH(bool, withDescription);
 
     if (!withDescription)
-        QVERIFY(QFile::remove(m_libraryDir->path() + QLatin1Char('/') + MenuDescriptionFile));
+        QVERIFY(
+            QFile::remove(m_panel->libraryDir().path() + QLatin1Char('/') + TestMenus::ConfigPath));
     QVERIFY(createPlugin());
     m_traces->clear();
-    QVERIFY(m_plugin->ui()->Init());
+    QVERIFY(m_panel->plugin().ui()->Init());
 
     // The panel's texts, and with them SetLanguage, come before the menu is built: that first
     // SetLanguage has no actions yet and writes only its line.
@@ -490,14 +446,14 @@ void tst_HelpPopMenu::initAndLanguageChangeTraces()
     QCOMPARE(normalized(m_traces->lines(), true),
         (QStringList { setLanguage, debugLine(Source + QStringLiteral(": CreatePopMenu: Entered")),
             debugLine(Source + QStringLiteral(": CreatePopMenu: Enter ")) }));
-    QCOMPARE(helpMenu() != nullptr, withDescription);
+    QCOMPARE(m_panel->helpMenu() != nullptr, withDescription);
 
     m_traces->clear();
-    m_translator->setLanguage(QStringLiteral("fr"));
-    QCOMPARE(m_plugin->notify()->Notify(1024, 0, 0), 0);
+    m_panel->translator().setLanguage(QStringLiteral("fr"));
+    QCOMPARE(m_panel->plugin().notify()->Notify(1024, 0, 0), 0);
     QCOMPARE(normalized(m_traces->lines(), true), QStringList { setLanguage });
     if (withDescription)
-        QCOMPARE(texts(helpMenu()), translated(QStringLiteral("fr"), MenuIds));
+        QCOMPARE(texts(m_panel->helpMenu()), translated(QStringLiteral("fr"), MenuIds));
 }
 
 void tst_HelpPopMenu::helpButtonPress_data()
@@ -513,10 +469,11 @@ void tst_HelpPopMenu::helpButtonPress()
     QFETCH(bool, withDescription);
 
     if (!withDescription)
-        QVERIFY(QFile::remove(m_libraryDir->path() + QLatin1Char('/') + MenuDescriptionFile));
+        QVERIFY(
+            QFile::remove(m_panel->libraryDir().path() + QLatin1Char('/') + TestMenus::ConfigPath));
     QVERIFY(initPlugin());
     showPanel();
-    auto* helpButton = m_hostWindow->findChild<QWidget*>(HelpButtonName);
+    auto* helpButton = m_panel->window()->findChild<QWidget*>(HelpButtonName);
     QVERIFY(helpButton);
 
     QTest::mouseClick(helpButton, Qt::LeftButton, Qt::NoModifier, helpButton->rect().center());
@@ -527,12 +484,12 @@ void tst_HelpPopMenu::helpButtonPress()
         if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
             shown = menu;
     }
-    QCOMPARE(shown, helpMenu());
+    QCOMPARE(shown, m_panel->helpMenu());
     QCOMPARE(shown != nullptr, withDescription);
 
     // A language change still works on a panel whose help menu has nothing to translate.
-    m_translator->setLanguage(QStringLiteral("fr"));
-    QCOMPARE(m_plugin->notify()->Notify(1024, 0, 0), 0);
+    m_panel->translator().setLanguage(QStringLiteral("fr"));
+    QCOMPARE(m_panel->plugin().notify()->Notify(1024, 0, 0), 0);
     if (shown)
         QCOMPARE(texts(shown), translated(QStringLiteral("fr"), MenuIds));
 }
@@ -541,16 +498,16 @@ void tst_HelpPopMenu::onDestroyDeletesMenu()
 {
     QVERIFY(initPlugin());
     showPanel();
-    QPointer<QMenu> menu = helpMenu();
+    QPointer<QMenu> menu = m_panel->helpMenu();
     QVERIFY(menu);
     QPointer<QAction> action = entries(menu).value(0);
     QVERIFY(action);
 
-    m_plugin->ui()->OnDestroy();
+    m_panel->plugin().ui()->OnDestroy();
 
     QVERIFY(menu.isNull());
     QVERIFY(action.isNull());
-    QVERIFY(m_hostWindow->findChild<QWidget*>(HelpWidgetName));
+    QVERIFY(m_panel->window()->findChild<QWidget*>(HelpWidgetName));
 }
 
 void tst_HelpPopMenu::menuDeletedWithItsWidgetTree_data()
@@ -568,18 +525,18 @@ void tst_HelpPopMenu::menuDeletedWithItsWidgetTree()
     QVERIFY(initPlugin());
     if (shown)
         showPanel();
-    QPointer<QMenu> menu = helpMenu();
+    QPointer<QMenu> menu = m_panel->helpMenu();
     QVERIFY(menu);
 
     // The host may tear down its window before it destroys the plugin.
     if (shown)
-        m_hostWindow.reset();
+        m_panel->deleteWindow();
     else
-        delete findWidget(HelpWidgetName)->window();
+        delete m_panel->find<QWidget>(HelpWidgetName)->window();
     QVERIFY(menu.isNull());
 
     m_traces->clear();
-    m_plugin->ui()->OnDestroy();
+    m_panel->plugin().ui()->OnDestroy();
     QVERIFY(normalized(m_traces->lines(), true).isEmpty());
 }
 

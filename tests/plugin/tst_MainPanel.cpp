@@ -13,7 +13,7 @@
 
 #include <plugin/PluginInterfaces.h>
 
-#include "PanelHost.h"
+#include "PanelFixture.h"
 #include "TraceCapture.h"
 
 namespace {
@@ -101,12 +101,12 @@ private slots:
 private:
     QString name(const QString& role) const { return Prefix + role; }
 
-    std::unique_ptr<PanelHost> m_panel;
+    std::unique_ptr<PanelFixture> m_panel;
 };
 
 void tst_MainPanel::init()
 {
-    m_panel = std::make_unique<PanelHost>();
+    m_panel = std::make_unique<PanelFixture>();
     QVERIFY2(m_panel->plugin().ui(), qPrintable(m_panel->plugin().errorString()));
 }
 
@@ -224,7 +224,7 @@ void tst_MainPanel::placedIntoTheHostWindow()
     QVERIFY(m_panel->show());
     QWidget* root = m_panel->mainFrameWindow();
     QVERIFY(root);
-    QCOMPARE(root->parentWidget(), &m_panel->window());
+    QCOMPARE(root->parentWidget(), m_panel->window());
     QVERIFY(root->isVisible());
     auto* button = m_panel->find<QAbstractButton>(name(QStringLiteral("HelpButton")));
     QVERIFY(button->group());
@@ -309,7 +309,7 @@ void tst_MainPanel::moduleButtons()
 
 void tst_MainPanel::geometry()
 {
-    QVERIFY(m_panel->show(QSize(640, 480)));
+    QVERIFY(m_panel->show());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
     QList<QWidget*> entries;

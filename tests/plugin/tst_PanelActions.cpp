@@ -8,7 +8,7 @@
 
 #include <plugin/PluginInterfaces.h>
 
-#include "PanelHost.h"
+#include "PanelFixture.h"
 #include "TraceCapture.h"
 
 namespace {
@@ -68,26 +68,18 @@ private slots:
     void languageChangeAfterOnDestroy();
 
 private:
-    QMenu* helpMenu() const;
-
-    std::unique_ptr<PanelHost> m_panel;
+    std::unique_ptr<PanelFixture> m_panel;
 };
 
 void tst_PanelActions::init()
 {
-    m_panel = std::make_unique<PanelHost>();
+    m_panel = std::make_unique<PanelFixture>();
     QVERIFY2(m_panel->plugin().ui(), qPrintable(m_panel->plugin().errorString()));
 }
 
 void tst_PanelActions::cleanup()
 {
     m_panel.reset();
-}
-
-QMenu* tst_PanelActions::helpMenu() const
-{
-    auto* container = m_panel->find<QWidget>(button("WidgetHelp"));
-    return container ? container->findChild<QMenu*>() : nullptr;
 }
 
 void tst_PanelActions::click_data()
@@ -127,7 +119,7 @@ void tst_PanelActions::click()
     QFETCH(bool, menuShown);
 
     QVERIFY(m_panel->show());
-    QMenu* menu = helpMenu();
+    QMenu* menu = m_panel->helpMenu();
     QVERIFY(menu);
     QVERIFY(!menu->isVisible());
 
@@ -135,7 +127,7 @@ void tst_PanelActions::click()
     m_panel->click(button);
     QCOMPARE(m_panel->host().log().calls(), calls);
     QCOMPARE(menu->isVisible(), menuShown);
-    QCOMPARE(PanelHost::pluginTraces(capture.texts()), QStringList());
+    QCOMPARE(PanelFixture::pluginTraces(capture.texts()), QStringList());
 }
 
 void tst_PanelActions::clickWhileServiceMissing_data()
@@ -163,14 +155,14 @@ void tst_PanelActions::clickWhileServiceMissing()
     // Missing from the start, so that ShowWindow could not find it either.
     m_panel->host().withdraw(clsid);
     QVERIFY(m_panel->show());
-    QMenu* menu = helpMenu();
+    QMenu* menu = m_panel->helpMenu();
     QVERIFY(menu);
 
     TraceCapture capture;
     m_panel->click(button);
     QVERIFY(m_panel->host().log().calls().isEmpty());
     QVERIFY(!menu->isVisible());
-    QCOMPARE(PanelHost::pluginTraces(capture.texts()),
+    QCOMPARE(PanelFixture::pluginTraces(capture.texts()),
         QStringList { argIsNull("onModuleButtonClicked") });
 }
 
@@ -190,8 +182,8 @@ void tst_PanelActions::idsOutsideTheTableAreSilent()
     QVERIFY(QMetaObject::invokeMethod(
         m_panel->plugin().instance(), "onModuleButtonClicked", Q_ARG(int, id)));
     QVERIFY(m_panel->host().log().calls().isEmpty());
-    QCOMPARE(PanelHost::pluginTraces(capture.texts()), QStringList());
-    QVERIFY(!helpMenu()->isVisible());
+    QCOMPARE(PanelFixture::pluginTraces(capture.texts()), QStringList());
+    QVERIFY(!m_panel->helpMenu()->isVisible());
 }
 
 void tst_PanelActions::connectWithoutDialup()
@@ -202,7 +194,7 @@ void tst_PanelActions::connectWithoutDialup()
 
     TraceCapture capture;
     m_panel->click(button("DailupButton"));
-    QCOMPARE(PanelHost::pluginTraces(capture.texts()),
+    QCOMPARE(PanelFixture::pluginTraces(capture.texts()),
         QStringList { argIsNull("connectButtonClicked") });
     QVERIFY(m_panel->host().log().calls().isEmpty());
     QCOMPARE(m_panel->caption(button("DailupButton")), before);
@@ -213,7 +205,7 @@ void tst_PanelActions::connectWithoutDialup()
     m_panel->click(button("DailupButton"));
     QCOMPARE(m_panel->host().log().calls(),
         QStringList { QStringLiteral("Dialup.ConnectOrDisconnect()") });
-    QCOMPARE(PanelHost::pluginTraces(capture.texts()), QStringList());
+    QCOMPARE(PanelFixture::pluginTraces(capture.texts()), QStringList());
 }
 
 void tst_PanelActions::servicesKeptAcrossPresses()
@@ -257,7 +249,7 @@ void tst_PanelActions::notifyAnswersZero()
     QVERIFY(m_panel->show());
     TraceCapture capture;
     QCOMPARE(m_panel->plugin().notify()->Notify(code, 1024, 1536), 0);
-    QCOMPARE(PanelHost::pluginTraces(capture.texts()), traces);
+    QCOMPARE(PanelFixture::pluginTraces(capture.texts()), traces);
     QCOMPARE(m_panel->host().log().calls(), calls);
 }
 
@@ -270,7 +262,7 @@ void tst_PanelActions::connectionStatusWithoutDialup()
 
     TraceCapture capture;
     QCOMPARE(m_panel->plugin().notify()->Notify(1536, 0, 0), 0);
-    QCOMPARE(PanelHost::pluginTraces(capture.texts()),
+    QCOMPARE(PanelFixture::pluginTraces(capture.texts()),
         QStringList({ notifyCalled(), argIsNull("getConnectStatus") }));
     QCOMPARE(m_panel->caption(button("DailupButton")), before);
 }
@@ -280,12 +272,12 @@ void tst_PanelActions::helpMenuBesideTheButton()
     QVERIFY(m_panel->show());
     auto* container = m_panel->find<QWidget>(button("WidgetHelp"));
     auto* help = m_panel->find<QPushButton>(button("HelpButton"));
-    QMenu* menu = helpMenu();
+    QMenu* menu = m_panel->helpMenu();
     QVERIFY(container && help && menu);
 
     // Help button at (300, 4) in a container that lies at (500, 80) on the screen. The window
     // system may add a frame or settle the window's place later, so move until it stays there.
-    QWidget& window = m_panel->window();
+    QWidget& window = *m_panel->window();
     const auto containerPlaced = [&] {
         const QPoint offset = QPoint(500, 80) - container->mapToGlobal(QPoint(0, 0));
         if (!offset.isNull())
@@ -309,13 +301,15 @@ void tst_PanelActions::helpMenuBesideTheButton()
 void tst_PanelActions::helpWithoutMenuWidget()
 {
     m_panel.reset();
-    m_panel = std::make_unique<PanelHost>(false);
+    PanelOptions noMenu;
+    noMenu.menuDescription.clear();
+    m_panel = std::make_unique<PanelFixture>(noMenu);
     QVERIFY(m_panel->show());
-    QVERIFY(!helpMenu());
+    QVERIFY(!m_panel->helpMenu());
 
     TraceCapture capture;
     m_panel->click(button("HelpButton"));
-    QCOMPARE(PanelHost::pluginTraces(capture.texts()),
+    QCOMPARE(PanelFixture::pluginTraces(capture.texts()),
         QStringList { argIsNull("onModuleButtonClicked") });
     QVERIFY(m_panel->host().log().calls().isEmpty());
 }
@@ -323,14 +317,14 @@ void tst_PanelActions::helpWithoutMenuWidget()
 void tst_PanelActions::helpAfterOnDestroy()
 {
     QVERIFY(m_panel->show());
-    QPointer<QMenu> menu = helpMenu();
+    QPointer<QMenu> menu = m_panel->helpMenu();
     QVERIFY(menu);
     m_panel->plugin().ui()->OnDestroy();
     QVERIFY(menu.isNull());
 
     TraceCapture capture;
     m_panel->click(button("HelpButton"));
-    QCOMPARE(PanelHost::pluginTraces(capture.texts()),
+    QCOMPARE(PanelFixture::pluginTraces(capture.texts()),
         QStringList { argIsNull("onModuleButtonClicked") });
     QVERIFY(m_panel->host().log().calls().isEmpty());
 
@@ -349,7 +343,7 @@ void tst_PanelActions::languageChangeAfterOnDestroy()
 
     TraceCapture capture;
     QCOMPARE(m_panel->plugin().notify()->Notify(1024, 0, 0), 0);
-    QCOMPARE(PanelHost::pluginTraces(capture.texts()),
+    QCOMPARE(PanelFixture::pluginTraces(capture.texts()),
         QStringList({ notifyCalled(), argIsNull("setLanguage") }));
     // The panel itself still follows the language.
     QCOMPARE(m_panel->caption(button("HelpButton")),

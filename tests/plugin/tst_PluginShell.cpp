@@ -15,9 +15,7 @@
 #include <plugin/Core.h>
 #include <plugin/PluginInterfaces.h>
 
-#include "FakeHost.h"
-#include "LoadedPlugin.h"
-#include "PluginLibraryDir.h"
+#include "PanelFixture.h"
 #include "TraceCapture.h"
 
 namespace {
@@ -71,63 +69,37 @@ private slots:
     void hostDeletesThePanelFirst();
 
 private:
-    QWidget* mainFrameWindow() const;
     QLabel* logo() const;
-    // Init and ShowWindow into m_window at its full size.
+    // Init and ShowWindow into the host window at its full size.
     void showPanel();
 
-    std::unique_ptr<PluginLibraryDir> m_libraryDir;
-    std::unique_ptr<FakeHost> m_host;
-    std::unique_ptr<LoadedPlugin> m_plugin;
-    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<PanelFixture> m_panel;
 };
 
 void tst_PluginShell::init()
 {
-    m_libraryDir = std::make_unique<PluginLibraryDir>();
-    m_host = std::make_unique<FakeHost>();
-    m_plugin = std::make_unique<LoadedPlugin>();
-    QVERIFY2(m_plugin->ui(), qPrintable(m_plugin->errorString()));
-    m_window = std::make_unique<QWidget>();
+    // The bare plugin: no help menu description and no translator.
+    PanelOptions options;
+    options.menuDescription.clear();
+    options.language.clear();
+    options.size = QSize(400, 300);
+    m_panel = std::make_unique<PanelFixture>(options);
+    QVERIFY2(m_panel->problem().isEmpty(), qPrintable(m_panel->problem()));
 }
 
 void tst_PluginShell::cleanup()
 {
-    // The panel's widgets run code of the library, so they go before it is unloaded.
-    m_window.reset();
-    m_plugin.reset();
-    m_host.reset();
-    m_libraryDir.reset();
-}
-
-QWidget* tst_PluginShell::mainFrameWindow() const
-{
-    const auto name = QStringLiteral("ZelnorMainPanelPlugin_MainFrameWindow");
-    if (auto* window = m_window->findChild<QWidget*>(name))
-        return window;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name)
-            return widget;
-    }
-    return nullptr;
+    m_panel.reset();
 }
 
 QLabel* tst_PluginShell::logo() const
 {
-    QWidget* window = mainFrameWindow();
-    return window
-        ? window->findChild<QLabel*>(QStringLiteral("ZelnorMainPanelPlugin_LabelZelnorLogo"))
-        : nullptr;
+    return m_panel->find<QLabel>(QStringLiteral("ZelnorMainPanelPlugin_LabelZelnorLogo"));
 }
 
 void tst_PluginShell::showPanel()
 {
-    QVERIFY(m_plugin->ui()->Init());
-    m_window->resize(400, 300);
-    QRect rect(0, 0, 400, 300);
-    QVERIFY(m_plugin->ui()->ShowWindow(m_window.get(), rect));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY2(m_panel->show(), qPrintable(m_panel->problem()));
 }
 
 void tst_PluginShell::instanceIsSingleAndRenewedAfterDeletion()
@@ -140,7 +112,7 @@ void tst_PluginShell::instanceIsSingleAndRenewedAfterDeletion()
     QObject* first = instance();
     QVERIFY(first);
     QCOMPARE(instance(), first);
-    QCOMPARE(m_plugin->instance(), first);
+    QCOMPARE(m_panel->plugin().instance(), first);
 
     QPointer<QObject> guard(first);
     TraceCapture capture;
@@ -159,7 +131,7 @@ void tst_PluginShell::instanceIsSingleAndRenewedAfterDeletion()
     capture.clear();
     QCOMPARE(instance(), renewed);
     // The loader now hands out the new object too, and so deletes it when it unloads.
-    QCOMPARE(m_plugin->instance(), renewed);
+    QCOMPARE(m_panel->plugin().instance(), renewed);
     QVERIFY(capture.texts().isEmpty());
     library.unload();
 }
@@ -203,7 +175,7 @@ void tst_PluginShell::metacastAnswers()
     QFETCH(QByteArray, name);
     QFETCH(Part, part);
 
-    QObject* object = m_plugin->instance();
+    QObject* object = m_panel->plugin().instance();
     // The language's own cross-cast gives the true address of each part.
     void* expected = nullptr;
     switch (part) {
@@ -229,7 +201,7 @@ void tst_PluginShell::metacastAnswers()
 
 void tst_PluginShell::slotIsInTheMetaObject()
 {
-    const QMetaObject* meta = m_plugin->instance()->metaObject();
+    const QMetaObject* meta = m_panel->plugin().instance()->metaObject();
     QCOMPARE(meta->className(), "ZelnorMainPanelPlugin");
     QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
     QCOMPARE(meta->methodCount() - meta->methodOffset(), 1);
@@ -343,7 +315,7 @@ void tst_PluginShell::fixedAnswers()
     QFETCH(QStringList, traces);
 
     TraceCapture capture;
-    QCOMPARE(operation(*m_plugin), result);
+    QCOMPARE(operation(m_panel->plugin()), result);
     QStringList texts = capture.texts();
     // The time stamp is the current time as "hh:mm:ss:zzz".
     texts.replaceInStrings(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d{3}: ")),
@@ -354,13 +326,13 @@ void tst_PluginShell::fixedAnswers()
 void tst_PluginShell::getClsidIsNullString()
 {
     TraceCapture capture;
-    QVERIFY(m_plugin->ui()->GetCLSID().isNull());
+    QVERIFY(m_panel->plugin().ui()->GetCLSID().isNull());
     QCOMPARE(capture.texts(), QStringList { entryTrace("GetCLSID") });
 }
 
 void tst_PluginShell::queryInterface()
 {
-    IUIPlugin* ui = m_plugin->ui();
+    IUIPlugin* ui = m_panel->plugin().ui();
     QObject sentinel;
     QObject* out = &sentinel;
 
@@ -370,7 +342,7 @@ void tst_PluginShell::queryInterface()
     QVERIFY(!ui->QueryInterface(0, &out));
     QCOMPARE(out, &sentinel);
     QVERIFY(ui->QueryInterface(4097, &out));
-    QCOMPARE(out, m_plugin->instance());
+    QCOMPARE(out, m_panel->plugin().instance());
     QCOMPARE(capture.texts(),
         QStringList({ entryTrace("QueryInterface"), entryTrace("QueryInterface"),
             entryTrace("QueryInterface") }));
@@ -378,110 +350,110 @@ void tst_PluginShell::queryInterface()
 
 void tst_PluginShell::onDestroyTwice()
 {
-    m_libraryDir->writeFile(QStringLiteral("plugins/LanguageChangePlugin/Config.xml"),
+    m_panel->libraryDir().writeFile(QStringLiteral("plugins/LanguageChangePlugin/Config.xml"),
         "<menus><menu name=\"listview\"><action id=\"IDS_MENU_HELPTOPICS\"/></menu></menus>");
-    QVERIFY(m_plugin->ui()->Init());
-    QWidget* window = mainFrameWindow();
+    QVERIFY(m_panel->plugin().ui()->Init());
+    QWidget* window = m_panel->mainFrameWindow();
     QVERIFY(window);
     QPointer<QMenu> menu = window->findChild<QMenu*>();
     QVERIFY(menu);
 
     TraceCapture capture;
-    m_plugin->ui()->OnDestroy();
+    m_panel->plugin().ui()->OnDestroy();
     QVERIFY(menu.isNull());
     QCOMPARE(capture.texts(), QStringList { entryTrace("OnDestroy") });
 
     capture.clear();
-    m_plugin->ui()->OnDestroy();
+    m_panel->plugin().ui()->OnDestroy();
     QCOMPARE(capture.texts(), QStringList { entryTrace("OnDestroy") });
 }
 
 void tst_PluginShell::servicesRetriedWhileMissingThenKept()
 {
-    FakePluginContainer& container = m_host->container();
-    IUIPlugin* ui = m_plugin->ui();
+    FakePluginContainer& container = m_panel->host().container();
+    IUIPlugin* ui = m_panel->plugin().ui();
     QRect rect(0, 0, 99, 49);
 
     // No container at all: nothing can be asked, nothing is kept.
     Startup::SetPluginContainer(nullptr);
-    QVERIFY(!ui->ShowWindow(m_window.get(), rect));
+    QVERIFY(!ui->ShowWindow(m_panel->window(), rect));
     Startup::SetPluginContainer(&container);
     QCOMPARE(container.lookups(FakeHost::MainFrameClsid), 0);
-    QVERIFY(m_host->log().calls().isEmpty());
+    QVERIFY(m_panel->host().log().calls().isEmpty());
 
     // A provider without the interface counts as missing.
     container.remove(FakeHost::MainFrameClsid);
-    container.add(FakeHost::MainFrameClsid, 4113, &m_host->toolbar());
-    ui->ShowWindow(m_window.get(), rect);
+    container.add(FakeHost::MainFrameClsid, 4113, &m_panel->host().toolbar());
+    ui->ShowWindow(m_panel->window(), rect);
     container.remove(FakeHost::MainFrameClsid);
-    ui->ShowWindow(m_window.get(), rect);
+    ui->ShowWindow(m_panel->window(), rect);
     QCOMPARE(container.lookups(FakeHost::MainFrameClsid), 2);
     QCOMPARE(container.lookups(FakeHost::StatusBarClsid), 1);
-    QCOMPARE(m_host->log().calls(),
+    QCOMPARE(m_panel->host().log().calls(),
         QStringList({ QStringLiteral("StatusBar.SetStatusBarShown(false)"),
             QStringLiteral("StatusBar.SetStatusBarShown(false)") }));
 
-    m_host->log().clear();
-    container.add(FakeHost::MainFrameClsid, 4113, &m_host->mainFrame());
-    ui->ShowWindow(m_window.get(), rect);
-    ui->ShowWindow(m_window.get(), rect);
+    m_panel->host().log().clear();
+    container.add(FakeHost::MainFrameClsid, 4113, &m_panel->host().mainFrame());
+    ui->ShowWindow(m_panel->window(), rect);
+    ui->ShowWindow(m_panel->window(), rect);
     QCOMPARE(container.lookups(FakeHost::MainFrameClsid), 3);
     QCOMPARE(container.lookups(FakeHost::StatusBarClsid), 1);
     const QStringList once { QStringLiteral("MainFrame.SetMainPanelShown(true)"),
         QStringLiteral("StatusBar.SetStatusBarShown(false)") };
-    QCOMPARE(m_host->log().calls(), once + once);
+    QCOMPARE(m_panel->host().log().calls(), once + once);
 
     // Kept once found: the container is not asked again even when it no longer answers.
-    m_host->log().clear();
-    m_host->withdraw(FakeHost::MainFrameClsid);
-    ui->ShowWindow(m_window.get(), rect);
+    m_panel->host().log().clear();
+    m_panel->host().withdraw(FakeHost::MainFrameClsid);
+    ui->ShowWindow(m_panel->window(), rect);
     QCOMPARE(container.lookups(FakeHost::MainFrameClsid), 3);
-    QCOMPARE(m_host->log().calls(), once);
+    QCOMPARE(m_panel->host().log().calls(), once);
 }
 
 void tst_PluginShell::showWindowBeforeInit()
 {
     QRect rect(10, 20, 100, 50);
     TraceCapture capture;
-    QVERIFY(!m_plugin->ui()->ShowWindow(m_window.get(), rect));
-    QCOMPARE(m_host->log().calls(),
+    QVERIFY(!m_panel->plugin().ui()->ShowWindow(m_panel->window(), rect));
+    QCOMPARE(m_panel->host().log().calls(),
         QStringList({ QStringLiteral("MainFrame.SetMainPanelShown(true)"),
             QStringLiteral("StatusBar.SetStatusBarShown(false)") }));
-    m_plugin->ui()->FitSize(rect);
-    m_plugin->ui()->Hide();
-    QVERIFY(m_window->children().isEmpty());
+    m_panel->plugin().ui()->FitSize(rect);
+    m_panel->plugin().ui()->Hide();
+    QVERIFY(m_panel->window()->children().isEmpty());
     QVERIFY(capture.texts().isEmpty());
 }
 
 void tst_PluginShell::showWindowAndFitSizePlaceTheWindow()
 {
-    IUIPlugin* ui = m_plugin->ui();
-    m_window->resize(300, 200);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    IUIPlugin* ui = m_panel->plugin().ui();
+    m_panel->window()->resize(300, 200);
+    m_panel->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel->window()));
     // No event loop between Init and ShowWindow, so the parentless window gets no minimum size.
     QVERIFY(ui->Init());
-    m_host->log().clear();
+    m_panel->host().log().clear();
 
     QRect rect(QPoint(10, 20), QPoint(109, 69));
-    QVERIFY(ui->ShowWindow(m_window.get(), rect));
-    QWidget* window = mainFrameWindow();
+    QVERIFY(ui->ShowWindow(m_panel->window(), rect));
+    QWidget* window = m_panel->mainFrameWindow();
     QVERIFY(window);
-    QCOMPARE(window->parentWidget(), m_window.get());
+    QCOMPARE(window->parentWidget(), m_panel->window());
     QCOMPARE(window->geometry(), QRect(10, 20, 100, 50));
     QCOMPARE(window->contentsMargins(), QMargins(7, 0, 7, 7));
     QVERIFY(window->testAttribute(Qt::WA_MouseTracking));
     QVERIFY(window->isVisible());
-    QCOMPARE(m_host->log().calls(),
+    QCOMPARE(m_panel->host().log().calls(),
         QStringList({ QStringLiteral("MainFrame.SetMainPanelShown(true)"),
             QStringLiteral("StatusBar.SetStatusBarShown(false)") }));
 
-    m_host->log().clear();
+    m_panel->host().log().clear();
     QRect fitted(QPoint(-5, 3), QPoint(194, 152));
     ui->FitSize(fitted);
     QCOMPARE(window->geometry(), QRect(-5, 3, 200, 150));
-    QCOMPARE(window->parentWidget(), m_window.get());
-    QVERIFY(m_host->log().calls().isEmpty());
+    QCOMPARE(window->parentWidget(), m_panel->window());
+    QVERIFY(m_panel->host().log().calls().isEmpty());
 
     ui->Hide();
     QVERIFY(!window->isVisible());
@@ -514,7 +486,7 @@ void tst_PluginShell::backgroundStatus()
     showPanel();
     QLabel* label = logo();
     QVERIFY(label);
-    IZelnorMainPanelPlugin* panel = m_plugin->panel();
+    IZelnorMainPanelPlugin* panel = m_panel->plugin().panel();
     panel->SetBackGroundStatus(before);
     panel->SetBackGroundStatus(status);
     QCOMPARE(label->isVisible(), shown);
@@ -522,16 +494,16 @@ void tst_PluginShell::backgroundStatus()
     // The flag also rules the next placements.
     label->setVisible(!shown);
     QRect rect(0, 0, 300, 200);
-    m_plugin->ui()->FitSize(rect);
+    m_panel->plugin().ui()->FitSize(rect);
     QCOMPARE(label->isVisible(), shown);
     label->setVisible(!shown);
-    m_plugin->ui()->ShowWindow(m_window.get(), rect);
+    m_panel->plugin().ui()->ShowWindow(m_panel->window(), rect);
     QCOMPARE(label->isVisible(), shown);
 }
 
 void tst_PluginShell::backgroundStatusBeforeInit()
 {
-    m_plugin->panel()->SetBackGroundStatus(3);
+    m_panel->plugin().panel()->SetBackGroundStatus(3);
     showPanel();
     QVERIFY(logo()->isVisible());
 }
@@ -544,33 +516,33 @@ void tst_PluginShell::logoHiddenUntilAsked()
 
 void tst_PluginShell::unshownPanelIsDeletedWithThePlugin()
 {
-    QVERIFY(m_plugin->ui()->Init());
-    QPointer<QWidget> window = mainFrameWindow();
+    QVERIFY(m_panel->plugin().ui()->Init());
+    QPointer<QWidget> window = m_panel->mainFrameWindow();
     QVERIFY(window);
     QVERIFY(!window->parent());
-    m_plugin.reset();
+    m_panel->unloadPlugin();
     QVERIFY(window.isNull());
 }
 
 void tst_PluginShell::shownPanelStaysWithTheHost()
 {
     showPanel();
-    QPointer<QWidget> window = mainFrameWindow();
+    QPointer<QWidget> window = m_panel->mainFrameWindow();
     QVERIFY(window);
-    delete m_plugin->instance();
+    delete m_panel->plugin().instance();
     QVERIFY(!window.isNull());
-    QCOMPARE(window->parentWidget(), m_window.get());
+    QCOMPARE(window->parentWidget(), m_panel->window());
 }
 
 void tst_PluginShell::hostDeletesThePanelFirst()
 {
     showPanel();
-    QPointer<QWidget> window = mainFrameWindow();
+    QPointer<QWidget> window = m_panel->mainFrameWindow();
     QVERIFY(window);
-    m_window.reset();
+    m_panel->deleteWindow();
     QVERIFY(window.isNull());
     TraceCapture capture;
-    m_plugin.reset();
+    m_panel->unloadPlugin();
     QCOMPARE(capture.texts(), QStringList { entryTrace("~ZelnorMainPanelPlugin") });
 }
 

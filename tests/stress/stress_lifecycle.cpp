@@ -1,6 +1,7 @@
 // The plugin's whole life, as a host lives it, many times in one process: for valgrind to find
 // errors and leaks, and to show whether memory in use grows with the cycles.
 
+#include <QAction>
 #include <QApplication>
 #include <QTextStream>
 
@@ -11,7 +12,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "PanelSession.h"
+#include "PanelFixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's own count; GCC ships the runtime but not its interface headers.
@@ -46,17 +47,50 @@ long long bytesInUse()
 #endif
 }
 
+const QByteArray Customization = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qeltdoc>
+    <customize_item>
+        <conditions><item name="IMSI" value="00101"/></conditions>
+        <results><item name="LOGO" value="logo.png"/></results>
+    </customize_item>
+    <customize_Info>
+        <item name="ID_3GWEBSITE" value="https://www.example.com/3g"/>
+        <item name="ID_WEBONLINE" value="https://shop.example.com/"/>
+    </customize_Info>
+</qeltdoc>
+)";
+
+enum Notification : unsigned int { LanguageChanged = 1024, ConnectionChanged = 1536 };
+
 // The host's side of one life. Returns an empty string, or what did not work.
 QString runCycle()
 {
-    PanelSession session;
-    if (!session.problem().isEmpty())
-        return session.problem();
-    session.clickEveryButton();
-    session.notifyEverything();
-    session.triggerEveryHelpAction();
+    PanelOptions options;
+    options.customization = Customization;
+    options.show = true;
+    PanelFixture panel(options);
+    if (!panel.problem().isEmpty())
+        return panel.problem();
+    if (panel.helpActions().isEmpty())
+        return QStringLiteral("no help menu");
+
+    for (int id = 0; id < PanelFixture::ButtonNames.size(); ++id)
+        panel.press(id);
+    // Both notifications, the connection going up and down, in both languages.
+    for (const char* language : { "de", "en" }) {
+        panel.translator().setLanguage(QLatin1String(language));
+        panel.notify()->Notify(LanguageChanged, 0, 0);
+        panel.host().dialup().setConnected(true);
+        panel.notify()->Notify(ConnectionChanged, 0, 0);
+        panel.host().dialup().setConnected(false);
+        panel.notify()->Notify(ConnectionChanged, 0, 0);
+    }
+    const QList<QAction*> actions = panel.helpActions();
+    for (QAction* action : actions)
+        action->trigger();
+
     // The clicks and actions must have reached the host, else there was nothing to check.
-    if (session.host().log().calls().isEmpty() || session.urls().urls().size() != 2)
+    if (panel.host().log().calls().isEmpty() || panel.urls().urls().size() != 2)
         return QStringLiteral("the panel did not reach the host");
     return QString();
 }

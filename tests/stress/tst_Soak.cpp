@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "PanelSession.h"
+#include "PanelFixture.h"
 #include "TraceCapture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -60,11 +60,15 @@ private slots:
 // rest (81,250); the whole run stays at a few seconds, also in the sanitizer build.
 void tst_Soak::pressesAndNotifications()
 {
-    PanelSession session;
-    QVERIFY2(session.problem().isEmpty(), qPrintable(session.problem()));
+    PanelOptions options;
+    options.show = true;
+    PanelFixture panel(options);
+    QVERIFY2(panel.problem().isEmpty(), qPrintable(panel.problem()));
+    for (int id = 0; id < PanelFixture::ButtonNames.size(); ++id)
+        QVERIFY2(panel.button(id), qPrintable(PanelFixture::ButtonNames.at(id)));
     // The panel traces every notification; the lines are cleared with each block.
     auto capture = std::make_unique<TraceCapture>();
-    CallLog& log = session.host().log();
+    CallLog& log = panel.host().log();
 
     long long afterFirstBlock = 0;
     long long afterSettled = 0;
@@ -73,16 +77,16 @@ void tst_Soak::pressesAndNotifications()
         for (int i = done; i < done + Block; ++i) {
             const int kind = i % 32;
             if (kind < 6) {
-                session.click(kind);
+                panel.press(kind);
                 switches += (kind >= 1 && kind <= 4) ? 1 : 0;
                 dials += kind == 0 ? 1 : 0;
             } else if (kind % 2 == 0) {
-                session.translator().setLanguage(
-                    (i / 2) % 2 ? PanelSession::Language : PanelSession::OtherLanguage);
-                session.notify(LanguageChanged);
+                panel.translator().setLanguage(
+                    (i / 2) % 2 ? QStringLiteral("en") : QStringLiteral("de"));
+                panel.notify()->Notify(LanguageChanged, 0, 0);
             } else {
-                session.host().dialup().setConnected((i / 2) % 2);
-                session.notify(ConnectionChanged);
+                panel.host().dialup().setConnected((i / 2) % 2);
+                panel.notify()->Notify(ConnectionChanged, 0, 0);
                 ++notifications;
             }
         }
