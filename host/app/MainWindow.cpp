@@ -32,7 +32,9 @@ MainWindow::MainWindow(QWidget* parent)
     , m_languageGroup(new QActionGroup(this))
 {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowIcon(QIcon(QStringLiteral(":/dialharbor/logo.svg")));
+    // The theme's icon where the desktop has one, so that window list and menu entry agree.
+    setWindowIcon(QIcon::fromTheme(
+        QStringLiteral(DIALHARBOR_APP_ID), QIcon(QStringLiteral(":/dialharbor/app-icon.svg"))));
     m_stack->setObjectName(QStringLiteral("mainView"));
     m_stack->addWidget(m_panelPage);
     setCentralWidget(m_stack);

@@ -48,6 +48,8 @@ int main(int argc, char* argv[])
 #endif
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("DialHarbor"));
+    // Names the menu entry to the desktop: Wayland's app id, the window list's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(DIALHARBOR_APP_ID));
 
     Host host(options);
     if (!host.start()) {
