@@ -134,6 +134,8 @@ SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
     , m_timeout(DBusCall::QuickTimeout)
     , m_userTimeout(DBusCall::ForUserTimeout)
 {
+    // NetworkManager's connection settings, sent to AddConnection.
+    qDBusRegisterMetaType<InterfaceMap>();
     m_watcher->setConnection(m_bus);
     m_watcher->setWatchMode(
         QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration);
@@ -449,6 +451,12 @@ void SystemBackend::lookUpDevice(const QString& path)
                 m_devicePath = path;
                 readDeviceProperties(properties);
                 setDeviceState(properties.value(QStringLiteral("State")).toUInt(), 0);
+                call(DBusCall::method(NetworkManager, path, PropertiesInterface,
+                         QStringLiteral("GetAll"), { StatisticsInterface }),
+                    Wait::Briefly, [this](const QDBusMessage& statistics) {
+                        if (succeeded(statistics))
+                            readStatistics(toVariantMap(statistics.arguments().constFirst()));
+                    });
                 // The counters move only when asked for a refresh rate.
                 call(DBusCall::method(NetworkManager, path, PropertiesInterface,
                          QStringLiteral("Set"),

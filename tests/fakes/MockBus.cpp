@@ -1,0 +1,430 @@
+#include "MockBus.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+#include <QtTest>
+
+#include <signal.h>
+
+namespace {
+
+const QString MockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
+const QString ScriptInterface = QStringLiteral("test.MockScript");
+const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString BusConnectionName = QStringLiteral("mockbus");
+const char* const Python = "/usr/bin/python3";
+
+// A bus that answers to everyone, like a system bus with the most permissive policy.
+const char* const DaemonConfig
+    = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:dir=%1</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_type="method_call"/>
+    <allow send_type="signal"/>
+    <allow send_type="method_return"/>
+    <allow send_type="error"/>
+    <allow receive_type="method_call"/>
+    <allow receive_type="signal"/>
+    <allow receive_type="method_return"/>
+    <allow receive_type="error"/>
+  </policy>
+</busconfig>
+)";
+
+QString pythonString(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    quoted.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    quoted.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+bool answered(const QDBusMessage& reply)
+{
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    qWarning("mock bus: %s: %s", qPrintable(reply.errorName()), qPrintable(reply.errorMessage()));
+    return false;
+}
+
+} // namespace
+
+const QString MockBus::ModemPath = QStringLiteral("/org/freedesktop/ModemManager1/Modem/0");
+const QString MockBus::SimPath = QStringLiteral("/org/freedesktop/ModemManager1/SIM/0");
+const QString MockBus::DevicePath = QStringLiteral("/org/freedesktop/NetworkManager/Devices/0");
+
+MockBus::MockBus()
+{
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary directory");
+        return;
+    }
+    QFile config(m_dir.filePath(QStringLiteral("bus.conf")));
+    if (!config.open(QIODevice::WriteOnly)) {
+        m_error = config.errorString();
+        return;
+    }
+    config.write(QString::fromLatin1(DaemonConfig).arg(m_dir.path()).toUtf8());
+    config.close();
+
+    m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_daemon.start(QStringLiteral("dbus-daemon"),
+        { QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+            QStringLiteral("--print-address=1") });
+    if (!m_daemon.waitForStarted(10000)) {
+        m_error = QStringLiteral("dbus-daemon does not start: ") + m_daemon.errorString();
+        return;
+    }
+    QDeadlineTimer deadline(10000);
+    while (!m_daemon.canReadLine() && !deadline.hasExpired())
+        m_daemon.waitForReadyRead(100);
+    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    if (m_address.isEmpty()) {
+        m_error = QStringLiteral("dbus-daemon gave no address");
+        return;
+    }
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
+    if (!connection().isConnected())
+        m_error = QStringLiteral("cannot connect to ") + m_address;
+}
+
+MockBus::~MockBus()
+{
+    stop(Service::NetworkManager);
+    stop(Service::ModemManager);
+    QDBusConnection::disconnectFromBus(BusConnectionName);
+    m_daemon.terminate();
+    if (!m_daemon.waitForFinished(5000))
+        m_daemon.kill();
+    m_daemon.waitForFinished(5000);
+}
+
+QDBusConnection MockBus::connection() const
+{
+    return QDBusConnection::connectToBus(m_address, BusConnectionName);
+}
+
+QString MockBus::busName(Service service)
+{
+    return service == Service::NetworkManager ? QStringLiteral("org.freedesktop.NetworkManager")
+                                              : QStringLiteral("org.freedesktop.ModemManager1");
+}
+
+QString MockBus::mainPath(Service service)
+{
+    return service == Service::NetworkManager ? QStringLiteral("/org/freedesktop/NetworkManager")
+                                              : QStringLiteral("/org/freedesktop/ModemManager1");
+}
+
+QProcess& MockBus::process(Service service)
+{
+    return service == Service::NetworkManager ? m_networkManager : m_modemManager;
+}
+
+bool MockBus::start(Service service)
+{
+    QProcess& mock = process(service);
+    if (mock.state() != QProcess::NotRunning)
+        return true;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_address);
+    mock.setProcessEnvironment(environment);
+    mock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mock.setStandardOutputFile(QProcess::nullDevice());
+    // The mocks log every call with its arguments, codes included: into the test's folder.
+    const QString log = m_dir.filePath(
+        service == Service::NetworkManager ? QStringLiteral("nm.log") : QStringLiteral("mm.log"));
+    QStringList arguments { QStringLiteral("-m"), QStringLiteral("dbusmock"),
+        QStringLiteral("--system"), QStringLiteral("-l"), log };
+    if (service == Service::NetworkManager) {
+        arguments << QStringLiteral("--template") << QStringLiteral("networkmanager")
+                  << QStringLiteral("--parameters") << QStringLiteral("{\"WwanEnabled\": true}");
+    } else {
+        arguments << QStringLiteral("--is-object-manager") << busName(service) << mainPath(service)
+                  << busName(service);
+    }
+    mock.start(QString::fromLatin1(Python), arguments);
+    if (!mock.waitForStarted(10000) || !waitForName(busName(service), true)) {
+        qWarning("mock bus: %s did not come up", qPrintable(busName(service)));
+        mock.kill();
+        mock.waitForFinished(5000);
+        return false;
+    }
+    // The door for run(): a method on the main object that executes what it is sent.
+    return answered(
+        connection().call(QDBusMessage::createMethodCall(busName(service), mainPath(service),
+                              MockInterface, QStringLiteral("AddMethod"))
+            << ScriptInterface << QStringLiteral("Run") << QStringLiteral("s") << QString()
+            << QStringLiteral("exec(args[0])")));
+}
+
+void MockBus::stop(Service service)
+{
+    QProcess& mock = process(service);
+    if (mock.state() == QProcess::NotRunning)
+        return;
+    resume(service);
+    mock.terminate();
+    if (!mock.waitForFinished(5000)) {
+        mock.kill();
+        mock.waitForFinished(5000);
+    }
+    waitForName(busName(service), false);
+}
+
+void MockBus::pause(Service service)
+{
+    if (process(service).state() == QProcess::Running)
+        ::kill(pid_t(process(service).processId()), SIGSTOP);
+}
+
+void MockBus::resume(Service service)
+{
+    if (process(service).state() == QProcess::Running)
+        ::kill(pid_t(process(service).processId()), SIGCONT);
+}
+
+bool MockBus::isRunning(Service service) const
+{
+    const QProcess& mock = service == Service::NetworkManager ? m_networkManager : m_modemManager;
+    return mock.state() == QProcess::Running;
+}
+
+bool MockBus::waitForName(const QString& name, bool present)
+{
+    QDBusConnectionInterface* bus = connection().interface();
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        if (bus && bus->isServiceRegistered(name).value() == present)
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+bool MockBus::run(Service service, const QString& code)
+{
+    return answered(connection().call(QDBusMessage::createMethodCall(busName(service),
+                                          mainPath(service), ScriptInterface, QStringLiteral("Run"))
+        << code));
+}
+
+bool MockBus::addMethod(Service service, const QString& path, const QString& interface,
+    const QString& name, const QString& inSignature, const QString& outSignature,
+    const QString& code)
+{
+    return answered(connection().call(QDBusMessage::createMethodCall(busName(service), path,
+                                          MockInterface, QStringLiteral("AddMethod"))
+        << interface << name << inSignature << outSignature << code));
+}
+
+bool MockBus::addModem(const QString& operatorName, uint signalPercent, const QString& pin,
+    uint pinRetries, const QString& puk)
+{
+    const QString lock = pin.isEmpty() ? QStringLiteral("1") : QStringLiteral("2");
+    const QString code = QStringLiteral(R"(
+M = 'org.freedesktop.ModemManager1.Modem'
+self.AddObject('%1', 'org.freedesktop.ModemManager1.Sim', {
+    'SimIdentifier': '89490200001234567890', 'Imsi': '262011234567890',
+    'OperatorName': %3}, [])
+self.AddObject('%2', M, {
+    'Sim': dbus.ObjectPath('%1'),
+    'DeviceIdentifier': 'a1b2c3d4e5',
+    'Manufacturer': 'Test', 'Model': 'Stick',
+    'State': dbus.Int32(8),
+    'UnlockRequired': dbus.UInt32(%4),
+    'UnlockRetries': dbus.Dictionary({dbus.UInt32(2): dbus.UInt32(%5), dbus.UInt32(4): dbus.UInt32(10)}, signature='uu'),
+    'SignalQuality': dbus.Struct((dbus.UInt32(%6), True), signature='ub'),
+}, [])
+modem = objects['%2']
+modem.AddProperties('org.freedesktop.ModemManager1.Modem.Modem3gpp', {
+    'OperatorName': %3, 'OperatorCode': '26201', 'RegistrationState': dbus.UInt32(1)})
+# Runs later, from the SIM's methods, where only the mock's globals are in scope.
+def check(sim, kind, code):
+    M = 'org.freedesktop.ModemManager1.Modem'
+    modem = objects['%2']
+    if kind == 2 and modem.Get(M, 'UnlockRequired') == 4:
+        raise dbus.exceptions.DBusException('SIM PUK required', name='org.freedesktop.ModemManager1.Error.MobileEquipment.SimPuk')
+    right = %7 if kind == 2 else %8
+    retries = dict(modem.Get(M, 'UnlockRetries'))
+    if code == right:
+        retries[dbus.UInt32(2)] = dbus.UInt32(%5)
+        modem.Set(M, 'UnlockRetries', dbus.Dictionary(retries, signature='uu'))
+        modem.Set(M, 'UnlockRequired', dbus.UInt32(1))
+        return
+    retries[dbus.UInt32(kind)] = dbus.UInt32(int(retries[dbus.UInt32(kind)]) - 1)
+    modem.Set(M, 'UnlockRetries', dbus.Dictionary(retries, signature='uu'))
+    if int(retries[dbus.UInt32(kind)]) <= 0 and kind == 2:
+        modem.Set(M, 'UnlockRequired', dbus.UInt32(4))
+    raise dbus.exceptions.DBusException('Incorrect password', name='org.freedesktop.ModemManager1.Error.MobileEquipment.IncorrectPassword')
+sim = objects['%1']
+sim.check = check
+sim.AddMethod('org.freedesktop.ModemManager1.Sim', 'SendPin', 's', '', 'self.check(self, 2, args[0])')
+sim.AddMethod('org.freedesktop.ModemManager1.Sim', 'SendPuk', 'ss', '', 'self.check(self, 4, args[0])')
+self.object_manager_emit_added('%2')
+)")
+                             .arg(SimPath, ModemPath, pythonString(operatorName), lock)
+                             .arg(pinRetries)
+                             .arg(signalPercent)
+                             .arg(pythonString(pin), pythonString(puk));
+    return run(Service::ModemManager, code);
+}
+
+void MockBus::removeModem()
+{
+    run(Service::ModemManager,
+        QStringLiteral(R"(
+self.object_manager_emit_removed('%1')
+self.RemoveObject('%1')
+self.RemoveObject('%2')
+)")
+            .arg(ModemPath, SimPath));
+}
+
+bool MockBus::addModemDevice()
+{
+    return run(Service::NetworkManager,
+        QStringLiteral(R"(
+D = 'org.freedesktop.NetworkManager.Device'
+nm = objects['/org/freedesktop/NetworkManager']
+nm.AddObject('%1', D, {
+    'DeviceType': dbus.UInt32(8), 'Udi': '%2', 'Interface': 'ttyUSB0', 'IpInterface': '',
+    'Driver': 'option', 'Managed': True, 'Autoconnect': False,
+    'State': dbus.UInt32(30),
+    'StateReason': dbus.Struct((dbus.UInt32(30), dbus.UInt32(0)), signature='uu'),
+    'ActiveConnection': dbus.ObjectPath('/'),
+    'AvailableConnections': dbus.Array([], signature='o'),
+}, [])
+objects['%1'].AddProperties('org.freedesktop.NetworkManager.Device.Statistics', {
+    'RefreshRateMs': dbus.UInt32(0), 'RxBytes': dbus.UInt64(5000), 'TxBytes': dbus.UInt64(700)})
+devices = nm.Get('org.freedesktop.NetworkManager', 'Devices')
+devices.append(dbus.ObjectPath('%1'))
+nm.Set('org.freedesktop.NetworkManager', 'Devices', dbus.Array(devices, signature='o'))
+nm.EmitSignal('org.freedesktop.NetworkManager', 'DeviceAdded', 'o', [dbus.ObjectPath('%1')])
+)")
+            .arg(DevicePath, ModemPath));
+}
+
+void MockBus::removeModemDevice()
+{
+    run(Service::NetworkManager,
+        QStringLiteral(R"(
+nm = objects['/org/freedesktop/NetworkManager']
+devices = [d for d in nm.Get('org.freedesktop.NetworkManager', 'Devices') if d != '%1']
+nm.Set('org.freedesktop.NetworkManager', 'Devices', dbus.Array(devices, signature='o'))
+nm.EmitSignal('org.freedesktop.NetworkManager', 'DeviceRemoved', 'o', [dbus.ObjectPath('%1')])
+nm.RemoveObject('%1')
+)")
+            .arg(DevicePath));
+}
+
+bool MockBus::scriptActivation(const QList<QPair<uint, uint>>& states, bool failure)
+{
+    QStringList steps;
+    for (const auto& step : states)
+        steps << QStringLiteral("(%1, %2)").arg(step.first).arg(step.second);
+    const QString code = QStringLiteral(R"(
+D = 'org.freedesktop.NetworkManager.Device'
+dev = objects[args[1]]
+for new, reason in [%1]:
+    old = dev.Get(D, 'State')
+    dev.Set(D, 'State', dbus.UInt32(new))
+    dev.EmitSignal(D, 'StateChanged', 'uuu', [dbus.UInt32(new), old, dbus.UInt32(reason)])
+if %2:
+    ret = dbus.ObjectPath('/org/freedesktop/NetworkManager/ActiveConnection/failed')
+else:
+    ret = self.activate_connection(self, args[0], args[1], args[2])
+)")
+                             .arg(steps.join(QStringLiteral(", ")),
+                                 failure ? QStringLiteral("True") : QStringLiteral("False"));
+    return addMethod(Service::NetworkManager, mainPath(Service::NetworkManager),
+        busName(Service::NetworkManager), QStringLiteral("ActivateConnection"),
+        QStringLiteral("ooo"), QStringLiteral("o"), code);
+}
+
+bool MockBus::refuse(Service service, const QString& path, const QString& interface,
+    const QString& method, const QString& signature, const QString& errorName)
+{
+    return addMethod(service, path, interface, method, signature, QString(),
+        QStringLiteral("raise dbus.exceptions.DBusException('refused by the test', name=%1)")
+            .arg(pythonString(errorName)));
+}
+
+bool MockBus::setProperty(Service service, const QString& path, const QString& interface,
+    const QString& name, const QVariant& value)
+{
+    return answered(connection().call(QDBusMessage::createMethodCall(busName(service), path,
+                                          PropertiesInterface, QStringLiteral("Set"))
+        << interface << name << QVariant::fromValue(QDBusVariant(value))));
+}
+
+QVariant MockBus::property(
+    Service service, const QString& path, const QString& interface, const QString& name)
+{
+    const QDBusMessage reply
+        = connection().call(QDBusMessage::createMethodCall(
+                                busName(service), path, PropertiesInterface, QStringLiteral("Get"))
+            << interface << name);
+    if (!answered(reply) || reply.arguments().isEmpty())
+        return QVariant();
+    return reply.arguments().constFirst().value<QDBusVariant>().variant();
+}
+
+QDBusMessage MockBus::mock(
+    Service service, const QString& path, const QString& method, const QVariantList& arguments)
+{
+    QDBusMessage message
+        = QDBusMessage::createMethodCall(busName(service), path, MockInterface, method);
+    message.setArguments(arguments);
+    return connection().call(message);
+}
+
+QStringList MockBus::calledMethods(Service service, const QString& path)
+{
+    QStringList names;
+    const QDBusMessage reply = mock(service, path, QStringLiteral("GetCalls"));
+    if (!answered(reply) || reply.arguments().isEmpty())
+        return names;
+    const QDBusArgument calls = reply.arguments().constFirst().value<QDBusArgument>();
+    calls.beginArray();
+    while (!calls.atEnd()) {
+        qulonglong time = 0;
+        QString name;
+        QVariantList arguments;
+        calls.beginStructure();
+        calls >> time >> name >> arguments;
+        calls.endStructure();
+        names << name;
+    }
+    calls.endArray();
+    return names;
+}
+
+QVariantList MockBus::lastCall(Service service, const QString& path, const QString& method)
+{
+    QVariantList last;
+    const QDBusMessage reply = mock(service, path, QStringLiteral("GetMethodCalls"), { method });
+    if (!answered(reply) || reply.arguments().isEmpty())
+        return last;
+    const QDBusArgument calls = reply.arguments().constFirst().value<QDBusArgument>();
+    calls.beginArray();
+    while (!calls.atEnd()) {
+        qulonglong time = 0;
+        calls.beginStructure();
+        calls >> time >> last;
+        calls.endStructure();
+    }
+    calls.endArray();
+    return last;
+}
