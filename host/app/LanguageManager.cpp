@@ -63,8 +63,8 @@ bool LanguageManager::isKnown(const QString& code)
 
 QString LanguageManager::defaultDirectory()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath()
-        + QStringLiteral("/../share/dialharbor/translations"));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+        + QLatin1String(DIALHARBOR_BIN_TO_TRANSLATIONS));
 }
 
 QString LanguageManager::fileName(const QString& directory, const QString& code)

@@ -25,8 +25,8 @@ public:
 
     static QVector<Language> languages();
     static bool isKnown(const QString& code);
-    // <folder of the executable>/../share/dialharbor/translations, in the build tree and in an
-    // installation alike.
+    // The string tables' folder relative to the executable's (../share/dialharbor/translations
+    // by default), in the build tree and in an installation alike.
     static QString defaultDirectory();
     static QString fileName(const QString& directory, const QString& code);
 
