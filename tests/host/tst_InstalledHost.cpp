@@ -12,7 +12,7 @@
 // The host installed with cmake --install into a fresh prefix and run from there: it finds its
 // plugin, its string tables and the update library inside the prefix alone. Built twice: once
 // installing this build, with the default folders, and once (with SOURCE_DIR defined) building
-// the sources afresh with the install folders BIN_DIR, LIB_DIR and DATA_DIR a packager chose.
+// the sources afresh with the install folders BIN_DIR, LIB_DIR and DATAROOT_DIR a packager chose.
 class tst_InstalledHost : public QObject {
     Q_OBJECT
 
@@ -88,7 +88,7 @@ void tst_InstalledHost::buildWithPackagerFolders()
             QStringLiteral("-DPANEL_QT_MAJOR=" QT_MAJOR), QStringLiteral("-DBUILD_TESTING=OFF"),
             QStringLiteral("-DCMAKE_INSTALL_BINDIR=" BIN_DIR),
             QStringLiteral("-DCMAKE_INSTALL_LIBDIR=" LIB_DIR),
-            QStringLiteral("-DCMAKE_INSTALL_DATADIR=" DATA_DIR) },
+            QStringLiteral("-DCMAKE_INSTALL_DATAROOTDIR=" DATAROOT_DIR) },
         120000);
     QVERIFY2(failure.isEmpty(), failure.constData());
     const int jobs = std::clamp(QThread::idealThreadCount(), 1, 6);
