@@ -23,10 +23,22 @@ ConnectionStatusLabel::ConnectionStatusLabel(DialupService* dialup, QWidget* par
     setObjectName(QStringLiteral("connectionStatus"));
     connect(dialup, &DialupService::stateChanged, this, &ConnectionStatusLabel::retranslate);
     connect(dialup, &DialupService::trafficChanged, this, &ConnectionStatusLabel::retranslate);
+    connect(dialup, &DialupService::backendChanged, this, &ConnectionStatusLabel::retranslate);
     retranslate();
 }
 
 QString ConnectionStatusLabel::describe(const DialupService& dialup)
+{
+    const ModemBackend* backend = dialup.backend();
+    const int signal = backend->signalPercent();
+    const QString modem = signal >= 0
+        ? tr("%1, signal %2")
+              .arg(backend->displayName(), QLocale().toString(signal) + QLatin1String(" %"))
+        : backend->displayName();
+    return tr("%1 · %2").arg(modem, describeState(dialup));
+}
+
+QString ConnectionStatusLabel::describeState(const DialupService& dialup)
 {
     const QLocale locale;
     switch (dialup.state()) {

@@ -13,7 +13,9 @@ class ConnectionStatusLabel : public QLabel {
 public:
     explicit ConnectionStatusLabel(DialupService* dialup, QWidget* parent = nullptr);
 
+    // The modem in use (operator or what stands for it) and its signal, then the state.
     static QString describe(const DialupService& dialup);
+    static QString describeState(const DialupService& dialup);
 
     void retranslate();
 

@@ -7,6 +7,7 @@
 #include "MainMenuService.h"
 #include "MainToolbarService.h"
 #include "MainWindow.h"
+#include "ModemController.h"
 #include "PanelPage.h"
 #include "PanelPlugin.h"
 #include "StatusBarService.h"
@@ -166,6 +167,7 @@ void Host::createServices()
     m_mainMenu = std::make_unique<MainMenuService>(m_window.get());
     m_statusBar = std::make_unique<StatusBarService>(m_window->statusBar());
     m_mainFrame = std::make_unique<MainFrameService>(m_window->stack(), m_window->panelPage());
+    startModem();
     m_connectionStatus = new ConnectionStatusLabel(m_dialup.get(), m_window->statusBar());
     m_window->statusBar()->addPermanentWidget(m_connectionStatus);
     m_window->setStatusBarShown(m_statusBar->isStatusBarShown());
@@ -190,6 +192,37 @@ void Host::createServices()
         });
     connect(m_dialup.get(), &DialupService::connectedChanged, this,
         [this] { notifyPanel(ConnectionChangedCode); });
+}
+
+void Host::startModem()
+{
+    m_modem = std::make_unique<ModemController>(m_dialup.get(), m_statusBar.get(), m_window.get());
+    if (!m_options.apn.isEmpty())
+        ModemSettings::setApn(m_options.apn);
+    m_modem->setApn(m_options.apn.isEmpty() ? ModemSettings::apn() : m_options.apn);
+
+    ModemSettings::Choice choice = ModemSettings::choice();
+    if (ModemSettings::fromName(m_options.modem, choice))
+        ModemSettings::setChoice(choice);
+    else if (!m_options.screenshotFile.isEmpty())
+        // A picture shows the same on every machine, whatever modem it has.
+        choice = ModemSettings::Choice::Simulated;
+    m_modem->setChoice(choice);
+    m_window->setCurrentModem(choice);
+
+    MainWindow* window = m_window.get();
+    connect(window, &MainWindow::modemRequested, this, &Host::chooseModem);
+    connect(
+        m_dialup.get(), &DialupService::stateChanged, window, [window](DialupService::State state) {
+            window->setModemChoiceEnabled(state == DialupService::State::Disconnected);
+        });
+}
+
+void Host::chooseModem(ModemSettings::Choice choice)
+{
+    if (!ModemSettings::setChoice(choice))
+        m_statusBar->showMessage(tr("The choice of modem could not be saved."));
+    m_modem->setChoice(choice);
 }
 
 bool Host::placePanel()

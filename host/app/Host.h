@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostOptions.h"
+#include "ModemSettings.h"
 #include "PluginContainer.h"
 
 #include <QObject>
@@ -16,6 +17,7 @@ class MainFrameService;
 class MainMenuService;
 class MainToolbarService;
 class MainWindow;
+class ModemController;
 class PanelPlugin;
 class StatusBarService;
 
@@ -50,9 +52,12 @@ public:
     StatusBarService* statusBar() const { return m_statusBar.get(); }
     MainFrameService* mainFrame() const { return m_mainFrame.get(); }
     PanelPlugin* plugin() const { return m_plugin.get(); }
+    ModemController* modem() const { return m_modem.get(); }
 
     // The user's choice from the language menu: switch, remember, retranslate, tell the panel.
     void chooseLanguage(const QString& code);
+    // The user's choice from the modem menu: remember it and use it once the link is down.
+    void chooseModem(ModemSettings::Choice choice);
     // Back from a module page to the main panel.
     void showHome();
 
@@ -60,6 +65,7 @@ private:
     void applyStyleSheet();
     void startLanguage();
     void createServices();
+    void startModem();
     bool placePanel();
     void retranslate();
     void fitPanel(const QRect& rect);
@@ -75,6 +81,7 @@ private:
     std::unique_ptr<MainMenuService> m_mainMenu;
     std::unique_ptr<StatusBarService> m_statusBar;
     std::unique_ptr<MainFrameService> m_mainFrame;
+    std::unique_ptr<ModemController> m_modem;
     std::unique_ptr<PanelPlugin> m_plugin;
     QPointer<ConnectionStatusLabel> m_connectionStatus;
     bool m_settingsErrorShown = false;

@@ -1,6 +1,7 @@
 #include "HostOptions.h"
 
 #include "LanguageManager.h"
+#include "ModemSettings.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -114,6 +115,14 @@ QList<QCommandLineOption> HostOptions::commandLineOptions()
         QCommandLineOption(QStringLiteral("step-interval"),
             tr("Let the simulated modem take <ms> milliseconds per connection step."),
             QStringLiteral("ms"), QString::number(defaults.stepInterval)),
+        QCommandLineOption(QStringLiteral("modem"),
+            tr("Use the <backend> modem: auto (the system's modem when there is one, else the "
+               "simulation), simulated or system; remembered."),
+            QStringLiteral("backend")),
+        QCommandLineOption(QStringLiteral("apn"),
+            tr("Use the access point <name> when a connection profile has to be created; "
+               "remembered."),
+            QStringLiteral("name")),
     };
 }
 
@@ -176,6 +185,23 @@ HostOptions::Outcome HostOptions::parse(
             return Outcome::Invalid;
         }
         options.windowSize = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    }
+    if (parser.isSet(QStringLiteral("modem"))) {
+        options.modem = parser.value(QStringLiteral("modem"));
+        ModemSettings::Choice choice;
+        if (!ModemSettings::fromName(options.modem, choice)) {
+            message = tr("Unknown modem “%1”; choose one of auto, simulated, system.")
+                          .arg(options.modem);
+            return Outcome::Invalid;
+        }
+    }
+    if (parser.isSet(QStringLiteral("apn"))) {
+        options.apn = parser.value(QStringLiteral("apn"));
+        const QString problem = ModemSettings::checkApn(options.apn);
+        if (!problem.isEmpty()) {
+            message = problem;
+            return Outcome::Invalid;
+        }
     }
     bool isNumber = false;
     const QString step = parser.value(QStringLiteral("step-interval"));

@@ -28,6 +28,10 @@ public:
     // Invalid: the main window's default size.
     QSize windowSize;
     int stepInterval = 1000;
+    // Empty: the remembered choice (auto, simulated or system).
+    QString modem;
+    // Empty: the remembered access point name.
+    QString apn;
 
     // Every option of the host, in the order of --help: the one table that the parser, the help
     // text and the manual page are made from.

@@ -30,6 +30,8 @@ MainWindow::MainWindow(QWidget* parent)
     , m_helpTopicsAction(new QAction(this))
     , m_aboutAction(new QAction(this))
     , m_languageGroup(new QActionGroup(this))
+    , m_modemMenu(new QMenu(this))
+    , m_modemGroup(new QActionGroup(this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     // The theme's icon where the desktop has one, so that window list and menu entry agree.
@@ -70,6 +72,19 @@ MainWindow::MainWindow(QWidget* parent)
     m_statusBarAction->setChecked(true);
     connect(m_statusBarAction, &QAction::triggered, this, &MainWindow::statusBarRequested);
     m_viewMenu->addAction(m_statusBarAction);
+
+    m_modemMenu->setObjectName(QStringLiteral("modemMenu"));
+    m_viewMenu->addSeparator();
+    m_viewMenu->addMenu(m_modemMenu);
+    for (ModemSettings::Choice choice : { ModemSettings::Choice::Auto,
+             ModemSettings::Choice::Simulated, ModemSettings::Choice::System }) {
+        QAction* action = m_modemMenu->addAction(QString());
+        action->setObjectName(QStringLiteral("modemAction_") + ModemSettings::name(choice));
+        action->setCheckable(true);
+        action->setData(int(choice));
+        m_modemGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, choice] { emit modemRequested(choice); });
+    }
 
     m_languageGroup->setExclusive(true);
     for (const LanguageManager::Language& language : LanguageManager::languages()) {
@@ -120,6 +135,26 @@ void MainWindow::setCurrentLanguage(const QString& code)
         action->setChecked(true);
 }
 
+QAction* MainWindow::modemAction(ModemSettings::Choice choice) const
+{
+    for (QAction* action : m_modemGroup->actions()) {
+        if (action->data().toInt() == int(choice))
+            return action;
+    }
+    return nullptr;
+}
+
+void MainWindow::setCurrentModem(ModemSettings::Choice choice)
+{
+    if (QAction* action = modemAction(choice))
+        action->setChecked(true);
+}
+
+void MainWindow::setModemChoiceEnabled(bool enabled)
+{
+    m_modemGroup->setEnabled(enabled);
+}
+
 void MainWindow::setStatusBarShown(bool shown)
 {
     m_statusBarAction->setChecked(shown);
@@ -137,6 +172,9 @@ void MainWindow::retranslate()
     m_homeAction->setText(tr("Home"));
     m_homeAction->setToolTip(tr("Back to the main panel"));
     m_statusBarAction->setText(tr("&Status Bar"));
+    m_modemMenu->setTitle(tr("&Modem"));
+    for (QAction* action : m_modemGroup->actions())
+        action->setText(ModemSettings::title(ModemSettings::Choice(action->data().toInt())));
     m_helpTopicsAction->setText(StringTable::text("LanguageChangePlugin", "IDS_MENU_HELPTOPICS"));
     m_aboutAction->setText(tr("&About DialHarbor"));
 }

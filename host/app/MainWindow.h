@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModemSettings.h"
+
 #include <QMainWindow>
 
 class PanelPage;
@@ -31,6 +33,11 @@ public:
     QAction* languageAction(const QString& code) const;
 
     void setCurrentLanguage(const QString& code);
+    QMenu* modemMenu() const { return m_modemMenu; }
+    QAction* modemAction(ModemSettings::Choice choice) const;
+    void setCurrentModem(ModemSettings::Choice choice);
+    // The modem can be changed only while the link is down.
+    void setModemChoiceEnabled(bool enabled);
     void setStatusBarShown(bool shown);
     void retranslate();
 
@@ -39,6 +46,7 @@ signals:
     void helpRequested();
     void statusBarRequested(bool shown);
     void languageRequested(const QString& code);
+    void modemRequested(ModemSettings::Choice choice);
 
 private:
     void showAbout();
@@ -57,4 +65,6 @@ private:
     QAction* m_helpTopicsAction;
     QAction* m_aboutAction;
     QActionGroup* m_languageGroup;
+    QMenu* m_modemMenu;
+    QActionGroup* m_modemGroup;
 };
