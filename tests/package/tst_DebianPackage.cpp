@@ -91,6 +91,8 @@ void tst_DebianPackage::controlFields_data()
         << "Depends" << QStringLiteral("libqt%1widgets%1 \\(>= ").arg(qt);
     // Loaded by Qt at run time, so named by hand.
     QTest::newRow("image plugin") << "Depends" << QStringLiteral("libqt%1svg%1").arg(qt);
+    QTest::newRow("icon theme") << "Depends"
+                                << "(^|, )hicolor-icon-theme(,|$)";
     QTest::newRow("network manager") << "Recommends"
                                      << "(^|, )network-manager(,|$)";
     QTest::newRow("modem manager") << "Recommends"
