@@ -24,6 +24,7 @@
 #include <PanelFixture.h>
 #include <TestMenus.h>
 
+#include "CountedSection.h"
 #include "HostTables.h"
 
 namespace {
@@ -79,8 +80,11 @@ void initAndShowWindow(benchmark::State& state)
         // A fresh plugin object: Init runs once per object.
         IUIPlugin* ui = bench.ui();
         const Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(ui->Init());
-        benchmark::DoNotOptimize(ui->ShowWindow(bench.window(), rect));
+        {
+            const CountedSection counted;
+            benchmark::DoNotOptimize(ui->Init());
+            benchmark::DoNotOptimize(ui->ShowWindow(bench.window(), rect));
+        }
         state.SetIterationTime(seconds(start));
 
         ui->OnDestroy();
@@ -170,7 +174,11 @@ void widgetsByHand(benchmark::State& state)
     for (auto _ : state) {
         auto group = std::make_unique<QButtonGroup>();
         const Clock::time_point start = Clock::now();
-        QWidget* panel = buildPanelByHand(bench.window(), *group, texts);
+        QWidget* panel = nullptr;
+        {
+            const CountedSection counted;
+            panel = buildPanelByHand(bench.window(), *group, texts);
+        }
         state.SetIterationTime(seconds(start));
 
         delete panel;
@@ -194,7 +202,10 @@ void notifyLanguageChange(benchmark::State& state)
     for (auto _ : state) {
         tables.switchLanguage();
         const Clock::time_point start = Clock::now();
-        notify->Notify(LanguageChanged, 0, 0);
+        {
+            const CountedSection counted;
+            notify->Notify(LanguageChanged, 0, 0);
+        }
         state.SetIterationTime(seconds(start));
     }
 }
@@ -230,10 +241,13 @@ void setTextByHand(benchmark::State& state)
         tables.switchLanguage();
         const QStringList& current = texts[tables.language()];
         const Clock::time_point start = Clock::now();
-        for (int i = 0; i < labels.size(); ++i)
-            labels.at(i)->setText(current.at(i));
-        for (int i = 0; i < actions.size(); ++i)
-            actions.at(i)->setText(current.at(labels.size() + i));
+        {
+            const CountedSection counted;
+            for (int i = 0; i < labels.size(); ++i)
+                labels.at(i)->setText(current.at(i));
+            for (int i = 0; i < actions.size(); ++i)
+                actions.at(i)->setText(current.at(labels.size() + i));
+        }
         state.SetIterationTime(seconds(start));
     }
 }

@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "CountedSection.h"
 #include "PluginLibraryDir.h"
 #include "StandardConfigParse.h"
 
@@ -76,6 +77,7 @@ void parseWithStandardConfigParse(benchmark::State& state)
     PluginLibraryDir library;
     library.writeFile(RelativePath.mid(1), documentOf(FileSize));
     for (auto _ : state) {
+        const CountedSection counted;
         const StandardConfigParse parse(RelativePath);
         benchmark::DoNotOptimize(parse.getInfoValue(QStringLiteral("ID_3GWEBSITE")));
     }
@@ -89,6 +91,7 @@ void parseWithBareReader(benchmark::State& state)
     library.writeFile(RelativePath.mid(1), documentOf(FileSize));
     const QString path = library.path() + RelativePath;
     for (auto _ : state) {
+        const CountedSection counted;
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         QXmlStreamReader reader(&file);

@@ -4,8 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
+#include "CountedSection.h"
 #include "RatioReporter.h"
 
 int main(int argc, char* argv[])
@@ -14,6 +17,24 @@ int main(int argc, char* argv[])
     // The plugin's traces would go to the terminal; a host sends them to its log.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication application(argc, argv);
+
+    const std::vector<RatioReporter::Pair> pairs {
+        { "parse-1MB", "parse/1MB/StandardConfigParse", "parse/1MB/QXmlStreamReader", 1.15 },
+        { "parse-10MB", "parse/10MB/StandardConfigParse", "parse/10MB/QXmlStreamReader", 1.15 },
+        { "parse-10MB-over-1MB", "parse/10MB/StandardConfigParse", "parse/1MB/StandardConfigParse",
+            11 },
+        { "init-show", "panel/Init+ShowWindow", "panel/widgets-by-hand", 1.3 },
+        { "language-change", "panel/Notify(1024)", "panel/setText-by-hand", 2 },
+        { "host-first-frame", "startup/dialharbor-screenshot", "startup/minimal-window", 1.5 },
+    };
+    // For bench/count-instructions: the pairs, and nothing run.
+    if (argc == 2 && std::strcmp(argv[1], "--list-ratios") == 0) {
+        for (const RatioReporter::Pair& pair : pairs) {
+            std::printf("%s %s %s %g\n", pair.name.c_str(), pair.measured.c_str(),
+                pair.floor.c_str(), pair.goal);
+        }
+        return 0;
+    }
 
     // Repetitions in random order, so that a pair's two halves see the same machine; the median
     // of each is what the ratio uses. Arguments given on the command line come after, and win.
@@ -28,16 +49,11 @@ int main(int argc, char* argv[])
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 2;
 
-    RatioReporter reporter({
-        { "parse-1MB", "parse/1MB/StandardConfigParse", "parse/1MB/QXmlStreamReader", 1.15 },
-        { "parse-10MB", "parse/10MB/StandardConfigParse", "parse/10MB/QXmlStreamReader", 1.15 },
-        { "parse-10MB-over-1MB", "parse/10MB/StandardConfigParse", "parse/1MB/StandardConfigParse",
-            11 },
-        { "init-show", "panel/Init+ShowWindow", "panel/widgets-by-hand", 1.3 },
-        { "language-change", "panel/Notify(1024)", "panel/setText-by-hand", 2 },
-        { "host-first-frame", "startup/dialharbor-screenshot", "startup/minimal-window", 1.5 },
-    });
+    RatioReporter reporter(pairs);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // For bench/count-instructions, which divides callgrind's total by it.
+    if (CountedSection::counting())
+        std::fprintf(stderr, "counted sections %llu\n", CountedSection::entered());
     return reporter.printRatios() ? 0 : 1;
 }
