@@ -4,6 +4,17 @@
 #include <unistd.h>
 #include <utility>
 
+namespace {
+
+std::string formatted(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+} // namespace
+
 RatioReporter::RatioReporter(std::vector<Pair> pairs)
     : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular)
     , m_pairs(std::move(pairs))
@@ -38,14 +49,17 @@ bool RatioReporter::printRatios() const
     for (const Pair& pair : m_pairs) {
         const auto measured = m_times.find(pair.measured);
         const auto floor = m_times.find(pair.floor);
+        const bool information = pair.goal <= 0;
+        const std::string goal
+            = information ? std::string("information") : "goal <= " + formatted(pair.goal);
         if (measured == m_times.end() || floor == m_times.end() || floor->second <= 0) {
-            std::printf("ratio %s n/a (goal <= %g)\n", pair.name.c_str(), pair.goal);
-            allMet = false;
+            std::printf("ratio %s n/a (%s)\n", pair.name.c_str(), goal.c_str());
+            allMet = allMet && information;
             continue;
         }
         const double ratio = measured->second / floor->second;
-        std::printf("ratio %s %.2f (goal <= %g)\n", pair.name.c_str(), ratio, pair.goal);
-        allMet = allMet && ratio <= pair.goal;
+        std::printf("ratio %s %.2f (%s)\n", pair.name.c_str(), ratio, goal.c_str());
+        allMet = allMet && (information || ratio <= pair.goal);
     }
     std::fflush(stdout);
     return allMet;

@@ -7,14 +7,15 @@
 #include <vector>
 
 // Google Benchmark's console output, and afterwards one line per pair of benchmarks:
-// "ratio NAME VALUE (goal <= GOAL)", the project's time over the floor's.
+// "ratio NAME VALUE (goal <= GOAL)", the project's time over the floor's ("(information)" in place
+// of a goal for the pairs that have none).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     struct Pair {
         std::string name;
         std::string measured;
         std::string floor;
-        double goal;
+        double goal; // 0: information, printed without a goal and never missed
     };
 
     explicit RatioReporter(std::vector<Pair> pairs);

@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <iterator>
 #include <memory>
 
 #include <plugin/PluginInterfaces.h>
@@ -34,6 +35,7 @@ const char* const CaptionTexts[][2] = { { "ZelnorMainPanelPlugin", "IDS_MODULE_N
     { "SMSUIPlugin", "IDS_PLUGIN_NAME" }, { "AddrBookUIPlugin", "IDS_PLUGIN_NAME" },
     { "WebKitPlugin", "IDS_PLUGIN_NAME" }, { "SettingUIPlugin", "IDS_PLUGIN_NAME" },
     { "ZelnorMainPanelPlugin", "IDS_MODULE_NAME_HELP" } };
+const char* const MenuContext = "LanguageChangePlugin";
 const char* const MenuKeys[] = { "IDS_MENU_HELPTOPICS", "IDS_MENU_3GHOMESITE",
     "IDS_MENU_ONLINESALESOFFICE", "IDS_TREE_CHECKNOW", "IDS_TREE_SETTINGS" };
 
@@ -44,7 +46,7 @@ QStringList currentTexts()
     for (const auto& caption : CaptionTexts)
         texts.append(QCoreApplication::translate(caption[0], caption[1]));
     for (const char* key : MenuKeys)
-        texts.append(QCoreApplication::translate("LanguageChangePlugin", key));
+        texts.append(QCoreApplication::translate(MenuContext, key));
     return texts;
 }
 
@@ -210,6 +212,19 @@ void notifyLanguageChange(benchmark::State& state)
     }
 }
 
+// The six caption labels and the five menu entries of a shown panel; false when one is missing.
+bool findCaptions(PanelFixture& panel, QList<QLabel*>& labels, QList<QAction*>& actions)
+{
+    for (const char* name : { "DailupButton", "SMSButton", "PBButton", "ChargeButton",
+             "SettingButton", "HelpButton" }) {
+        auto* button = panel.find<QPushButton>(
+            QStringLiteral("ZelnorMainPanelPlugin_") + QLatin1String(name));
+        labels.append(button ? button->findChild<QLabel*>() : nullptr);
+    }
+    actions = panel.helpActions();
+    return !labels.contains(nullptr) && actions.size() == int(std::size(MenuKeys));
+}
+
 // The same texts set straight on the panel's six caption labels and the menu's five actions.
 void setTextByHand(benchmark::State& state)
 {
@@ -220,14 +235,8 @@ void setTextByHand(benchmark::State& state)
         return;
     }
     QList<QLabel*> labels;
-    for (const char* name : { "DailupButton", "SMSButton", "PBButton", "ChargeButton",
-             "SettingButton", "HelpButton" }) {
-        auto* button = panel.find<QPushButton>(
-            QStringLiteral("ZelnorMainPanelPlugin_") + QLatin1String(name));
-        labels.append(button ? button->findChild<QLabel*>() : nullptr);
-    }
-    const QList<QAction*> actions = panel.helpActions();
-    if (labels.contains(nullptr) || actions.size() != 5) {
+    QList<QAction*> actions;
+    if (!findCaptions(panel, labels, actions)) {
         state.SkipWithError("the panel's captions or menu entries were not found");
         return;
     }
@@ -252,6 +261,39 @@ void setTextByHand(benchmark::State& state)
     }
 }
 
+// What a language change cannot do without: look up the eleven texts afresh through the host's
+// translator (a cache would keep stale captions when the host swaps its tables) and set them.
+void translateAndSetTextByHand(benchmark::State& state)
+{
+    HostTables tables;
+    PanelFixture panel(hostOptions());
+    if (!tables.isLoaded() || !panel.show()) {
+        state.SkipWithError("the panel did not come up");
+        return;
+    }
+    QList<QLabel*> labels;
+    QList<QAction*> actions;
+    if (!findCaptions(panel, labels, actions)) {
+        state.SkipWithError("the panel's captions or menu entries were not found");
+        return;
+    }
+
+    for (auto _ : state) {
+        tables.switchLanguage();
+        const Clock::time_point start = Clock::now();
+        {
+            const CountedSection counted;
+            for (int i = 0; i < labels.size(); ++i) {
+                labels.at(i)->setText(
+                    QCoreApplication::translate(CaptionTexts[i][0], CaptionTexts[i][1]));
+            }
+            for (int i = 0; i < actions.size(); ++i)
+                actions.at(i)->setText(QCoreApplication::translate(MenuContext, MenuKeys[i]));
+        }
+        state.SetIterationTime(seconds(start));
+    }
+}
+
 } // namespace
 
 BENCHMARK(initAndShowWindow)
@@ -268,5 +310,9 @@ BENCHMARK(notifyLanguageChange)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(setTextByHand)
     ->Name("panel/setText-by-hand")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(translateAndSetTextByHand)
+    ->Name("panel/translate+setText-by-hand")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

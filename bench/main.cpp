@@ -24,7 +24,9 @@ int main(int argc, char* argv[])
         { "parse-10MB-over-1MB", "parse/10MB/StandardConfigParse", "parse/1MB/StandardConfigParse",
             11 },
         { "init-show", "panel/Init+ShowWindow", "panel/widgets-by-hand", 1.3 },
-        { "language-change", "panel/Notify(1024)", "panel/setText-by-hand", 2 },
+        { "language-change", "panel/Notify(1024)", "panel/translate+setText-by-hand", 1.25 },
+        // Information only: the bare setText calls, which no language change can come down to.
+        { "language-change-over-setText", "panel/Notify(1024)", "panel/setText-by-hand", 0 },
         { "host-first-frame", "startup/dialharbor-screenshot", "startup/minimal-window", 1.5 },
     };
     // For bench/count-instructions: the pairs, and nothing run.

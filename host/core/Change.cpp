@@ -3,27 +3,35 @@
 #include <QCoreApplication>
 #include <QVarLengthArray>
 
+#include <cstring>
+
 namespace {
 
 using Utf8Buffer = QVarLengthArray<char, 64>;
 
-// text as NUL-terminated UTF-8 in buffer. Keys and plugin names are short ASCII and convert on
-// the stack: a language change looks up every caption, and two heap copies per lookup were a
-// good part of its cost.
+// text as NUL-terminated UTF-8 in buffer. Keys and plugin names are short ASCII: they are copied
+// in one pass onto the stack, and only other text takes the general conversion. A language
+// change looks up every caption, and heap copies per lookup were a good part of its cost.
 const char* toUtf8(const QString& text, Utf8Buffer& buffer)
 {
-    buffer.clear();
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            const QByteArray utf8 = text.toUtf8();
-            buffer.clear();
-            buffer.append(utf8.constData(), utf8.size());
-            break;
-        }
-        buffer.append(static_cast<char>(c.unicode()));
+    int size = text.size();
+    buffer.resize(size + 1);
+    const ushort* source = text.utf16();
+    char* target = buffer.data();
+    ushort combined = 0;
+    for (int i = 0; i < size; ++i) {
+        combined |= source[i];
+        target[i] = static_cast<char>(source[i]);
     }
-    buffer.append('\0');
-    return buffer.constData();
+    if (combined >= 0x80) {
+        const QByteArray utf8 = text.toUtf8();
+        buffer.resize(utf8.size() + 1);
+        std::memcpy(buffer.data(), utf8.constData(), size_t(utf8.size()));
+        target = buffer.data();
+        size = utf8.size();
+    }
+    target[size] = '\0';
+    return target;
 }
 
 } // namespace

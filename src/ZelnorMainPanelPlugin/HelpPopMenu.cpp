@@ -17,7 +17,11 @@ const char* const MainMenuClsid = "FCDC307E-06DC-4dfa-AC83-834D0E306D48";
 const int MainMenuCode = 0x1003;
 const char* const MainMenuIid = "com.orvane.dialharbor.plugin.IMainMenuUI";
 
-const char* const MenuPluginName = "LanguageChangePlugin";
+// A literal, so that the context of every action's lookup is no string built anew.
+QString menuPluginName()
+{
+    return QStringLiteral("LanguageChangePlugin");
+}
 const char* const MenuFileName = "Config.xml";
 const char* const MenuName = "listview";
 
@@ -56,7 +60,7 @@ HelpPopMenu::HelpPopMenu()
     if (!m_pLiveUpdateLibrary) {
         m_pLiveUpdateLibrary
             = std::make_unique<QLibrary>(QString::fromLatin1(LiveUpdateLibraryName));
-        qDebug("%s: %s: Online update load hints...", Trace::HelpPopMenuSource, "HelpPopMenu");
+        TRACE_DEBUG(Trace::HelpPopMenuSource << ": HelpPopMenu: Online update load hints...");
         m_pLiveUpdateLibrary->setLoadHints(QLibrary::ResolveAllSymbolsHint);
         // The first resolve loads the library; a missing library or export leaves null.
         if (!m_pfnCheckNewVersion)
@@ -78,21 +82,20 @@ HelpPopMenu::~HelpPopMenu()
 
 void HelpPopMenu::CreatePopMenu(QWidget* pParent)
 {
-    qDebug("%s: %s: Entered", Trace::HelpPopMenuSource, "CreatePopMenu");
+    TRACE_DEBUG(Trace::HelpPopMenuSource << ": CreatePopMenu: Entered");
     {
-        MENU::QBuildMenu builder(
-            QString::fromLatin1(MenuPluginName), QString::fromLatin1(MenuFileName));
+        MENU::QBuildMenu builder(menuPluginName(), QString::fromLatin1(MenuFileName));
         m_pPopMenu
             = builder.CreateMenuBar(QString::fromLatin1(MenuName), pParent, &m_listActionInfo);
     }
     connectActions();
-    qDebug("%s: %s: Enter ", Trace::HelpPopMenuSource, "CreatePopMenu");
+    TRACE_DEBUG(Trace::HelpPopMenuSource << ": CreatePopMenu: Enter ");
     translateActions();
 }
 
 void HelpPopMenu::SetLanguage()
 {
-    qDebug("%s: %s: Enter ", Trace::HelpPopMenuSource, "SetLanguage");
+    TRACE_DEBUG(Trace::HelpPopMenuSource << ": SetLanguage: Enter ");
     translateActions();
 }
 
@@ -120,8 +123,8 @@ void HelpPopMenu::CheckOnlineUpdate()
 {
     if (!m_pfnCheckNewVersion)
         return;
-    qDebug("%s: %s: %s: online calling CheckOnlineNewVersion", Trace::timeStamp().constData(),
-        Trace::HelpPopMenuSource, "CheckOnlineUpdate");
+    TRACE_DEBUG(Trace::Now << ": " << Trace::HelpPopMenuSource
+                           << ": CheckOnlineUpdate: online calling CheckOnlineNewVersion");
     m_pfnCheckNewVersion();
 }
 
@@ -134,13 +137,12 @@ void HelpPopMenu::OnlineSetting()
 
 void HelpPopMenu::initMainMenuObj()
 {
-    qDebug("%s: %s: %s: entered", Trace::timeStamp().constData(), Trace::HelpPopMenuSource,
-        "initMainMenuObj");
+    TRACE_DEBUG(Trace::Now << ": " << Trace::HelpPopMenuSource << ": initMainMenuObj: entered");
     if (!m_pMainMenuUI) {
         IPluginContainer* pContainer = Startup::GetPluginContainer();
         if (!pContainer) {
-            qWarning("%s: %s: %s: Startup::GetPluginContainer failed",
-                Trace::timeStamp().constData(), Trace::HelpPopMenuSource, "initMainMenuObj");
+            TRACE_WARNING(Trace::Now << ": " << Trace::HelpPopMenuSource
+                                     << ": initMainMenuObj: Startup::GetPluginContainer failed");
             return;
         }
         QObject* pObject
@@ -148,12 +150,11 @@ void HelpPopMenu::initMainMenuObj()
         if (pObject)
             m_pMainMenuUI = static_cast<IMainMenuUI*>(pObject->qt_metacast(MainMenuIid));
         if (!m_pMainMenuUI) {
-            qDebug("%s: %s: %s: MainMenuBar::GetInstance() failed", Trace::timeStamp().constData(),
-                Trace::HelpPopMenuSource, "initMainMenuObj");
+            TRACE_DEBUG(Trace::Now << ": " << Trace::HelpPopMenuSource
+                                   << ": initMainMenuObj: MainMenuBar::GetInstance() failed");
         }
     }
-    qDebug("%s: %s: %s: exit", Trace::timeStamp().constData(), Trace::HelpPopMenuSource,
-        "initMainMenuObj");
+    TRACE_DEBUG(Trace::Now << ": " << Trace::HelpPopMenuSource << ": initMainMenuObj: exit");
 }
 
 void HelpPopMenu::connectActions()
@@ -181,5 +182,5 @@ void HelpPopMenu::translateActions()
 
 QString HelpPopMenu::tr(const QString& key)
 {
-    return Change::tr(key, QString::fromLatin1(MenuPluginName));
+    return Change::tr(key, menuPluginName());
 }

@@ -14,7 +14,8 @@ const char* const BuildTime = __TIME__;
 
 void traceReadError(const char* operation)
 {
-    qDebug("%s: %s: %s: Read Error: ", BuildTime, Trace::ConfigParseSource, operation);
+    TRACE_DEBUG(
+        BuildTime << ": " << Trace::ConfigParseSource << ": " << operation << ": Read Error: ");
 }
 
 } // namespace

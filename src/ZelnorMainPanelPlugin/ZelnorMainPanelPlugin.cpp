@@ -18,7 +18,11 @@
 
 namespace {
 
-const char* const PluginName = "ZelnorMainPanelPlugin";
+// A literal, so that the context of every caption's lookup is no string built anew.
+QString pluginName()
+{
+    return QStringLiteral("ZelnorMainPanelPlugin");
+}
 
 const char* const MainToolbarClsid = "D2AB6727-AF80-4ef7-B37E-F217803B85A4";
 const char* const MainFrameClsid = "D754AE84-535F-4c18-85F8-F154CFE34DDF";
@@ -43,7 +47,7 @@ const int HelpMenuOffsetY = 40;
 
 void traceCalled(const char* operation)
 {
-    qDebug("%s: %s called", Trace::PluginSource, operation);
+    TRACE_DEBUG(Trace::PluginSource << ": " << operation << " called");
 }
 
 bool allSet(std::initializer_list<const QObject*> objects)
@@ -156,7 +160,7 @@ int ZelnorMainPanelPlugin::GetVersion()
 QString ZelnorMainPanelPlugin::GetPluginName()
 {
     traceCalled("GetPluginName");
-    return QLatin1String(PluginName);
+    return pluginName();
 }
 
 bool ZelnorMainPanelPlugin::IsAllowRelease()
@@ -235,7 +239,7 @@ bool ZelnorMainPanelPlugin::ChangeLang(const QString& strLanguage)
 
 int ZelnorMainPanelPlugin::Notify(unsigned int uiCode, unsigned int, unsigned int)
 {
-    qDebug("%s: %s: %s: called", Trace::timeStamp().constData(), Trace::PluginSource, "Notify");
+    TRACE_DEBUG(Trace::Now << ": " << Trace::PluginSource << ": Notify: called");
     if (uiCode == NotifyLanguageChanged)
         setLanguage();
     else if (uiCode == NotifyConnectionChanged)
@@ -263,7 +267,7 @@ void ZelnorMainPanelPlugin::SetBackGroundStatus(int iStatus)
 
 QString ZelnorMainPanelPlugin::tr(const QString& key)
 {
-    return Change::tr(key, QLatin1String(PluginName));
+    return Change::tr(key, pluginName());
 }
 
 void ZelnorMainPanelPlugin::initObject()
