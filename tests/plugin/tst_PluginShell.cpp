@@ -1,6 +1,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPluginLoader>
 #include <QPointer>
@@ -55,6 +56,8 @@ private slots:
     void getClsidIsNullString();
     void queryInterface();
     void onDestroyTwice();
+    void tracesReachTheHandlerAsQDebugWould();
+    void noTraceWhileDebugOutputIsOff();
 
     void servicesRetriedWhileMissingThenKept();
     void showWindowBeforeInit();
@@ -346,6 +349,63 @@ void tst_PluginShell::queryInterface()
     QCOMPARE(capture.texts(),
         QStringList({ entryTrace("QueryInterface"), entryTrace("QueryInterface"),
             entryTrace("QueryInterface") }));
+}
+
+namespace {
+
+struct HandledMessage {
+    QtMsgType type;
+    QByteArray category;
+    bool hasFile;
+    QByteArray function;
+    int line;
+    QString text;
+};
+QList<HandledMessage> g_handled;
+
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    g_handled.append(HandledMessage {
+        type, context.category, context.file != nullptr, context.function, context.line, text });
+}
+
+} // namespace
+
+void tst_PluginShell::tracesReachTheHandlerAsQDebugWould()
+{
+    g_handled.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    m_panel->ui()->GetVersion();
+    qDebug("%s", "the test's own line");
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(g_handled.size(), 2);
+    const HandledMessage& trace = g_handled.at(0);
+    const HandledMessage& own = g_handled.at(1);
+    QCOMPARE(trace.text, entryTrace("GetVersion"));
+    QCOMPARE(trace.type, QtDebugMsg);
+    QCOMPARE(trace.category, QByteArray("default"));
+    QCOMPARE(trace.category, own.category);
+    // File, line and function are set in debug builds only, for the plugin as for the test.
+    QCOMPARE(trace.hasFile, own.hasFile);
+    QCOMPARE(trace.line != 0, own.line != 0);
+    if (trace.hasFile)
+        QVERIFY2(trace.function.contains("traceCalled"), trace.function.constData());
+}
+
+void tst_PluginShell::noTraceWhileDebugOutputIsOff()
+{
+    g_handled.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    m_panel->ui()->GetVersion();
+    m_panel->notify()->Notify(1024, 0, 0);
+    QLoggingCategory::setFilterRules(QString());
+    m_panel->ui()->GetVersion();
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(g_handled.size(), 1);
+    QCOMPARE(g_handled.at(0).text, entryTrace("GetVersion"));
 }
 
 void tst_PluginShell::onDestroyTwice()
