@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
@@ -29,6 +30,8 @@ private slots:
     void menuBelongsToParent();
     void menuWithoutParentBelongsToCaller();
     void externalEntityIsNotFetched();
+    void changedDescriptionIsReadAgain_data();
+    void changedDescriptionIsReadAgain();
 
 private:
     QString configPath() const;
@@ -272,6 +275,83 @@ void tst_MenuBuilder::externalEntityIsNotFetched()
         QVERIFY(record.id != QLatin1String("IDS_SECRET"));
     for (const QAction* action : parent.findChildren<QAction*>())
         QVERIFY(action->text() != QLatin1String("IDS_SECRET"));
+}
+
+namespace {
+
+// The ids of the actions CreateMenuBar built, or "no menu" with the warning's first words.
+QStringList builtIds(const QString& menuName)
+{
+    QWidget parent;
+    QList<MENU::QActionInfo> records;
+    TraceCapture trace;
+    MENU::QBuildMenu builder(QStringLiteral("LanguageChangePlugin"), QStringLiteral("Config.xml"));
+    if (!builder.CreateMenuBar(menuName, &parent, &records)) {
+        const QString warning = trace.texts().value(0);
+        return { QStringLiteral("no menu"), warning.section(QLatin1Char('"'), 2).left(12) };
+    }
+    QStringList ids;
+    for (const MENU::QActionInfo& record : records)
+        ids.append(record.id);
+    return ids;
+}
+
+QByteArray menusWith(const QByteArray& id)
+{
+    return "<menus><menu name=\"listview\"><action id=\"" + id + "\"/></menu></menus>";
+}
+
+} // namespace
+
+void tst_MenuBuilder::changedDescriptionIsReadAgain_data()
+{
+    QTest::addColumn<bool>("settled");
+    QTest::addColumn<QByteArray>("change");
+    QTest::addColumn<QStringList>("expected");
+
+    // Same size as the first document, so that only the content and the times differ.
+    QTest::newRow("rewritten at once, same size")
+        << false << menusWith("IDS_B") << QStringList { "IDS_B" };
+    QTest::newRow("rewritten once its times are old, same size")
+        << true << menusWith("IDS_B") << QStringList { "IDS_B" };
+    QTest::newRow("grown") << false << menusWith("IDS_LONGER") << QStringList { "IDS_LONGER" };
+    QTest::newRow("replaced by another file")
+        << false << QByteArray("rename:") + menusWith("IDS_B") << QStringList { "IDS_B" };
+    QTest::newRow("broken") << false << QByteArray("<menus><menu name=\"listview\">")
+                            << QStringList { "no menu", " line 1, col" };
+    QTest::newRow("removed") << false << QByteArray("remove:")
+                             << QStringList { "no menu", ": No such fi" };
+    QTest::newRow("menu renamed") << false
+                                  << QByteArray("<menus><menu name=\"overview\"><action id=\"x\"/>"
+                                                "</menu></menus>")
+                                  << QStringList { "no menu", " has no menu" };
+}
+
+void tst_MenuBuilder::changedDescriptionIsReadAgain()
+{
+    QFETCH(bool, settled);
+    QFETCH(QByteArray, change);
+    QFETCH(QStringList, expected);
+
+    const QString relative = QStringLiteral("plugins/LanguageChangePlugin/Config.xml");
+    m_libraryDir->writeFile(relative, menusWith("IDS_A"));
+    if (settled) {
+        // Past the file times' clock tick, so that the file's identity alone is trusted.
+        QTest::qWait(2100);
+    }
+    QCOMPARE(builtIds(QStringLiteral("listview")), QStringList { "IDS_A" });
+    QCOMPARE(builtIds(QStringLiteral("listview")), QStringList { "IDS_A" });
+
+    if (change.startsWith("remove:")) {
+        QVERIFY(QFile::remove(configPath()));
+    } else if (change.startsWith("rename:")) {
+        const QString other = m_libraryDir->writeFile(QStringLiteral("new.xml"), change.mid(7));
+        QVERIFY(QFile::remove(configPath()));
+        QVERIFY(QFile::rename(other, configPath()));
+    } else {
+        m_libraryDir->writeFile(relative, change);
+    }
+    QCOMPARE(builtIds(QStringLiteral("listview")), expected);
 }
 
 QTEST_MAIN(tst_MenuBuilder)
