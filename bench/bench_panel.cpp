@@ -174,6 +174,10 @@ void widgetsByHand(benchmark::State& state)
     }
     const QStringList texts = currentTexts();
     for (auto _ : state) {
+        // The same untimed set-up and teardown as around Init and ShowWindow: a fresh plugin
+        // object, whose constructor loads the update library (probing the library path, which
+        // leaves the caches cold), deleted again afterwards.
+        benchmark::DoNotOptimize(bench.ui());
         auto group = std::make_unique<QButtonGroup>();
         const Clock::time_point start = Clock::now();
         QWidget* panel = nullptr;
@@ -185,6 +189,7 @@ void widgetsByHand(benchmark::State& state)
 
         delete panel;
         group.reset();
+        delete bench.plugin().instance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -262,7 +267,8 @@ void setTextByHand(benchmark::State& state)
 }
 
 // What a language change cannot do without: look up the eleven texts afresh through the host's
-// translator (a cache would keep stale captions when the host swaps its tables) and set them.
+// translator (a cache would keep stale captions when the host swaps its tables), set them, and
+// give each module button its caption as accessible name.
 void translateAndSetTextByHand(benchmark::State& state)
 {
     HostTables tables;
@@ -284,8 +290,11 @@ void translateAndSetTextByHand(benchmark::State& state)
         {
             const CountedSection counted;
             for (int i = 0; i < labels.size(); ++i) {
-                labels.at(i)->setText(
-                    QCoreApplication::translate(CaptionTexts[i][0], CaptionTexts[i][1]));
+                const QString text
+                    = QCoreApplication::translate(CaptionTexts[i][0], CaptionTexts[i][1]);
+                labels.at(i)->setText(text);
+                // The button carries its caption as its accessible name.
+                labels.at(i)->parentWidget()->setAccessibleName(text);
             }
             for (int i = 0; i < actions.size(); ++i)
                 actions.at(i)->setText(QCoreApplication::translate(MenuContext, MenuKeys[i]));

@@ -19,15 +19,15 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
 
     const std::vector<RatioReporter::Pair> pairs {
-        { "parse-1MB", "parse/1MB/StandardConfigParse", "parse/1MB/QXmlStreamReader", 1.15 },
-        { "parse-10MB", "parse/10MB/StandardConfigParse", "parse/10MB/QXmlStreamReader", 1.15 },
+        { "parse-1MB", "parse/1MB/StandardConfigParse", "parse/1MB/QXmlStreamReader", 1.1 },
+        { "parse-10MB", "parse/10MB/StandardConfigParse", "parse/10MB/QXmlStreamReader", 1.1 },
         { "parse-10MB-over-1MB", "parse/10MB/StandardConfigParse", "parse/1MB/StandardConfigParse",
             11 },
-        { "init-show", "panel/Init+ShowWindow", "panel/widgets-by-hand", 1.3 },
+        { "init-show", "panel/Init+ShowWindow", "panel/widgets-by-hand", 1.25 },
         { "language-change", "panel/Notify(1024)", "panel/translate+setText-by-hand", 1.25 },
         // Information only: the bare setText calls, which no language change can come down to.
         { "language-change-over-setText", "panel/Notify(1024)", "panel/setText-by-hand", 0 },
-        { "host-first-frame", "startup/dialharbor-screenshot", "startup/minimal-window", 1.5 },
+        { "host-first-frame", "startup/dialharbor-screenshot", "startup/minimal-window", 1.25 },
     };
     // For bench/count-instructions: the pairs, and nothing run.
     if (argc == 2 && std::strcmp(argv[1], "--list-ratios") == 0) {
