@@ -27,6 +27,14 @@
         <source>Disconnecting…</source>
         <translation>Verbindung wird getrennt…</translation>
     </message>
+    <message>
+        <source>%1, signal %2</source>
+        <translation>%1, Signal %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -88,6 +96,10 @@
     <message>
         <source>Your settings cannot be saved in %1.</source>
         <translation>Ihre Einstellungen können nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The choice of modem could not be saved.</source>
+        <translation>Die Wahl des Modems konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +179,18 @@
     <message>
         <source>There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --screenshot &lt;file&gt; renders the window without one.</source>
         <translation>Es gibt keine Anzeige, auf der sich das Fenster öffnen ließe (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); --screenshot &lt;Datei&gt; zeichnet das Fenster ohne Anzeige.</translation>
+    </message>
+    <message>
+        <source>Use the &lt;backend&gt; modem: auto (the system&apos;s modem when there is one, else the simulation), simulated or system; remembered.</source>
+        <translation>Das Modem &lt;backend&gt; verwenden: auto (das Modem des Systems, wenn es eines gibt, sonst die Simulation), simulated oder system; wird gemerkt.</translation>
+    </message>
+    <message>
+        <source>Use the access point &lt;name&gt; when a connection profile has to be created; remembered.</source>
+        <translation>Den Zugangspunkt &lt;name&gt; verwenden, wenn ein Verbindungsprofil angelegt werden muss; wird gemerkt.</translation>
+    </message>
+    <message>
+        <source>Unknown modem “%1”; choose one of auto, simulated, system.</source>
+        <translation>Unbekanntes Modem „%1“; wählen Sie auto, simulated oder system.</translation>
     </message>
 </context>
 <context>
@@ -271,6 +295,60 @@
         <source>&lt;p&gt;&lt;b&gt;DialHarbor&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;A connection manager for 3G modems, built around its main panel plugin.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;DialHarbor&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Ein Verbindungsmanager für 3G-Modems, gebaut um sein Hauptfenster-Plugin.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&amp;Modem</source>
+        <translation>&amp;Modem</translation>
+    </message>
+</context>
+<context>
+    <name>ModemController</name>
+    <message>
+        <source>Access Point Name</source>
+        <translation>Zugangspunkt (APN)</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
+        <translation>Der Zugangspunkt (APN) Ihres Netzbetreibers, zum Beispiel „internet“. Er steht in den Unterlagen oder auf der Website des Betreibers.</translation>
+    </message>
+    <message>
+        <source>Mobile Broadband Off</source>
+        <translation>Mobiles Breitband aus</translation>
+    </message>
+    <message>
+        <source>Mobile broadband is switched off on this computer. Switch it on?</source>
+        <translation>Mobiles Breitband ist auf diesem Computer ausgeschaltet. Einschalten?</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+</context>
+<context>
+    <name>ModemSettings</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatisch</translation>
+    </message>
+    <message>
+        <source>&amp;Simulated Modem</source>
+        <translation>&amp;Simuliertes Modem</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem Modem</source>
+        <translation>Modem des S&amp;ystems</translation>
+    </message>
+    <message>
+        <source>Enter the access point name (APN) your operator gives.</source>
+        <translation>Geben Sie den Zugangspunkt (APN) Ihres Netzbetreibers ein.</translation>
+    </message>
+    <message>
+        <source>An access point name has at most 100 characters.</source>
+        <translation>Ein Zugangspunkt hat höchstens 100 Zeichen.</translation>
+    </message>
+    <message>
+        <source>An access point name holds only letters, digits, dots and hyphens, and starts and ends with a letter or digit.</source>
+        <translation>Ein Zugangspunkt enthält nur Buchstaben, Ziffern, Punkte und Bindestriche und beginnt und endet mit einem Buchstaben oder einer Ziffer.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleCatalog</name>
@@ -316,6 +394,249 @@
         <source>IDS_PLUGIN_NAME</source>
         <extracomment>Name of the settings module</extracomment>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedBackend</name>
+    <message>
+        <source>Simulated modem</source>
+        <translation>Simuliertes Modem</translation>
+    </message>
+</context>
+<context>
+    <name>SystemBackend</name>
+    <message>
+        <source>Mobile broadband modem</source>
+        <translation>Modem für mobiles Breitband</translation>
+    </message>
+    <message>
+        <source>No modem</source>
+        <translation>Kein Modem</translation>
+    </message>
+    <message>
+        <source>The system&apos;s network services do not answer: NetworkManager and ModemManager must be running to use a modem.</source>
+        <translation>Die Netzwerkdienste des Systems antworten nicht: NetworkManager und ModemManager müssen laufen, damit ein Modem genutzt werden kann.</translation>
+    </message>
+    <message>
+        <source>No modem found. Plug in the modem and wait until the system has set it up.</source>
+        <translation>Kein Modem gefunden. Stecken Sie das Modem ein und warten Sie, bis das System es eingerichtet hat.</translation>
+    </message>
+    <message>
+        <source>Mobile broadband is switched off.</source>
+        <translation>Mobiles Breitband ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>The modem has no SIM card.</source>
+        <translation>Das Modem hat keine SIM-Karte.</translation>
+    </message>
+    <message>
+        <source>The modem could not be prepared for the connection.</source>
+        <translation>Das Modem konnte nicht für die Verbindung vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>The network gave no IP address.</source>
+        <translation>Das Netz hat keine IP-Adresse vergeben.</translation>
+    </message>
+    <message>
+        <source>The PPP session with the network failed.</source>
+        <translation>Die PPP-Sitzung mit dem Netz ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The modem is busy.</source>
+        <translation>Das Modem ist belegt.</translation>
+    </message>
+    <message>
+        <source>The network did not answer the modem.</source>
+        <translation>Das Netz hat dem Modem nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The network took too long to answer the modem.</source>
+        <translation>Das Netz hat dem Modem zu spät geantwortet.</translation>
+    </message>
+    <message>
+        <source>The modem could not dial the network.</source>
+        <translation>Das Modem konnte das Netz nicht anwählen.</translation>
+    </message>
+    <message>
+        <source>The modem could not be started.</source>
+        <translation>Das Modem konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The network refused the access point name (APN).</source>
+        <translation>Das Netz hat den Zugangspunkt (APN) abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The modem is not searching for a network.</source>
+        <translation>Das Modem sucht kein Netz.</translation>
+    </message>
+    <message>
+        <source>The network refused the registration.</source>
+        <translation>Das Netz hat die Anmeldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The registration with the network took too long.</source>
+        <translation>Die Anmeldung beim Netz hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <source>The registration with the network failed.</source>
+        <translation>Die Anmeldung beim Netz ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The SIM card&apos;s PIN check failed.</source>
+        <translation>Die PIN-Prüfung der SIM-Karte ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The modem was removed.</source>
+        <translation>Das Modem wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>The modem was not found.</source>
+        <translation>Das Modem wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>There is no SIM card in the modem.</source>
+        <translation>Im Modem steckt keine SIM-Karte.</translation>
+    </message>
+    <message>
+        <source>The SIM card needs its PIN.</source>
+        <translation>Die SIM-Karte braucht ihre PIN.</translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked and needs its PUK.</source>
+        <translation>Die SIM-Karte ist gesperrt und braucht ihre PUK.</translation>
+    </message>
+    <message>
+        <source>The SIM card is not the right one for this connection.</source>
+        <translation>Die SIM-Karte passt nicht zu dieser Verbindung.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager läuft nicht.</translation>
+    </message>
+    <message>
+        <source>The modem failed.</source>
+        <translation>Das Modem ist ausgefallen.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong.</source>
+        <translation>Die PIN ist falsch.</translation>
+    </message>
+    <message>
+        <source>The connection failed (reason %1).</source>
+        <translation>Die Verbindung ist fehlgeschlagen (Grund %1).</translation>
+    </message>
+    <message>
+        <source>NetworkManager stopped; the connection is down.</source>
+        <translation>NetworkManager wurde beendet; die Verbindung ist getrennt.</translation>
+    </message>
+    <message>
+        <source>ModemManager stopped; the connection is down.</source>
+        <translation>ModemManager wurde beendet; die Verbindung ist getrennt.</translation>
+    </message>
+    <message>
+        <source>The modem was removed; the connection is down.</source>
+        <translation>Das Modem wurde entfernt; die Verbindung ist getrennt.</translation>
+    </message>
+    <message>
+        <source>No access point name (APN) is set. Enter the one your operator gives.</source>
+        <translation>Es ist kein Zugangspunkt (APN) eingestellt. Geben Sie den Ihres Netzbetreibers ein.</translation>
+    </message>
+    <message>
+        <source>Mobile broadband</source>
+        <translation>Mobiles Breitband</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change network connections.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Netzwerkverbindungen zu ändern.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s network service did not answer in time.</source>
+        <translation>Der Netzwerkdienst des Systems hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s network service is not running.</source>
+        <translation>Der Netzwerkdienst des Systems läuft nicht.</translation>
+    </message>
+    <message>
+        <source>The network service refused: %1</source>
+        <translation>Der Netzwerkdienst hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
+        <translation>Die SIM-Karte ist gesperrt. Geben Sie ihre PUK und eine neue PIN ein.</translation>
+    </message>
+    <message>
+        <source>The PIN was wrong too often.</source>
+        <translation>Die PIN war zu oft falsch.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The code is wrong; %n tries left.</source>
+        <translation>
+            <numerusform>Der Code ist falsch; noch %n Versuch.</numerusform>
+            <numerusform>Der Code ist falsch; noch %n Versuche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The code is wrong.</source>
+        <translation>Der Code ist falsch.</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockDialog</name>
+    <message>
+        <source>SIM Card Blocked</source>
+        <translation>SIM-Karte gesperrt</translation>
+    </message>
+    <message>
+        <source>SIM Card PIN</source>
+        <translation>PIN der SIM-Karte</translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked. Enter its PUK, which came with the card, and choose a new PIN.</source>
+        <translation>Die SIM-Karte ist gesperrt. Geben Sie ihre PUK ein, die Sie mit der Karte erhalten haben, und wählen Sie eine neue PIN.</translation>
+    </message>
+    <message>
+        <source>The SIM card is locked. Enter its PIN to connect.</source>
+        <translation>Die SIM-Karte ist gesperrt. Geben Sie ihre PIN ein, um zu verbinden.</translation>
+    </message>
+    <message>
+        <source>The code was wrong.</source>
+        <translation>Der Code war falsch.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left.</source>
+        <translation>
+            <numerusform>Noch %n Versuch.</numerusform>
+            <numerusform>Noch %n Versuche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;PUK:</source>
+        <translation>&amp;PUK:</translation>
+    </message>
+    <message>
+        <source>&amp;PIN:</source>
+        <translation>&amp;PIN:</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN:</source>
+        <translation>&amp;Neue PIN:</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat new PIN:</source>
+        <translation>Neue PIN &amp;wiederholen:</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>Eine PIN hat 4 bis 8 Ziffern.</translation>
+    </message>
+    <message>
+        <source>A PUK has 8 digits.</source>
+        <translation>Eine PUK hat 8 Ziffern.</translation>
+    </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>

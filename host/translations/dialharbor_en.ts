@@ -27,6 +27,14 @@
         <source>Disconnecting…</source>
         <translation>Disconnecting…</translation>
     </message>
+    <message>
+        <source>%1, signal %2</source>
+        <translation>%1, signal %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -88,6 +96,10 @@
     <message>
         <source>Your settings cannot be saved in %1.</source>
         <translation>Your settings cannot be saved in %1.</translation>
+    </message>
+    <message>
+        <source>The choice of modem could not be saved.</source>
+        <translation>The choice of modem could not be saved.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +179,18 @@
     <message>
         <source>There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --screenshot &lt;file&gt; renders the window without one.</source>
         <translation>There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --screenshot &lt;file&gt; renders the window without one.</translation>
+    </message>
+    <message>
+        <source>Use the &lt;backend&gt; modem: auto (the system&apos;s modem when there is one, else the simulation), simulated or system; remembered.</source>
+        <translation>Use the &lt;backend&gt; modem: auto (the system&apos;s modem when there is one, else the simulation), simulated or system; remembered.</translation>
+    </message>
+    <message>
+        <source>Use the access point &lt;name&gt; when a connection profile has to be created; remembered.</source>
+        <translation>Use the access point &lt;name&gt; when a connection profile has to be created; remembered.</translation>
+    </message>
+    <message>
+        <source>Unknown modem “%1”; choose one of auto, simulated, system.</source>
+        <translation>Unknown modem “%1”; choose one of auto, simulated, system.</translation>
     </message>
 </context>
 <context>
@@ -271,6 +295,60 @@
         <source>&lt;p&gt;&lt;b&gt;DialHarbor&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;A connection manager for 3G modems, built around its main panel plugin.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;DialHarbor&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;A connection manager for 3G modems, built around its main panel plugin.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&amp;Modem</source>
+        <translation>&amp;Modem</translation>
+    </message>
+</context>
+<context>
+    <name>ModemController</name>
+    <message>
+        <source>Access Point Name</source>
+        <translation>Access Point Name</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
+        <translation>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</translation>
+    </message>
+    <message>
+        <source>Mobile Broadband Off</source>
+        <translation>Mobile Broadband Off</translation>
+    </message>
+    <message>
+        <source>Mobile broadband is switched off on this computer. Switch it on?</source>
+        <translation>Mobile broadband is switched off on this computer. Switch it on?</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+</context>
+<context>
+    <name>ModemSettings</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatic</translation>
+    </message>
+    <message>
+        <source>&amp;Simulated Modem</source>
+        <translation>&amp;Simulated Modem</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem Modem</source>
+        <translation>S&amp;ystem Modem</translation>
+    </message>
+    <message>
+        <source>Enter the access point name (APN) your operator gives.</source>
+        <translation>Enter the access point name (APN) your operator gives.</translation>
+    </message>
+    <message>
+        <source>An access point name has at most 100 characters.</source>
+        <translation>An access point name has at most 100 characters.</translation>
+    </message>
+    <message>
+        <source>An access point name holds only letters, digits, dots and hyphens, and starts and ends with a letter or digit.</source>
+        <translation>An access point name holds only letters, digits, dots and hyphens, and starts and ends with a letter or digit.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleCatalog</name>
@@ -316,6 +394,249 @@
         <source>IDS_PLUGIN_NAME</source>
         <extracomment>Name of the settings module</extracomment>
         <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedBackend</name>
+    <message>
+        <source>Simulated modem</source>
+        <translation>Simulated modem</translation>
+    </message>
+</context>
+<context>
+    <name>SystemBackend</name>
+    <message>
+        <source>Mobile broadband modem</source>
+        <translation>Mobile broadband modem</translation>
+    </message>
+    <message>
+        <source>No modem</source>
+        <translation>No modem</translation>
+    </message>
+    <message>
+        <source>The system&apos;s network services do not answer: NetworkManager and ModemManager must be running to use a modem.</source>
+        <translation>The system&apos;s network services do not answer: NetworkManager and ModemManager must be running to use a modem.</translation>
+    </message>
+    <message>
+        <source>No modem found. Plug in the modem and wait until the system has set it up.</source>
+        <translation>No modem found. Plug in the modem and wait until the system has set it up.</translation>
+    </message>
+    <message>
+        <source>Mobile broadband is switched off.</source>
+        <translation>Mobile broadband is switched off.</translation>
+    </message>
+    <message>
+        <source>The modem has no SIM card.</source>
+        <translation>The modem has no SIM card.</translation>
+    </message>
+    <message>
+        <source>The modem could not be prepared for the connection.</source>
+        <translation>The modem could not be prepared for the connection.</translation>
+    </message>
+    <message>
+        <source>The network gave no IP address.</source>
+        <translation>The network gave no IP address.</translation>
+    </message>
+    <message>
+        <source>The PPP session with the network failed.</source>
+        <translation>The PPP session with the network failed.</translation>
+    </message>
+    <message>
+        <source>The modem is busy.</source>
+        <translation>The modem is busy.</translation>
+    </message>
+    <message>
+        <source>The network did not answer the modem.</source>
+        <translation>The network did not answer the modem.</translation>
+    </message>
+    <message>
+        <source>The network took too long to answer the modem.</source>
+        <translation>The network took too long to answer the modem.</translation>
+    </message>
+    <message>
+        <source>The modem could not dial the network.</source>
+        <translation>The modem could not dial the network.</translation>
+    </message>
+    <message>
+        <source>The modem could not be started.</source>
+        <translation>The modem could not be started.</translation>
+    </message>
+    <message>
+        <source>The network refused the access point name (APN).</source>
+        <translation>The network refused the access point name (APN).</translation>
+    </message>
+    <message>
+        <source>The modem is not searching for a network.</source>
+        <translation>The modem is not searching for a network.</translation>
+    </message>
+    <message>
+        <source>The network refused the registration.</source>
+        <translation>The network refused the registration.</translation>
+    </message>
+    <message>
+        <source>The registration with the network took too long.</source>
+        <translation>The registration with the network took too long.</translation>
+    </message>
+    <message>
+        <source>The registration with the network failed.</source>
+        <translation>The registration with the network failed.</translation>
+    </message>
+    <message>
+        <source>The SIM card&apos;s PIN check failed.</source>
+        <translation>The SIM card&apos;s PIN check failed.</translation>
+    </message>
+    <message>
+        <source>The modem was removed.</source>
+        <translation>The modem was removed.</translation>
+    </message>
+    <message>
+        <source>The modem was not found.</source>
+        <translation>The modem was not found.</translation>
+    </message>
+    <message>
+        <source>There is no SIM card in the modem.</source>
+        <translation>There is no SIM card in the modem.</translation>
+    </message>
+    <message>
+        <source>The SIM card needs its PIN.</source>
+        <translation>The SIM card needs its PIN.</translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked and needs its PUK.</source>
+        <translation>The SIM card is blocked and needs its PUK.</translation>
+    </message>
+    <message>
+        <source>The SIM card is not the right one for this connection.</source>
+        <translation>The SIM card is not the right one for this connection.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager is not running.</translation>
+    </message>
+    <message>
+        <source>The modem failed.</source>
+        <translation>The modem failed.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong.</source>
+        <translation>The PIN is wrong.</translation>
+    </message>
+    <message>
+        <source>The connection failed (reason %1).</source>
+        <translation>The connection failed (reason %1).</translation>
+    </message>
+    <message>
+        <source>NetworkManager stopped; the connection is down.</source>
+        <translation>NetworkManager stopped; the connection is down.</translation>
+    </message>
+    <message>
+        <source>ModemManager stopped; the connection is down.</source>
+        <translation>ModemManager stopped; the connection is down.</translation>
+    </message>
+    <message>
+        <source>The modem was removed; the connection is down.</source>
+        <translation>The modem was removed; the connection is down.</translation>
+    </message>
+    <message>
+        <source>No access point name (APN) is set. Enter the one your operator gives.</source>
+        <translation>No access point name (APN) is set. Enter the one your operator gives.</translation>
+    </message>
+    <message>
+        <source>Mobile broadband</source>
+        <translation>Mobile broadband</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change network connections.</source>
+        <translation>The system&apos;s policy does not allow you to change network connections.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s network service did not answer in time.</source>
+        <translation>The system&apos;s network service did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s network service is not running.</source>
+        <translation>The system&apos;s network service is not running.</translation>
+    </message>
+    <message>
+        <source>The network service refused: %1</source>
+        <translation>The network service refused: %1</translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
+        <translation>The SIM card is blocked. Enter its PUK and a new PIN.</translation>
+    </message>
+    <message>
+        <source>The PIN was wrong too often.</source>
+        <translation>The PIN was wrong too often.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The code is wrong; %n tries left.</source>
+        <translation>
+            <numerusform>The code is wrong; %n try left.</numerusform>
+            <numerusform>The code is wrong; %n tries left.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The code is wrong.</source>
+        <translation>The code is wrong.</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockDialog</name>
+    <message>
+        <source>SIM Card Blocked</source>
+        <translation>SIM Card Blocked</translation>
+    </message>
+    <message>
+        <source>SIM Card PIN</source>
+        <translation>SIM Card PIN</translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked. Enter its PUK, which came with the card, and choose a new PIN.</source>
+        <translation>The SIM card is blocked. Enter its PUK, which came with the card, and choose a new PIN.</translation>
+    </message>
+    <message>
+        <source>The SIM card is locked. Enter its PIN to connect.</source>
+        <translation>The SIM card is locked. Enter its PIN to connect.</translation>
+    </message>
+    <message>
+        <source>The code was wrong.</source>
+        <translation>The code was wrong.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left.</source>
+        <translation>
+            <numerusform>%n try left.</numerusform>
+            <numerusform>%n tries left.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;PUK:</source>
+        <translation>&amp;PUK:</translation>
+    </message>
+    <message>
+        <source>&amp;PIN:</source>
+        <translation>&amp;PIN:</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN:</source>
+        <translation>&amp;New PIN:</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat new PIN:</source>
+        <translation>&amp;Repeat new PIN:</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>A PIN has 4 to 8 digits.</translation>
+    </message>
+    <message>
+        <source>A PUK has 8 digits.</source>
+        <translation>A PUK has 8 digits.</translation>
+    </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,14 @@
         <source>Disconnecting…</source>
         <translation>Déconnexion en cours…</translation>
     </message>
+    <message>
+        <source>%1, signal %2</source>
+        <translation>%1, signal %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -88,6 +96,10 @@
     <message>
         <source>Your settings cannot be saved in %1.</source>
         <translation>Vos réglages ne peuvent pas être enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>The choice of modem could not be saved.</source>
+        <translation>Le choix du modem n’a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +179,18 @@
     <message>
         <source>There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --screenshot &lt;file&gt; renders the window without one.</source>
         <translation>Il n’y a pas d’affichage où ouvrir la fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n’est défini) ; --screenshot &lt;fichier&gt; dessine la fenêtre sans affichage.</translation>
+    </message>
+    <message>
+        <source>Use the &lt;backend&gt; modem: auto (the system&apos;s modem when there is one, else the simulation), simulated or system; remembered.</source>
+        <translation>Utiliser le modem &lt;backend&gt; : auto (le modem du système s’il y en a un, sinon la simulation), simulated ou system ; mémorisé.</translation>
+    </message>
+    <message>
+        <source>Use the access point &lt;name&gt; when a connection profile has to be created; remembered.</source>
+        <translation>Utiliser le point d’accès &lt;name&gt; quand un profil de connexion doit être créé ; mémorisé.</translation>
+    </message>
+    <message>
+        <source>Unknown modem “%1”; choose one of auto, simulated, system.</source>
+        <translation>Modem « %1 » inconnu ; choisissez auto, simulated ou system.</translation>
     </message>
 </context>
 <context>
@@ -271,6 +295,60 @@
         <source>&lt;p&gt;&lt;b&gt;DialHarbor&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;A connection manager for 3G modems, built around its main panel plugin.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;DialHarbor&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Un gestionnaire de connexion pour modems 3G, construit autour de son plugin de panneau principal.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&amp;Modem</source>
+        <translation>&amp;Modem</translation>
+    </message>
+</context>
+<context>
+    <name>ModemController</name>
+    <message>
+        <source>Access Point Name</source>
+        <translation>Point d’accès (APN)</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
+        <translation>Le point d’accès (APN) de votre opérateur, par exemple « internet ». Il figure dans les documents de l’opérateur ou sur son site web.</translation>
+    </message>
+    <message>
+        <source>Mobile Broadband Off</source>
+        <translation>Haut débit mobile désactivé</translation>
+    </message>
+    <message>
+        <source>Mobile broadband is switched off on this computer. Switch it on?</source>
+        <translation>Le haut débit mobile est désactivé sur cet ordinateur. L’activer ?</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+</context>
+<context>
+    <name>ModemSettings</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatique</translation>
+    </message>
+    <message>
+        <source>&amp;Simulated Modem</source>
+        <translation>Modem &amp;simulé</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem Modem</source>
+        <translation>Modem du s&amp;ystème</translation>
+    </message>
+    <message>
+        <source>Enter the access point name (APN) your operator gives.</source>
+        <translation>Saisissez le point d’accès (APN) indiqué par votre opérateur.</translation>
+    </message>
+    <message>
+        <source>An access point name has at most 100 characters.</source>
+        <translation>Un point d’accès compte au plus 100 caractères.</translation>
+    </message>
+    <message>
+        <source>An access point name holds only letters, digits, dots and hyphens, and starts and ends with a letter or digit.</source>
+        <translation>Un point d’accès ne contient que des lettres, des chiffres, des points et des traits d’union, et commence et finit par une lettre ou un chiffre.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleCatalog</name>
@@ -316,6 +394,249 @@
         <source>IDS_PLUGIN_NAME</source>
         <extracomment>Name of the settings module</extracomment>
         <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedBackend</name>
+    <message>
+        <source>Simulated modem</source>
+        <translation>Modem simulé</translation>
+    </message>
+</context>
+<context>
+    <name>SystemBackend</name>
+    <message>
+        <source>Mobile broadband modem</source>
+        <translation>Modem haut débit mobile</translation>
+    </message>
+    <message>
+        <source>No modem</source>
+        <translation>Aucun modem</translation>
+    </message>
+    <message>
+        <source>The system&apos;s network services do not answer: NetworkManager and ModemManager must be running to use a modem.</source>
+        <translation>Les services réseau du système ne répondent pas : NetworkManager et ModemManager doivent fonctionner pour utiliser un modem.</translation>
+    </message>
+    <message>
+        <source>No modem found. Plug in the modem and wait until the system has set it up.</source>
+        <translation>Aucun modem trouvé. Branchez le modem et attendez que le système l’ait configuré.</translation>
+    </message>
+    <message>
+        <source>Mobile broadband is switched off.</source>
+        <translation>Le haut débit mobile est désactivé.</translation>
+    </message>
+    <message>
+        <source>The modem has no SIM card.</source>
+        <translation>Le modem n’a pas de carte SIM.</translation>
+    </message>
+    <message>
+        <source>The modem could not be prepared for the connection.</source>
+        <translation>Le modem n’a pas pu être préparé pour la connexion.</translation>
+    </message>
+    <message>
+        <source>The network gave no IP address.</source>
+        <translation>Le réseau n’a attribué aucune adresse IP.</translation>
+    </message>
+    <message>
+        <source>The PPP session with the network failed.</source>
+        <translation>La session PPP avec le réseau a échoué.</translation>
+    </message>
+    <message>
+        <source>The modem is busy.</source>
+        <translation>Le modem est occupé.</translation>
+    </message>
+    <message>
+        <source>The network did not answer the modem.</source>
+        <translation>Le réseau n’a pas répondu au modem.</translation>
+    </message>
+    <message>
+        <source>The network took too long to answer the modem.</source>
+        <translation>Le réseau a mis trop de temps à répondre au modem.</translation>
+    </message>
+    <message>
+        <source>The modem could not dial the network.</source>
+        <translation>Le modem n’a pas pu appeler le réseau.</translation>
+    </message>
+    <message>
+        <source>The modem could not be started.</source>
+        <translation>Le modem n’a pas pu être démarré.</translation>
+    </message>
+    <message>
+        <source>The network refused the access point name (APN).</source>
+        <translation>Le réseau a refusé le point d’accès (APN).</translation>
+    </message>
+    <message>
+        <source>The modem is not searching for a network.</source>
+        <translation>Le modem ne recherche pas de réseau.</translation>
+    </message>
+    <message>
+        <source>The network refused the registration.</source>
+        <translation>Le réseau a refusé l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>The registration with the network took too long.</source>
+        <translation>L’enregistrement sur le réseau a pris trop de temps.</translation>
+    </message>
+    <message>
+        <source>The registration with the network failed.</source>
+        <translation>L’enregistrement sur le réseau a échoué.</translation>
+    </message>
+    <message>
+        <source>The SIM card&apos;s PIN check failed.</source>
+        <translation>La vérification du code PIN de la carte SIM a échoué.</translation>
+    </message>
+    <message>
+        <source>The modem was removed.</source>
+        <translation>Le modem a été retiré.</translation>
+    </message>
+    <message>
+        <source>The modem was not found.</source>
+        <translation>Le modem est introuvable.</translation>
+    </message>
+    <message>
+        <source>There is no SIM card in the modem.</source>
+        <translation>Il n’y a pas de carte SIM dans le modem.</translation>
+    </message>
+    <message>
+        <source>The SIM card needs its PIN.</source>
+        <translation>La carte SIM demande son code PIN.</translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked and needs its PUK.</source>
+        <translation>La carte SIM est bloquée et demande son code PUK.</translation>
+    </message>
+    <message>
+        <source>The SIM card is not the right one for this connection.</source>
+        <translation>La carte SIM ne correspond pas à cette connexion.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>The modem failed.</source>
+        <translation>Le modem est en panne.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong.</source>
+        <translation>Le code PIN est faux.</translation>
+    </message>
+    <message>
+        <source>The connection failed (reason %1).</source>
+        <translation>La connexion a échoué (raison %1).</translation>
+    </message>
+    <message>
+        <source>NetworkManager stopped; the connection is down.</source>
+        <translation>NetworkManager s’est arrêté ; la connexion est coupée.</translation>
+    </message>
+    <message>
+        <source>ModemManager stopped; the connection is down.</source>
+        <translation>ModemManager s’est arrêté ; la connexion est coupée.</translation>
+    </message>
+    <message>
+        <source>The modem was removed; the connection is down.</source>
+        <translation>Le modem a été retiré ; la connexion est coupée.</translation>
+    </message>
+    <message>
+        <source>No access point name (APN) is set. Enter the one your operator gives.</source>
+        <translation>Aucun point d’accès (APN) n’est défini. Saisissez celui de votre opérateur.</translation>
+    </message>
+    <message>
+        <source>Mobile broadband</source>
+        <translation>Haut débit mobile</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change network connections.</source>
+        <translation>La politique du système ne vous permet pas de modifier les connexions réseau.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s network service did not answer in time.</source>
+        <translation>Le service réseau du système n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s network service is not running.</source>
+        <translation>Le service réseau du système ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>The network service refused: %1</source>
+        <translation>Le service réseau a refusé : %1</translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
+        <translation>La carte SIM est bloquée. Saisissez son code PUK et un nouveau code PIN.</translation>
+    </message>
+    <message>
+        <source>The PIN was wrong too often.</source>
+        <translation>Le code PIN a été faux trop souvent.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The code is wrong; %n tries left.</source>
+        <translation>
+            <numerusform>Le code est faux ; encore %n essai.</numerusform>
+            <numerusform>Le code est faux ; encore %n essais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The code is wrong.</source>
+        <translation>Le code est faux.</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockDialog</name>
+    <message>
+        <source>SIM Card Blocked</source>
+        <translation>Carte SIM bloquée</translation>
+    </message>
+    <message>
+        <source>SIM Card PIN</source>
+        <translation>Code PIN de la carte SIM</translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked. Enter its PUK, which came with the card, and choose a new PIN.</source>
+        <translation>La carte SIM est bloquée. Saisissez son code PUK, fourni avec la carte, et choisissez un nouveau code PIN.</translation>
+    </message>
+    <message>
+        <source>The SIM card is locked. Enter its PIN to connect.</source>
+        <translation>La carte SIM est verrouillée. Saisissez son code PIN pour vous connecter.</translation>
+    </message>
+    <message>
+        <source>The code was wrong.</source>
+        <translation>Le code était faux.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tries left.</source>
+        <translation>
+            <numerusform>Encore %n essai.</numerusform>
+            <numerusform>Encore %n essais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;PUK:</source>
+        <translation>Code &amp;PUK :</translation>
+    </message>
+    <message>
+        <source>&amp;PIN:</source>
+        <translation>Code &amp;PIN :</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN:</source>
+        <translation>&amp;Nouveau code PIN :</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat new PIN:</source>
+        <translation>&amp;Répéter le nouveau code PIN :</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>Un code PIN compte 4 à 8 chiffres.</translation>
+    </message>
+    <message>
+        <source>A PUK has 8 digits.</source>
+        <translation>Un code PUK compte 8 chiffres.</translation>
+    </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
     </message>
 </context>
 <context>
