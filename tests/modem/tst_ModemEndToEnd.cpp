@@ -1,0 +1,163 @@
+#include "DialupService.h"
+#include "Host.h"
+#include "MainWindow.h"
+#include "ModemController.h"
+#include "SystemBackend.h"
+
+#include "MockBus.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+using Service = MockBus::Service;
+using State = DialupService::State;
+
+// bin/dialharbor's host on a real X server, with the system's modem played by the mocks on a
+// private system bus: the panel's connect button brings the link up, the SIM asks for its PIN
+// on the way, and the status bar shows the operator, the signal and the traffic.
+class tst_ModemEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void connectsThroughTheSystemModem();
+    void autoMovesToAModemThatTurnsUp();
+
+private:
+    void startHost(const QString& modem);
+    QPushButton* connectButton() const;
+    QString caption() const;
+    QString statusText() const;
+
+    std::unique_ptr<MockBus> m_bus;
+    std::unique_ptr<Host> m_host;
+};
+
+void tst_ModemEndToEnd::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+        "runs under a real X server (xvfb-run), not on the offscreen platform");
+    QStandardPaths::setTestModeEnabled(true);
+    m_bus = std::make_unique<MockBus>();
+    QVERIFY2(m_bus->error().isEmpty(), qPrintable(m_bus->error()));
+}
+
+void tst_ModemEndToEnd::init()
+{
+    QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor")).clear();
+    QVERIFY(m_bus->start(Service::ModemManager));
+    QVERIFY(m_bus->start(Service::NetworkManager));
+}
+
+void tst_ModemEndToEnd::cleanup()
+{
+    m_host.reset();
+    m_bus->stop(Service::NetworkManager);
+    m_bus->stop(Service::ModemManager);
+}
+
+void tst_ModemEndToEnd::startHost(const QString& modem)
+{
+    HostOptions options;
+    options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
+    options.language = QStringLiteral("en");
+    options.modem = modem;
+    options.apn = QStringLiteral("internet.example");
+    m_host = std::make_unique<Host>(options);
+    QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
+    m_host->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host->window()));
+    QTRY_VERIFY(connectButton() && connectButton()->isVisible());
+}
+
+QPushButton* tst_ModemEndToEnd::connectButton() const
+{
+    return m_host->window()->findChild<QPushButton*>(
+        QStringLiteral("ZelnorMainPanelPlugin_DailupButton"));
+}
+
+QString tst_ModemEndToEnd::caption() const
+{
+    auto* label = connectButton()->findChild<QLabel*>(
+        QStringLiteral("ZelnorMainPanelPlugin_ModuleButton_Label"));
+    return label ? label->text() : QString();
+}
+
+QString tst_ModemEndToEnd::statusText() const
+{
+    auto* label = m_host->window()->findChild<QLabel*>(QStringLiteral("connectionStatus"));
+    return label ? label->text() : QString();
+}
+
+void tst_ModemEndToEnd::connectsThroughTheSystemModem()
+{
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75, QStringLiteral("1234")));
+    QVERIFY(m_bus->addModemDevice());
+    QVERIFY(m_bus->scriptActivation({ { 40, 0 }, { 50, 0 }, { 70, 0 } }));
+    startHost(QStringLiteral("system"));
+    QTRY_VERIFY2(
+        statusText().contains(QLatin1String("Harbor Mobile, signal 75")), qPrintable(statusText()));
+    QTRY_VERIFY(m_host->modem()->systemBackend()->isAvailable());
+    QVERIFY(!m_host->dialup()->usesSimulation());
+    const QString connectCaption = caption();
+
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    QTRY_VERIFY(m_host->modem()->dialog());
+    QDialog* dialog = m_host->modem()->dialog();
+    QCOMPARE(dialog->objectName(), QStringLiteral("unlockDialog"));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto* pin = dialog->findChild<QLineEdit*>(QStringLiteral("unlockCode"));
+    QVERIFY(pin);
+    QCOMPARE(pin->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(pin, QStringLiteral("1234"));
+    QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QVERIFY(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+
+    QTRY_COMPARE(m_host->dialup()->state(), State::Connected);
+    QTRY_VERIFY(caption() != connectCaption);
+    QVERIFY(!m_host->window()->modemAction(ModemSettings::Choice::Auto)->isEnabled());
+    QVERIFY(m_bus->setProperty(Service::NetworkManager, MockBus::DevicePath,
+        QStringLiteral("org.freedesktop.NetworkManager.Device.Statistics"),
+        QStringLiteral("RxBytes"), QVariant::fromValue(quint64(5000 + 3 * 1000 * 1000))));
+    QTRY_VERIFY2(statusText().contains(QLocale().formattedDataSize(3 * 1000 * 1000)),
+        qPrintable(statusText()));
+
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    QTRY_COMPARE(m_host->dialup()->state(), State::Disconnected);
+    QTRY_COMPARE(caption(), connectCaption);
+    QVERIFY(statusText().contains(QLatin1String("Not connected")));
+}
+
+void tst_ModemEndToEnd::autoMovesToAModemThatTurnsUp()
+{
+    startHost(QStringLiteral("auto"));
+    QTRY_VERIFY(m_host->modem()->systemBackend()->isSettled());
+    QVERIFY(m_host->dialup()->usesSimulation());
+    QVERIFY(statusText().contains(QLatin1String("Simulated modem")));
+
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 60));
+    QVERIFY(m_bus->addModemDevice());
+    QTRY_VERIFY(!m_host->dialup()->usesSimulation());
+    QTRY_VERIFY2(statusText().contains(QLatin1String("Harbor Mobile")), qPrintable(statusText()));
+
+    // Gone again: the simulation stands in, without a complaint.
+    m_bus->removeModemDevice();
+    QTRY_VERIFY(m_host->dialup()->usesSimulation());
+    QVERIFY(!m_host->modem()->dialog());
+}
+
+QTEST_MAIN(tst_ModemEndToEnd)
+#include "tst_ModemEndToEnd.moc"
