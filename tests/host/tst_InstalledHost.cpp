@@ -145,8 +145,8 @@ void tst_InstalledHost::loadsEverythingFromThePrefix()
 
     // The update library is opened by its bare name from inside QtCore: found only through
     // the executable's run path.
-    for (const QString& library : { QStringLiteral(LIB_DIR "/libLiveUpdateInterface.so"),
-             QStringLiteral(LIB_DIR "/libcore.so"),
+    for (const QString& library : { QStringLiteral(LIB_DIR "/dialharbor/libLiveUpdateInterface.so"),
+             QStringLiteral(LIB_DIR "/dialharbor/libcore.so"),
              QStringLiteral(LIB_DIR "/dialharbor/plugins/ZelnorMainPanelPlugin/"
                                     "ZelnorMainPanelPlugin.so") }) {
         QVERIFY2(initialised.contains(inPrefix(library)), qPrintable(library));

@@ -193,8 +193,9 @@ void tst_DebianPackage::hostRunsFromTheUnpackedFiles()
         = initLine.globalMatch(QString::fromLocal8Bit(host.errors));
     while (lines.hasNext())
         initialised << QFileInfo(lines.next().captured(1)).canonicalFilePath();
-    for (const char* library : { "usr/lib/libcore.so", "usr/lib/libLiveUpdateInterface.so",
-             "usr/lib/dialharbor/plugins/ZelnorMainPanelPlugin/ZelnorMainPanelPlugin.so" }) {
+    for (const char* library :
+        { "usr/lib/dialharbor/libcore.so", "usr/lib/dialharbor/libLiveUpdateInterface.so",
+            "usr/lib/dialharbor/plugins/ZelnorMainPanelPlugin/ZelnorMainPanelPlugin.so" }) {
         const QString file = QFileInfo(inRoot(QLatin1String(library))).canonicalFilePath();
         QVERIFY2(!file.isEmpty() && initialised.contains(file), library);
     }
