@@ -1,20 +1,9 @@
 #include "ConnectionStatusLabel.h"
 
+#include "ConnectionIndicator.h"
 #include "DialupService.h"
 
 #include <QLocale>
-
-namespace {
-
-QString duration(qint64 seconds)
-{
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600)
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
 
 ConnectionStatusLabel::ConnectionStatusLabel(DialupService* dialup, QWidget* parent)
     : QLabel(parent)
@@ -48,7 +37,8 @@ QString ConnectionStatusLabel::describeState(const DialupService& dialup)
         return tr("Connecting…");
     case DialupService::State::Connected:
         return tr("Connected for %1, %2 received, %3 sent")
-            .arg(duration(dialup.secondsOnline()), locale.formattedDataSize(dialup.bytesReceived()),
+            .arg(ConnectionIndicator::duration(dialup.secondsOnline()),
+                locale.formattedDataSize(dialup.bytesReceived()),
                 locale.formattedDataSize(dialup.bytesSent()));
     case DialupService::State::Disconnecting:
         return tr("Disconnecting…");

@@ -1,7 +1,9 @@
 #include "Host.h"
 
+#include "ConnectionIndicator.h"
 #include "ConnectionStatusLabel.h"
 #include "DialupService.h"
+#include "HelpMenuActions.h"
 #include "LanguageManager.h"
 #include "MainFrameService.h"
 #include "MainMenuService.h"
@@ -11,15 +13,24 @@
 #include "PanelPage.h"
 #include "PanelPlugin.h"
 #include "StatusBarService.h"
+#include "StringTable.h"
 
 #include <plugin/Core.h>
+
+#include <StandardConfigParse.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -51,6 +62,7 @@ Host::~Host()
     m_plugin.reset();
     if (Startup::GetPluginContainer() == &m_container)
         Startup::SetPluginContainer(nullptr);
+    CommonUtils::SetUnopenedUrlHandler({});
     if (!m_options.pluginPath.isEmpty())
         CommonUtils::SetPluginLibraryPath(QString());
 }
@@ -121,6 +133,22 @@ void Host::chooseLanguage(const QString& code)
     }
 }
 
+void Host::showUnopenedUrl(const QString& address)
+{
+    // Not modal: the address stays there to be copied while the user gets a browser.
+    auto* message = new QMessageBox(QMessageBox::Warning, tr("No web browser"),
+        tr("No web browser could be started for this address. You can copy it and open it "
+           "yourself:"),
+        QMessageBox::Close, m_window.get());
+    message->setObjectName(QStringLiteral("unopenedUrlMessage"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->setInformativeText(address);
+    message->setTextFormat(Qt::PlainText);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    message->setWindowModality(Qt::NonModal);
+    message->show();
+}
+
 void Host::showHome()
 {
     // As when the panel was first placed: the panel in view, no status bar.
@@ -168,6 +196,17 @@ void Host::createServices()
     m_statusBar = std::make_unique<StatusBarService>(m_window->statusBar());
     m_mainFrame = std::make_unique<MainFrameService>(m_window->stack(), m_window->panelPage());
     startModem();
+    QList<QAction*> moduleActions;
+    for (const ModuleCatalog::Module module : ModuleCatalog::modules())
+        moduleActions.append(m_mainToolbar->action(module));
+    m_window->addModuleActions(moduleActions);
+    m_window->setConnectionIndicator(new ConnectionIndicator(m_dialup.get()));
+    m_window->setConnectionState(m_dialup->state());
+    connect(m_dialup.get(), &DialupService::stateChanged, m_window.get(),
+        &MainWindow::setConnectionState);
+    // In front of the separator above "About".
+    m_helpMenuActions = std::make_unique<HelpMenuActions>(
+        m_window->helpMenu(), m_window->helpMenu()->actions().value(0));
     m_connectionStatus = new ConnectionStatusLabel(m_dialup.get(), m_window->statusBar());
     m_window->statusBar()->addPermanentWidget(m_connectionStatus);
     m_window->setStatusBarShown(m_statusBar->isStatusBarShown());
@@ -178,9 +217,15 @@ void Host::createServices()
     m_container.add(MainFrameService::Clsid, MainFrameService::Code, m_mainFrame.get());
     m_container.add(DialupService::Clsid, DialupService::Code, m_dialup.get());
 
+    CommonUtils::SetUnopenedUrlHandler(
+        [this](const QString& address) { showUnopenedUrl(address); });
+
     MainWindow* window = m_window.get();
     connect(window, &MainWindow::homeRequested, this, &Host::showHome);
-    connect(window, &MainWindow::helpRequested, m_mainMenu.get(), &MainMenuService::ShowHelp);
+    connect(
+        window, &MainWindow::connectRequested, m_dialup.get(), &DialupService::ConnectOrDisconnect);
+    connect(m_helpMenuActions.get(), &HelpMenuActions::helpRequested, m_mainMenu.get(),
+        &MainMenuService::ShowHelp);
     connect(window, &MainWindow::statusBarRequested, m_statusBar.get(),
         &StatusBarService::SetStatusBarShown);
     connect(window, &MainWindow::languageRequested, this, &Host::chooseLanguage);
@@ -239,8 +284,77 @@ bool Host::placePanel()
         return false;
     }
     m_plugin->panel()->SetBackGroundStatus(1);
+    applyCustomizedLogo();
+    keepPanelWhole();
     connect(page, &PanelPage::resized, this, &Host::fitPanel);
     return true;
+}
+
+// The operator's name and picture from the results of the customization file, else ours.
+void Host::applyCustomizedLogo()
+{
+    auto* logo = m_window->panelPage()->findChild<QLabel*>(
+        QStringLiteral("ZelnorMainPanelPlugin_LabelZelnorLogo"));
+    if (!logo)
+        return;
+    const QString relativePath = QStringLiteral("/plugins/ZelnorMainPanelPlugin");
+    const StandardConfigParse customization(
+        relativePath + QStringLiteral("/StandardConfigParse.xml"));
+    QString name = customization.getResultValue(QStringLiteral("ID_LOGO_TOOLTIP")).trimmed();
+    if (name.isEmpty())
+        name = tr("DialHarbor");
+    logo->setToolTip(name);
+    logo->setAccessibleName(name);
+
+    // Only a picture beside the file, named without any path, and a path that cannot end the
+    // style sheet's url early.
+    const QString picture = customization.getResultValue(QStringLiteral("ID_LOGO"));
+    if (picture.isEmpty() || QFileInfo(picture).fileName() != picture
+        || picture.startsWith(QLatin1Char('.')))
+        return;
+    const QString file
+        = CommonUtils::GetPluginLibraryPath() + relativePath + QLatin1Char('/') + picture;
+    static const QRegularExpression unsafe(QStringLiteral("[\"\\\\()\\n\\r]"));
+    if (file.contains(unsafe) || QImageReader(file).format().isEmpty())
+        return;
+    logo->setStyleSheet(QStringLiteral("image: url(\"%1\");").arg(file));
+}
+
+// The page never gets smaller than the panel in its widest language, so that no caption is cut.
+void Host::keepPanelWhole()
+{
+    QWidget* panel = m_window->panelPage()->findChild<QWidget*>(
+        QStringLiteral("ZelnorMainPanelPlugin_MainFrameWindow"));
+    m_panel = panel;
+    if (!panel)
+        return;
+    // Sizes come from the style sheet, which applies at polish. The window is not shown yet, so
+    // the layouts keep what they knew until told.
+    panel->ensurePolished();
+    for (QWidget* widget : panel->findChildren<QWidget*>())
+        widget->updateGeometry();
+    const QString labelName = QStringLiteral("ZelnorMainPanelPlugin_ModuleButton_Label");
+    int shown = 0;
+    for (QLabel* label : panel->findChildren<QLabel*>(labelName))
+        shown = qMax(shown, label->minimumSizeHint().width());
+
+    // A label of that name is styled as the captions are.
+    QLabel probe;
+    probe.setObjectName(labelName);
+    probe.ensurePolished();
+    int widest = shown;
+    for (const LanguageManager::Language& language : LanguageManager::languages()) {
+        QTranslator table;
+        if (!table.load(LanguageManager::fileName(m_languages->directory(), language.code)))
+            continue;
+        for (const StringTable::Entry& entry : StringTable::entries()) {
+            if (qstrcmp(entry.context, "LanguageChangePlugin") == 0)
+                continue;
+            probe.setText(table.translate(entry.context, entry.key));
+            widest = qMax(widest, probe.minimumSizeHint().width());
+        }
+    }
+    m_window->panelPage()->setMinimumSize(panel->minimumSizeHint() + QSize(widest - shown, 0));
 }
 
 void Host::retranslate()
@@ -249,8 +363,11 @@ void Host::retranslate()
     m_window->setCurrentLanguage(m_languages->language());
     m_mainToolbar->retranslate();
     m_mainMenu->retranslate();
+    m_helpMenuActions->retranslate();
     if (m_connectionStatus)
         m_connectionStatus->retranslate();
+    if (auto* indicator = m_window->findChild<ConnectionIndicator*>())
+        indicator->retranslate();
     notifyPanel(LanguageChangedCode);
 }
 
@@ -258,7 +375,15 @@ void Host::fitPanel(const QRect& rect)
 {
     if (!m_plugin || !m_plugin->ui())
         return;
+    // Wider than it asks for, the panel's column would take all the room and leave the logo at
+    // the left edge: it gets what it asks for, in the middle of the page.
     QRect fitted = rect;
+    if (m_panel) {
+        const int width = qMin(
+            rect.width(), qMax(m_panel->sizeHint().width(), m_window->panelPage()->minimumWidth()));
+        fitted.setLeft(rect.left() + (rect.width() - width) / 2);
+        fitted.setWidth(width);
+    }
     m_plugin->ui()->FitSize(fitted);
 }
 

@@ -12,6 +12,7 @@
 
 class ConnectionStatusLabel;
 class DialupService;
+class HelpMenuActions;
 class LanguageManager;
 class MainFrameService;
 class MainMenuService;
@@ -53,6 +54,7 @@ public:
     MainFrameService* mainFrame() const { return m_mainFrame.get(); }
     PanelPlugin* plugin() const { return m_plugin.get(); }
     ModemController* modem() const { return m_modem.get(); }
+    HelpMenuActions* helpMenuActions() const { return m_helpMenuActions.get(); }
 
     // The user's choice from the language menu: switch, remember, retranslate, tell the panel.
     void chooseLanguage(const QString& code);
@@ -60,6 +62,8 @@ public:
     void chooseModem(ModemSettings::Choice choice);
     // Back from a module page to the main panel.
     void showHome();
+    // Says that no browser took address, and shows it to be copied.
+    void showUnopenedUrl(const QString& address);
 
 private:
     void applyStyleSheet();
@@ -67,6 +71,8 @@ private:
     void createServices();
     void startModem();
     bool placePanel();
+    void applyCustomizedLogo();
+    void keepPanelWhole();
     void retranslate();
     void fitPanel(const QRect& rect);
     void notifyPanel(unsigned int code);
@@ -82,7 +88,10 @@ private:
     std::unique_ptr<StatusBarService> m_statusBar;
     std::unique_ptr<MainFrameService> m_mainFrame;
     std::unique_ptr<ModemController> m_modem;
+    std::unique_ptr<HelpMenuActions> m_helpMenuActions;
     std::unique_ptr<PanelPlugin> m_plugin;
     QPointer<ConnectionStatusLabel> m_connectionStatus;
+    // The panel's top-level widget, placed on the panel page; the page owns it.
+    QPointer<QWidget> m_panel;
     bool m_settingsErrorShown = false;
 };

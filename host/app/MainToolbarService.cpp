@@ -3,6 +3,7 @@
 #include "ModulePage.h"
 
 #include <QAction>
+#include <QKeySequence>
 
 const char* const MainToolbarService::Clsid = "D2AB6727-AF80-4ef7-B37E-F217803B85A4";
 
@@ -21,12 +22,15 @@ MainToolbarService::MainToolbarService(QToolBar* toolbar, QStackedWidget* stack,
     : QObject(parent)
     , m_stack(stack)
 {
+    int number = 0;
     for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
         auto* page = new ModulePage(module, stack);
         stack->addWidget(page);
         QAction* action = toolbar->addAction(actionText(ModuleCatalog::title(module)));
         action->setObjectName(ModuleCatalog::objectName(module) + QStringLiteral("Action"));
         action->setCheckable(true);
+        // Alt+1 to Alt+4, in the toolbar's order.
+        action->setShortcut(QKeySequence(QStringLiteral("Alt+%1").arg(++number)));
         connect(action, &QAction::triggered, this, [this, module] { showModule(module); });
         m_entries.push_back(Entry { module, action, page });
     }

@@ -2,7 +2,6 @@
 
 #include "LanguageManager.h"
 #include "PanelPage.h"
-#include "StringTable.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,6 +13,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
@@ -21,13 +21,14 @@ MainWindow::MainWindow(QWidget* parent)
     , m_panelPage(new PanelPage(m_stack))
     , m_toolBar(new QToolBar(this))
     , m_fileMenu(menuBar()->addMenu(QString()))
+    , m_connectionMenu(menuBar()->addMenu(QString()))
     , m_viewMenu(menuBar()->addMenu(QString()))
     , m_languageMenu(menuBar()->addMenu(QString()))
     , m_helpMenu(menuBar()->addMenu(QString()))
     , m_quitAction(new QAction(this))
+    , m_connectAction(new QAction(this))
     , m_homeAction(new QAction(this))
     , m_statusBarAction(new QAction(this))
-    , m_helpTopicsAction(new QAction(this))
     , m_aboutAction(new QAction(this))
     , m_languageGroup(new QActionGroup(this))
     , m_modemMenu(new QMenu(this))
@@ -49,6 +50,7 @@ MainWindow::MainWindow(QWidget* parent)
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
     m_fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    m_connectionMenu->setObjectName(QStringLiteral("connectionMenu"));
     m_viewMenu->setObjectName(QStringLiteral("viewMenu"));
     m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
     m_helpMenu->setObjectName(QStringLiteral("helpMenu"));
@@ -58,6 +60,11 @@ MainWindow::MainWindow(QWidget* parent)
     m_quitAction->setMenuRole(QAction::QuitRole);
     connect(m_quitAction, &QAction::triggered, this, &QWidget::close);
     m_fileMenu->addAction(m_quitAction);
+
+    m_connectAction->setObjectName(QStringLiteral("connectAction"));
+    m_connectAction->setShortcut(Qt::CTRL | Qt::Key_Return);
+    connect(m_connectAction, &QAction::triggered, this, &MainWindow::connectRequested);
+    m_connectionMenu->addAction(m_connectAction);
 
     m_homeAction->setObjectName(QStringLiteral("homeAction"));
     m_homeAction->setCheckable(true);
@@ -97,10 +104,7 @@ MainWindow::MainWindow(QWidget* parent)
         connect(action, &QAction::triggered, this, [this, code] { emit languageRequested(code); });
     }
 
-    m_helpTopicsAction->setObjectName(QStringLiteral("helpTopicsAction"));
-    m_helpTopicsAction->setShortcut(QKeySequence::HelpContents);
-    connect(m_helpTopicsAction, &QAction::triggered, this, &MainWindow::helpRequested);
-    m_helpMenu->addAction(m_helpTopicsAction);
+    // The help pop-up's entries go in front of this separator (HelpMenuActions).
     m_aboutAction->setObjectName(QStringLiteral("aboutAction"));
     m_aboutAction->setMenuRole(QAction::AboutRole);
     connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
@@ -127,6 +131,37 @@ QAction* MainWindow::languageAction(const QString& code) const
             return action;
     }
     return nullptr;
+}
+
+void MainWindow::addModuleActions(const QList<QAction*>& actions)
+{
+    m_viewMenu->insertActions(m_statusBarAction, actions);
+    m_viewMenu->insertSeparator(m_statusBarAction);
+}
+
+void MainWindow::setConnectionIndicator(QWidget* indicator)
+{
+    // At the right end of the menu bar nothing can push it out of sight, as a narrow window does
+    // to the toolbar's last entries; a menu bar drawn by the desktop has no room for it, though.
+    if (menuBar()->isNativeMenuBar()) {
+        auto* gap = new QWidget(m_toolBar);
+        gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        m_toolBar->addWidget(gap);
+        m_toolBar->addWidget(indicator);
+    } else {
+        menuBar()->setCornerWidget(indicator, Qt::TopRightCorner);
+    }
+    // Tool buttons take no focus by default, which leaves a keyboard user only the shortcuts.
+    for (QAction* action : m_toolBar->actions()) {
+        if (auto* button = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(action)))
+            button->setFocusPolicy(Qt::TabFocus);
+    }
+}
+
+void MainWindow::setConnectionState(ModemBackend::State state)
+{
+    m_connectionState = state;
+    updateConnectAction();
 }
 
 void MainWindow::setCurrentLanguage(const QString& code)
@@ -165,6 +200,7 @@ void MainWindow::retranslate()
     setWindowTitle(tr("DialHarbor"));
     m_toolBar->setWindowTitle(tr("Main toolbar"));
     m_fileMenu->setTitle(tr("&File"));
+    m_connectionMenu->setTitle(tr("&Connection"));
     m_viewMenu->setTitle(tr("&View"));
     m_languageMenu->setTitle(tr("&Language"));
     m_helpMenu->setTitle(tr("&Help"));
@@ -175,7 +211,7 @@ void MainWindow::retranslate()
     m_modemMenu->setTitle(tr("&Modem"));
     for (QAction* action : m_modemGroup->actions())
         action->setText(ModemSettings::title(ModemSettings::Choice(action->data().toInt())));
-    m_helpTopicsAction->setText(StringTable::text("LanguageChangePlugin", "IDS_MENU_HELPTOPICS"));
+    updateConnectAction();
     m_aboutAction->setText(tr("&About DialHarbor"));
 }
 
@@ -185,6 +221,27 @@ void MainWindow::showAbout()
         tr("<p><b>DialHarbor</b> %1</p><p>A connection manager for 3G modems, built around its "
            "main panel plugin.</p>")
             .arg(QCoreApplication::applicationVersion().toHtmlEscaped()));
+}
+
+// While a step is under way a press would be ignored, so the entry says what is happening.
+void MainWindow::updateConnectAction()
+{
+    switch (m_connectionState) {
+    case ModemBackend::State::Disconnected:
+        m_connectAction->setText(tr("&Connect"));
+        break;
+    case ModemBackend::State::Connecting:
+        m_connectAction->setText(tr("Connecting…"));
+        break;
+    case ModemBackend::State::Connected:
+        m_connectAction->setText(tr("&Disconnect"));
+        break;
+    case ModemBackend::State::Disconnecting:
+        m_connectAction->setText(tr("Disconnecting…"));
+        break;
+    }
+    m_connectAction->setEnabled(m_connectionState == ModemBackend::State::Disconnected
+        || m_connectionState == ModemBackend::State::Connected);
 }
 
 void MainWindow::updateHomeCheck()

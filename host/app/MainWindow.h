@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModemSettings.h"
+#include <ModemBackend.h>
 
 #include <QMainWindow>
 
@@ -27,10 +28,18 @@ public:
     QToolBar* mainToolBar() const { return m_toolBar; }
     QAction* homeAction() const { return m_homeAction; }
     QAction* statusBarAction() const { return m_statusBarAction; }
-    QAction* helpTopicsAction() const { return m_helpTopicsAction; }
+    QAction* connectAction() const { return m_connectAction; }
+    QMenu* helpMenu() const { return m_helpMenu; }
     QMenu* languageMenu() const { return m_languageMenu; }
     // Null for a language the menu does not offer.
     QAction* languageAction(const QString& code) const;
+
+    // The module entries go into the View menu as well. The indicator goes to the right end of
+    // the menu bar, and the toolbar's entries then all take focus from the keyboard.
+    void addModuleActions(const QList<QAction*>& actions);
+    void setConnectionIndicator(QWidget* indicator);
+    // The Connection menu's entry says what a press would do, or what is under way.
+    void setConnectionState(ModemBackend::State state);
 
     void setCurrentLanguage(const QString& code);
     QMenu* modemMenu() const { return m_modemMenu; }
@@ -43,7 +52,7 @@ public:
 
 signals:
     void homeRequested();
-    void helpRequested();
+    void connectRequested();
     void statusBarRequested(bool shown);
     void languageRequested(const QString& code);
     void modemRequested(ModemSettings::Choice choice);
@@ -51,20 +60,23 @@ signals:
 private:
     void showAbout();
     void updateHomeCheck();
+    void updateConnectAction();
 
     QStackedWidget* m_stack;
     PanelPage* m_panelPage;
     QToolBar* m_toolBar;
     QMenu* m_fileMenu;
+    QMenu* m_connectionMenu;
     QMenu* m_viewMenu;
     QMenu* m_languageMenu;
     QMenu* m_helpMenu;
     QAction* m_quitAction;
+    QAction* m_connectAction;
     QAction* m_homeAction;
     QAction* m_statusBarAction;
-    QAction* m_helpTopicsAction;
     QAction* m_aboutAction;
     QActionGroup* m_languageGroup;
     QMenu* m_modemMenu;
     QActionGroup* m_modemGroup;
+    ModemBackend::State m_connectionState = ModemBackend::State::Disconnected;
 };

@@ -13,6 +13,12 @@ QString& pluginLibraryPathOverride()
     return path;
 }
 
+std::function<void(const QString&)>& unopenedHandler()
+{
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
 // Only web pages leave the application: a file, mail or custom-scheme address coming from a
 // customization file could start any program.
 void openWebAddress(const QString& address)
@@ -22,7 +28,12 @@ void openWebAddress(const QString& address)
     if (url.isValid() && !url.isRelative()
         && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         && !url.host().isEmpty()) {
-        QDesktopServices::openUrl(url);
+        if (QDesktopServices::openUrl(url))
+            return;
+        qWarning("CommonUtils::OpenUrl: no browser took \"%s\"", qUtf8Printable(address));
+        const std::function<void(const QString&)> handler = unopenedHandler();
+        if (handler)
+            handler(address);
         return;
     }
     qWarning("CommonUtils::OpenUrl: refused address \"%s\"", qUtf8Printable(address));
@@ -48,6 +59,11 @@ void OpenUrl(const QString& url)
 void SetUrlOpener(std::function<void(const QString&)> opener)
 {
     urlOpener() = opener ? std::move(opener) : openWebAddress;
+}
+
+void SetUnopenedUrlHandler(std::function<void(const QString&)> handler)
+{
+    unopenedHandler() = std::move(handler);
 }
 
 QString GetPluginLibraryPath()

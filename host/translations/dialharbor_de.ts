@@ -10,6 +10,25 @@
     </message>
 </context>
 <context>
+    <name>ConnectionIndicator</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbindung wird aufgebaut…</translation>
+    </message>
+    <message>
+        <source>Connected, %1</source>
+        <translation>Verbunden, %1</translation>
+    </message>
+    <message>
+        <source>Disconnecting…</source>
+        <translation>Verbindung wird getrennt…</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionStatusLabel</name>
     <message>
         <source>Not connected</source>
@@ -100,6 +119,14 @@
     <message>
         <source>The choice of modem could not be saved.</source>
         <translation>Die Wahl des Modems konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>No web browser</source>
+        <translation>Kein Webbrowser</translation>
+    </message>
+    <message>
+        <source>No web browser could be started for this address. You can copy it and open it yourself:</source>
+        <translation>Für diese Adresse konnte kein Webbrowser gestartet werden. Sie können sie kopieren und selbst öffnen:</translation>
     </message>
 </context>
 <context>
@@ -298,6 +325,26 @@
     <message>
         <source>&amp;Modem</source>
         <translation>&amp;Modem</translation>
+    </message>
+    <message>
+        <source>&amp;Connection</source>
+        <translation>&amp;Verbindung</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbindung wird aufgebaut…</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>&amp;Trennen</translation>
+    </message>
+    <message>
+        <source>Disconnecting…</source>
+        <translation>Verbindung wird getrennt…</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,25 @@
     </message>
 </context>
 <context>
+    <name>ConnectionIndicator</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>Connected, %1</source>
+        <translation>Connected, %1</translation>
+    </message>
+    <message>
+        <source>Disconnecting…</source>
+        <translation>Disconnecting…</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionStatusLabel</name>
     <message>
         <source>Not connected</source>
@@ -100,6 +119,14 @@
     <message>
         <source>The choice of modem could not be saved.</source>
         <translation>The choice of modem could not be saved.</translation>
+    </message>
+    <message>
+        <source>No web browser</source>
+        <translation>No web browser</translation>
+    </message>
+    <message>
+        <source>No web browser could be started for this address. You can copy it and open it yourself:</source>
+        <translation>No web browser could be started for this address. You can copy it and open it yourself:</translation>
     </message>
 </context>
 <context>
@@ -298,6 +325,26 @@
     <message>
         <source>&amp;Modem</source>
         <translation>&amp;Modem</translation>
+    </message>
+    <message>
+        <source>&amp;Connection</source>
+        <translation>&amp;Connection</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connect</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>&amp;Disconnect</translation>
+    </message>
+    <message>
+        <source>Disconnecting…</source>
+        <translation>Disconnecting…</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,25 @@
     </message>
 </context>
 <context>
+    <name>ConnectionIndicator</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connexion en cours…</translation>
+    </message>
+    <message>
+        <source>Connected, %1</source>
+        <translation>Connecté, %1</translation>
+    </message>
+    <message>
+        <source>Disconnecting…</source>
+        <translation>Déconnexion en cours…</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionStatusLabel</name>
     <message>
         <source>Not connected</source>
@@ -100,6 +119,14 @@
     <message>
         <source>The choice of modem could not be saved.</source>
         <translation>Le choix du modem n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>No web browser</source>
+        <translation>Aucun navigateur web</translation>
+    </message>
+    <message>
+        <source>No web browser could be started for this address. You can copy it and open it yourself:</source>
+        <translation>Aucun navigateur web n’a pu être lancé pour cette adresse. Vous pouvez la copier et l’ouvrir vous-même :</translation>
     </message>
 </context>
 <context>
@@ -298,6 +325,26 @@
     <message>
         <source>&amp;Modem</source>
         <translation>&amp;Modem</translation>
+    </message>
+    <message>
+        <source>&amp;Connection</source>
+        <translation>&amp;Connexion</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>Se &amp;connecter</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connexion en cours…</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>Se &amp;déconnecter</translation>
+    </message>
+    <message>
+        <source>Disconnecting…</source>
+        <translation>Déconnexion en cours…</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,9 @@ namespace CommonUtils {
 // test may replace the opener; an empty function restores the default.
 DIALHARBOR_CORE_EXPORT void OpenUrl(const QString& url);
 DIALHARBOR_CORE_EXPORT void SetUrlOpener(std::function<void(const QString&)> opener);
+// Called by the default opener with a sound address that no browser could be started for, so
+// that the host can tell the user; empty by default (a warning only).
+DIALHARBOR_CORE_EXPORT void SetUnopenedUrlHandler(std::function<void(const QString&)> handler);
 
 // The folder that holds plugins/<PluginName>/, without a trailing separator. By default the
 // installed one, found relative to the running executable.

@@ -25,6 +25,7 @@ private slots:
     void emptyOpenerRestoresDefault();
     void recorderRestoresDefault();
     void openerMayReplaceItself();
+    void unopenedAddressReachesTheHandler();
 
 private:
     QList<QUrl> m_opened;
@@ -50,6 +51,7 @@ void tst_OpenUrl::init()
 void tst_OpenUrl::cleanup()
 {
     CommonUtils::SetUrlOpener({});
+    CommonUtils::SetUnopenedUrlHandler({});
     for (const char* scheme : interceptedSchemes)
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
@@ -176,6 +178,21 @@ void tst_OpenUrl::openerMayReplaceItself()
 
     QCOMPARE(received, QStringList { QStringLiteral("http://once.example.com/") });
     QCOMPARE(m_opened, QList<QUrl> { QUrl(QStringLiteral("http://twice.example.com/")) });
+}
+
+// Without a browser (the offscreen platform has none) a sound address goes to the handler, so the
+// host can show it; a refused or an opened one does not.
+void tst_OpenUrl::unopenedAddressReachesTheHandler()
+{
+    QStringList unopened;
+    CommonUtils::SetUnopenedUrlHandler([&unopened](const QString& url) { unopened.append(url); });
+    CommonUtils::OpenUrl(QStringLiteral("https://www.example.com/opened"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    CommonUtils::OpenUrl(QStringLiteral("file:///etc/passwd"));
+    CommonUtils::OpenUrl(QStringLiteral("https://shop.example.net/no-browser"));
+
+    QCOMPARE(m_opened, QList<QUrl> { QUrl(QStringLiteral("https://www.example.com/opened")) });
+    QCOMPARE(unopened, QStringList { QStringLiteral("https://shop.example.net/no-browser") });
 }
 
 QTEST_MAIN(tst_OpenUrl)

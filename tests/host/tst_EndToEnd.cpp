@@ -185,7 +185,14 @@ void tst_EndToEnd::panelFillsItsPage()
         = window->findChild<QWidget*>(QStringLiteral("ZelnorMainPanelPlugin_MainFrameWindow"));
     QVERIFY(panel);
     QCOMPARE(panel->parentWidget(), window->panelPage());
-    QTRY_COMPARE(panel->geometry(), window->panelPage()->rect());
+    // As high as the page, and in its middle when the page is wider than the panel needs.
+    const auto centred = [panel, window] {
+        const QRect page = window->panelPage()->rect();
+        const QRect placed = panel->geometry();
+        return placed.top() == 0 && placed.height() == page.height()
+            && placed.width() <= page.width() && qAbs(placed.center().x() - page.center().x()) <= 1;
+    };
+    QTRY_VERIFY(centred());
     auto* logo
         = window->findChild<QWidget*>(QStringLiteral("ZelnorMainPanelPlugin_LabelZelnorLogo"));
     QVERIFY(logo);
@@ -194,7 +201,7 @@ void tst_EndToEnd::panelFillsItsPage()
     const QSize before = window->panelPage()->size();
     window->resize(window->size() + QSize(180, 120));
     QTRY_VERIFY(window->panelPage()->size() != before);
-    QTRY_COMPARE(panel->geometry(), window->panelPage()->rect());
+    QTRY_VERIFY(centred());
 }
 
 void tst_EndToEnd::connectsAndDisconnects_data()

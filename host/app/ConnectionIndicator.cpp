@@ -1,0 +1,51 @@
+#include "ConnectionIndicator.h"
+
+ConnectionIndicator::ConnectionIndicator(DialupService* dialup, QWidget* parent)
+    : QLabel(parent)
+    , m_dialup(dialup)
+{
+    setObjectName(QStringLiteral("connectionIndicator"));
+    setContentsMargins(8, 0, 8, 0);
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, &ConnectionIndicator::retranslate);
+    connect(dialup, &DialupService::stateChanged, this, &ConnectionIndicator::retranslate);
+    retranslate();
+}
+
+QString ConnectionIndicator::describe(DialupService::State state, qint64 secondsOnline)
+{
+    switch (state) {
+    case DialupService::State::Disconnected:
+        return tr("Disconnected");
+    case DialupService::State::Connecting:
+        return tr("Connecting…");
+    case DialupService::State::Connected:
+        return tr("Connected, %1").arg(duration(secondsOnline));
+    case DialupService::State::Disconnecting:
+        return tr("Disconnecting…");
+    }
+    return QString();
+}
+
+QString ConnectionIndicator::duration(qint64 seconds)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void ConnectionIndicator::retranslate()
+{
+    if (!m_dialup) {
+        clear();
+        m_clock.stop();
+        return;
+    }
+    const DialupService::State state = m_dialup->state();
+    if (state == DialupService::State::Connected)
+        m_clock.start();
+    else
+        m_clock.stop();
+    setText(describe(state, m_dialup->secondsOnline()));
+}

@@ -1,0 +1,400 @@
+#include "ConnectionIndicator.h"
+#include "DialupService.h"
+#include "HelpMenuActions.h"
+#include "Host.h"
+#include "LanguageManager.h"
+#include "MainToolbarService.h"
+#include "MainWindow.h"
+#include "ModulePage.h"
+#include "PanelPage.h"
+
+#include "PluginLibraryDir.h"
+#include "UrlRecorder.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+using State = DialupService::State;
+
+namespace {
+
+const char* const CustomizationPath = "plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml";
+
+QByteArray customization(const QByteArray& results)
+{
+    return "<qeltdoc><customize_item><results>" + results
+        + "</results></customize_item><customize_Info>"
+          "<item name=\"ID_3GWEBSITE\" value=\"https://www.example.com/3g\"/>"
+          "<item name=\"ID_WEBONLINE\" value=\"https://shop.example.net/\"/>"
+          "</customize_Info></qeltdoc>";
+}
+
+} // namespace
+
+// The host's own window used from the keyboard, on the offscreen platform: the Connection menu
+// and the indicator, the module shortcuts, the help entries in the Help menu, the operator's logo,
+// the sizes, the palette and the settings file.
+class tst_HostWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void connectsFromTheKeyboard_data();
+    void connectsFromTheKeyboard();
+    void modulesFromTheKeyboard();
+    void helpMenuHoldsThePopUpsEntries();
+    void noBrowserShowsTheAddress();
+    void operatorsLogo_data();
+    void operatorsLogo();
+    void windowKeepsEveryCaptionWhole();
+    void darkPaletteGivesADarkPanel();
+    void unwritableSettingsAreReportedOnce();
+
+private:
+    void startHost(
+        const QString& language, const QByteArray& customizationFile = customization(""));
+    QString shipped(const QString& language, const char* context, const char* key);
+    MainWindow* window() const { return m_host->window(); }
+    QString indicatorText() const;
+    void press(const QKeySequence& keys);
+
+    std::unique_ptr<PluginLibraryDir> m_libraryDir;
+    std::unique_ptr<Host> m_host;
+    std::map<QString, std::unique_ptr<QTranslator>> m_tables;
+};
+
+void tst_HostWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_HostWindow::init()
+{
+    QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor")).clear();
+    m_libraryDir = std::make_unique<PluginLibraryDir>();
+    const QString plugins = m_libraryDir->path() + QStringLiteral("/plugins");
+    QVERIFY(QDir().mkpath(plugins + QStringLiteral("/ZelnorMainPanelPlugin")));
+    QVERIFY(QDir().mkpath(plugins + QStringLiteral("/LanguageChangePlugin")));
+    QVERIFY(QFile::link(QStringLiteral(PLUGIN_FILE),
+        plugins + QStringLiteral("/ZelnorMainPanelPlugin/ZelnorMainPanelPlugin.so")));
+    QVERIFY(QFile::copy(QStringLiteral(SHIPPED_MENU_FILE),
+        plugins + QStringLiteral("/LanguageChangePlugin/Config.xml")));
+}
+
+void tst_HostWindow::cleanup()
+{
+    m_host.reset();
+    m_libraryDir.reset();
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+void tst_HostWindow::startHost(const QString& language, const QByteArray& customizationFile)
+{
+    m_libraryDir->writeFile(QLatin1String(CustomizationPath), customizationFile);
+    HostOptions options;
+    options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
+    options.pluginPath = m_libraryDir->path();
+    options.language = language;
+    options.stepInterval = 30;
+    m_host = std::make_unique<Host>(options);
+    QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
+    window()->show();
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+}
+
+QString tst_HostWindow::shipped(const QString& language, const char* context, const char* key)
+{
+    std::unique_ptr<QTranslator>& table = m_tables[language];
+    if (!table) {
+        table = std::make_unique<QTranslator>();
+        if (!table->load(LanguageManager::fileName(QStringLiteral(TRANSLATIONS_DIR), language)))
+            return QStringLiteral("<no table for %1>").arg(language);
+    }
+    const QString text = table->translate(context, key);
+    return text.isEmpty() ? QStringLiteral("<no %1 in %2>").arg(key, language) : text;
+}
+
+QString tst_HostWindow::indicatorText() const
+{
+    auto* indicator = window()->findChild<QLabel*>(QStringLiteral("connectionIndicator"));
+    return indicator && indicator->isVisible() ? indicator->text() : QStringLiteral("<hidden>");
+}
+
+void tst_HostWindow::press(const QKeySequence& keys)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window();
+    QTest::keySequence(target, keys);
+}
+
+void tst_HostWindow::connectsFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const LanguageManager::Language& language : LanguageManager::languages())
+        QTest::newRow(qPrintable(language.code)) << language.code;
+}
+
+// Ctrl+Return connects and disconnects; on Home, where the status bar is hidden, the indicator
+// says what is going on, and the entry cannot be pressed while a step is under way.
+void tst_HostWindow::connectsFromTheKeyboard()
+{
+    QFETCH(QString, language);
+    startHost(language);
+    QAction* connect = window()->connectAction();
+    QCOMPARE(connect->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    QVERIFY(!window()->statusBar()->isVisible());
+    QCOMPARE(indicatorText(), shipped(language, "ConnectionIndicator", "Disconnected"));
+    QCOMPARE(connect->text(), shipped(language, "MainWindow", "&Connect"));
+
+    press(connect->shortcut());
+    QCOMPARE(m_host->dialup()->state(), State::Connecting);
+    QCOMPARE(indicatorText(), shipped(language, "ConnectionIndicator", "Connecting…"));
+    QVERIFY(!connect->isEnabled());
+    QCOMPARE(connect->text(), shipped(language, "MainWindow", "Connecting…"));
+
+    QTRY_COMPARE(m_host->dialup()->state(), State::Connected);
+    QCOMPARE(indicatorText(),
+        shipped(language, "ConnectionIndicator", "Connected, %1").arg(QStringLiteral("0:00:00")));
+    QVERIFY(connect->isEnabled());
+    QCOMPARE(connect->text(), shipped(language, "MainWindow", "&Disconnect"));
+
+    press(connect->shortcut());
+    QCOMPARE(indicatorText(), shipped(language, "ConnectionIndicator", "Disconnecting…"));
+    QTRY_COMPARE(m_host->dialup()->state(), State::Disconnected);
+    QCOMPARE(indicatorText(), shipped(language, "ConnectionIndicator", "Disconnected"));
+}
+
+// Alt+1 to Alt+4 open the modules in the toolbar's order and Alt+Home comes back; the toolbar's
+// entries take focus, so Tab reaches them too.
+void tst_HostWindow::modulesFromTheKeyboard()
+{
+    startHost(QStringLiteral("en"));
+    QStackedWidget* stack = window()->stack();
+    int number = 0;
+    for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
+        QAction* action = m_host->mainToolbar()->action(module);
+        QCOMPARE(action->shortcut(), QKeySequence(QStringLiteral("Alt+%1").arg(++number)));
+        QVERIFY(
+            window()->findChild<QMenu*>(QStringLiteral("viewMenu"))->actions().contains(action));
+        press(action->shortcut());
+        QCOMPARE(stack->currentWidget(), m_host->mainToolbar()->page(module));
+        QCOMPARE(indicatorText(), QStringLiteral("Disconnected"));
+        QCOMPARE(window()->mainToolBar()->widgetForAction(action)->focusPolicy(), Qt::TabFocus);
+    }
+    press(window()->homeAction()->shortcut());
+    QCOMPARE(stack->currentWidget(), window()->panelPage());
+}
+
+// The Help menu's entries are the pop-up's, in its order and words, in any language.
+void tst_HostWindow::helpMenuHoldsThePopUpsEntries()
+{
+    startHost(QStringLiteral("fr"));
+    auto* popUp = window()
+                      ->findChild<QWidget*>(QStringLiteral("ZelnorMainPanelPlugin_WidgetHelp"))
+                      ->findChild<QMenu*>();
+    QVERIFY(popUp);
+    auto texts = [](const QList<QAction*>& actions) {
+        QStringList list;
+        for (QAction* action : actions)
+            list.append(action->isSeparator() ? QStringLiteral("---") : action->text());
+        return list;
+    };
+    const QList<QAction*> entries = m_host->helpMenuActions()->actions();
+    QCOMPARE(texts(entries), texts(popUp->actions()));
+    QVERIFY(entries.size() >= 5);
+    const QList<QAction*> helpMenu = window()->helpMenu()->actions();
+    QCOMPARE(helpMenu.mid(0, entries.size()), entries);
+    QCOMPARE(m_host->helpMenuActions()->action(QStringLiteral("IDS_MENU_HELPTOPICS"))->shortcut(),
+        QKeySequence(QKeySequence::HelpContents));
+
+    m_host->chooseLanguage(QStringLiteral("de"));
+    QCOMPARE(texts(entries), texts(popUp->actions()));
+    QCOMPARE(entries.constFirst()->text(),
+        shipped(QStringLiteral("de"), "LanguageChangePlugin", "IDS_MENU_HELPTOPICS"));
+
+    UrlRecorder urls;
+    m_host->helpMenuActions()->action(QStringLiteral("IDS_MENU_ONLINESALESOFFICE"))->trigger();
+    m_host->helpMenuActions()->action(QStringLiteral("IDS_MENU_3GHOMESITE"))->trigger();
+    QCOMPARE(urls.urls(),
+        QStringList({ QStringLiteral("https://shop.example.net/"),
+            QStringLiteral("https://www.example.com/3g") }));
+}
+
+// The offscreen platform has no browser: the address is shown, selectable, instead of lost.
+void tst_HostWindow::noBrowserShowsTheAddress()
+{
+    startHost(QStringLiteral("en"));
+    m_host->helpMenuActions()->action(QStringLiteral("IDS_MENU_3GHOMESITE"))->trigger();
+    QMessageBox* message = nullptr;
+    QTRY_VERIFY(
+        (message = window()->findChild<QMessageBox*>(QStringLiteral("unopenedUrlMessage"))));
+    QTRY_VERIFY(message->isVisible());
+    QCOMPARE(message->informativeText(), QStringLiteral("https://www.example.com/3g"));
+    QVERIFY(message->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(!message->isModal());
+    message->close();
+}
+
+void tst_HostWindow::operatorsLogo_data()
+{
+    QTest::addColumn<QByteArray>("results");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ownPicture");
+
+    QTest::newRow("nothing customized") << QByteArray() << "DialHarbor" << false;
+    QTest::newRow("operator's name, picture missing")
+        << QByteArray("<item name=\"ID_LOGO\" value=\"logo.png\">"
+                      "<item name=\"ID_LOGO_TOOLTIP\" value=\"Example Mobile 3G\"/></item>")
+        << "Example Mobile 3G" << false;
+    QTest::newRow("operator's picture")
+        << QByteArray("<item name=\"ID_LOGO\" value=\"operator.png\"/>"
+                      "<item name=\"ID_LOGO_TOOLTIP\" value=\"Example Mobile\"/>")
+        << "Example Mobile" << true;
+    QTest::newRow("picture outside the folder")
+        << QByteArray("<item name=\"ID_LOGO\" value=\"../operator.png\"/>") << "DialHarbor"
+        << false;
+}
+
+void tst_HostWindow::operatorsLogo()
+{
+    QFETCH(QByteArray, results);
+    QFETCH(QString, name);
+    QFETCH(bool, ownPicture);
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (const char* file :
+        { "plugins/ZelnorMainPanelPlugin/operator.png", "plugins/operator.png" })
+        QVERIFY(picture.save(m_libraryDir->path() + QLatin1Char('/') + QLatin1String(file)));
+
+    startHost(QStringLiteral("en"), customization(results));
+
+    auto* logo
+        = window()->findChild<QLabel*>(QStringLiteral("ZelnorMainPanelPlugin_LabelZelnorLogo"));
+    QVERIFY(logo);
+    QCOMPARE(logo->toolTip(), name);
+    QCOMPARE(logo->accessibleName(), name);
+    QCOMPARE(logo->styleSheet().contains(QStringLiteral("/ZelnorMainPanelPlugin/operator.png")),
+        ownPicture);
+    // The picture shows: red where the operator's is, none of it where ours is.
+    const QImage shown = logo->grab().toImage();
+    QCOMPARE(shown.pixelColor(shown.rect().center()) == QColor(Qt::red), ownPicture);
+}
+
+// Shrunk as far as it goes, in every language and in both states, no caption is cut; in a large
+// window the panel's contents sit in its middle.
+void tst_HostWindow::windowKeepsEveryCaptionWhole()
+{
+    startHost(QStringLiteral("en"));
+    const QSize minimum = window()->panelPage()->minimumSize();
+    QVERIFY2(minimum.width() > 400 && minimum.height() > 300,
+        qPrintable(QStringLiteral("%1x%2").arg(minimum.width()).arg(minimum.height())));
+    for (const LanguageManager::Language& language : LanguageManager::languages()) {
+        m_host->chooseLanguage(language.code);
+        for (const bool connected : { false, true }) {
+            if (connected)
+                m_host->dialup()->simulation()->connectNow();
+            window()->resize(100, 100);
+            QTRY_VERIFY(window()->panelPage()->size() == minimum);
+            for (auto* label : window()->panelPage()->findChildren<QLabel*>(
+                     QStringLiteral("ZelnorMainPanelPlugin_ModuleButton_Label"))) {
+                QVERIFY2(label->width() >= label->minimumSizeHint().width(),
+                    qPrintable(language.code + QLatin1Char(' ') + label->text()));
+            }
+        }
+        m_host->dialup()->ConnectOrDisconnect();
+        QTRY_COMPARE(m_host->dialup()->state(), State::Disconnected);
+    }
+
+    window()->resize(1600, 1200);
+    QTRY_VERIFY(window()->panelPage()->width() > 1400);
+    const QWidget* page = window()->panelPage();
+    auto onPage = [page](const QWidget* widget) {
+        return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
+    };
+    QRect contents = onPage(
+        page->findChild<QWidget*>(QStringLiteral("ZelnorMainPanelPlugin_LabelZelnorLogo")));
+    for (auto* button : page->findChildren<QPushButton*>())
+        contents |= onPage(button);
+    const QPoint offset = contents.center() - page->rect().center();
+    QVERIFY2(qAbs(offset.x()) < page->width() / 20 && qAbs(offset.y()) < page->height() / 20,
+        qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+void tst_HostWindow::darkPaletteGivesADarkPanel()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 44));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(55, 55, 60));
+    dark.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    dark.setColor(QPalette::Light, QColor(75, 75, 80));
+    dark.setColor(QPalette::Midlight, QColor(65, 65, 70));
+    dark.setColor(QPalette::Mid, QColor(90, 90, 95));
+    dark.setColor(QPalette::Dark, QColor(20, 20, 22));
+    QApplication::setPalette(dark);
+    startHost(QStringLiteral("en"));
+
+    auto* panel
+        = window()->findChild<QWidget*>(QStringLiteral("ZelnorMainPanelPlugin_MainFrameWindow"));
+    QVERIFY(panel);
+    const QImage image = panel->grab().toImage();
+    qint64 lightness = 0;
+    int samples = 0;
+    for (int y = 0; y < image.height(); y += 7) {
+        for (int x = 0; x < image.width(); x += 7, ++samples)
+            lightness += image.pixelColor(x, y).lightness();
+    }
+    QVERIFY2(lightness / samples < 80, qPrintable(QString::number(lightness / samples)));
+
+    auto* button
+        = window()->findChild<QPushButton*>(QStringLiteral("ZelnorMainPanelPlugin_SMSButton"));
+    auto* caption = button->findChild<QLabel*>();
+    const QColor text = caption->palette().color(caption->foregroundRole());
+    const QImage face = button->grab().toImage();
+    const QColor background = face.pixelColor(face.width() - 6, face.height() / 2);
+    QVERIFY2(text.lightness() - background.lightness() > 120,
+        qPrintable(QStringLiteral("%1 on %2").arg(text.name(), background.name())));
+}
+
+// A directory where the settings file belongs makes it unwritable, even for root.
+void tst_HostWindow::unwritableSettingsAreReportedOnce()
+{
+    startHost(QStringLiteral("en"));
+    const QString file = LanguageManager::settingsFileName();
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+
+    m_host->chooseLanguage(QStringLiteral("de"));
+    const QString first = window()->statusBar()->currentMessage();
+    window()->statusBar()->clearMessage();
+    m_host->chooseLanguage(QStringLiteral("fr"));
+    const QString second = window()->statusBar()->currentMessage();
+    QVERIFY(QDir(file).removeRecursively());
+
+    QVERIFY2(first.contains(QDir::toNativeSeparators(file)), qPrintable(first));
+    QVERIFY(window()->statusBar()->isVisible());
+    QCOMPARE(second, QString());
+    QCOMPARE(m_host->languages()->language(), QStringLiteral("fr"));
+}
+
+QTEST_MAIN(tst_HostWindow)
+#include "tst_HostWindow.moc"
