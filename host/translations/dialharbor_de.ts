@@ -56,6 +56,53 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <source>its folder cannot be created</source>
+        <translation>sein Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it is not open</source>
+        <translation>sie ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>sie kann nicht in %1 umbenannt werden</translation>
+    </message>
+    <message>
+        <source>its schema version cannot be read</source>
+        <translation>die Version ihres Schemas lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>it was changed by a newer version of this program (schema %1, this one knows %2)</source>
+        <translation>eine neuere Version dieses Programms hat sie geändert (Schema %1, diese kennt %2)</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by another program. Close that program or wait a moment, then try again.</source>
+        <translation>Die Datenbank %1 wird von einem anderen Programm benutzt. Schließen Sie dieses Programm oder warten Sie einen Moment, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be written (%2). Check the permissions of the file and its folder, or keep it aside and start a new one.</source>
+        <translation>In die Datenbank %1 kann nicht geschrieben werden (%2). Prüfen Sie die Rechte der Datei und ihres Ordners, oder legen Sie sie beiseite und beginnen Sie eine neue.</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged or is not a database (%2). You can keep it aside and start a new, empty one.</source>
+        <translation>Die Datenbank %1 ist beschädigt oder keine Datenbank (%2). Sie können sie beiseitelegen und eine neue, leere beginnen.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be used: %2. Use the newer version, or keep the file aside and start a new one.</source>
+        <translation>Die Datenbank %1 kann nicht benutzt werden: %2. Verwenden Sie die neuere Version, oder legen Sie die Datei beiseite und beginnen Sie eine neue.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2.</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The database %1 reported an error: %2.</source>
+        <translation>Die Datenbank %1 meldet einen Fehler: %2.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>%1 and %2</source>

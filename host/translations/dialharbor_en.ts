@@ -56,6 +56,53 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <source>its folder cannot be created</source>
+        <translation>its folder cannot be created</translation>
+    </message>
+    <message>
+        <source>it is not open</source>
+        <translation>it is not open</translation>
+    </message>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>it cannot be renamed to %1</translation>
+    </message>
+    <message>
+        <source>its schema version cannot be read</source>
+        <translation>its schema version cannot be read</translation>
+    </message>
+    <message>
+        <source>it was changed by a newer version of this program (schema %1, this one knows %2)</source>
+        <translation>it was changed by a newer version of this program (schema %1, this one knows %2)</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by another program. Close that program or wait a moment, then try again.</source>
+        <translation>The database %1 is in use by another program. Close that program or wait a moment, then try again.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be written (%2). Check the permissions of the file and its folder, or keep it aside and start a new one.</source>
+        <translation>The database %1 cannot be written (%2). Check the permissions of the file and its folder, or keep it aside and start a new one.</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged or is not a database (%2). You can keep it aside and start a new, empty one.</source>
+        <translation>The database %1 is damaged or is not a database (%2). You can keep it aside and start a new, empty one.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be used: %2. Use the newer version, or keep the file aside and start a new one.</source>
+        <translation>The database %1 cannot be used: %2. Use the newer version, or keep the file aside and start a new one.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2.</source>
+        <translation>The database %1 cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>The database %1 reported an error: %2.</source>
+        <translation>The database %1 reported an error: %2.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>%1 and %2</source>

@@ -56,6 +56,53 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <source>its folder cannot be created</source>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>it is not open</source>
+        <translation>elle n’est pas ouverte</translation>
+    </message>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>elle ne peut pas être renommée en %1</translation>
+    </message>
+    <message>
+        <source>its schema version cannot be read</source>
+        <translation>la version de son schéma est illisible</translation>
+    </message>
+    <message>
+        <source>it was changed by a newer version of this program (schema %1, this one knows %2)</source>
+        <translation>une version plus récente de ce programme l’a modifiée (schéma %1, celle-ci connaît %2)</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by another program. Close that program or wait a moment, then try again.</source>
+        <translation>La base de données %1 est utilisée par un autre programme. Fermez ce programme ou patientez un instant, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be written (%2). Check the permissions of the file and its folder, or keep it aside and start a new one.</source>
+        <translation>La base de données %1 ne peut pas être écrite (%2). Vérifiez les droits du fichier et de son dossier, ou mettez-la de côté et commencez-en une nouvelle.</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged or is not a database (%2). You can keep it aside and start a new, empty one.</source>
+        <translation>La base de données %1 est endommagée ou n’est pas une base de données (%2). Vous pouvez la mettre de côté et en commencer une nouvelle, vide.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be used: %2. Use the newer version, or keep the file aside and start a new one.</source>
+        <translation>La base de données %1 est inutilisable : %2. Utilisez la version plus récente, ou mettez le fichier de côté et commencez-en un nouveau.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened: %2.</source>
+        <translation>La base de données %1 ne peut pas être ouverte : %2.</translation>
+    </message>
+    <message>
+        <source>The database %1 reported an error: %2.</source>
+        <translation>La base de données %1 signale une erreur : %2.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>%1 and %2</source>
