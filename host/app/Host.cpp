@@ -89,6 +89,10 @@ bool Host::start()
         return false;
     if (m_options.startConnected)
         m_dialup->simulation()->connectNow();
+    for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
+        if (ModuleCatalog::objectName(module) == m_options.page)
+            m_mainToolbar->showModule(module);
+    }
     return true;
 }
 

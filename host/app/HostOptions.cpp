@@ -2,6 +2,7 @@
 
 #include "LanguageManager.h"
 #include "ModemSettings.h"
+#include "ModuleCatalog.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -84,6 +85,14 @@ QString optionNames(const QCommandLineOption& option)
     return text;
 }
 
+QStringList moduleNames()
+{
+    QStringList names;
+    for (const ModuleCatalog::Module module : ModuleCatalog::modules())
+        names.append(ModuleCatalog::objectName(module));
+    return names;
+}
+
 const char* const HelpOption = "help";
 const char* const HelpAllOption = "help-all";
 const char* const VersionOption = "version";
@@ -119,6 +128,10 @@ QList<QCommandLineOption> HostOptions::commandLineOptions()
             tr("Use the <backend> modem: auto (the system's modem when there is one, else the "
                "simulation), simulated or system; remembered."),
             QStringLiteral("backend")),
+        QCommandLineOption(QStringLiteral("page"),
+            tr("Start on the page of the <module>: %1.")
+                .arg(moduleNames().join(QLatin1String(", "))),
+            QStringLiteral("module")),
         QCommandLineOption(QStringLiteral("apn"),
             tr("Use the access point <name> when a connection profile has to be created; "
                "remembered."),
@@ -192,6 +205,14 @@ HostOptions::Outcome HostOptions::parse(
         if (!ModemSettings::fromName(options.modem, choice)) {
             message = tr("Unknown modem “%1”; choose one of auto, simulated, system.")
                           .arg(options.modem);
+            return Outcome::Invalid;
+        }
+    }
+    if (parser.isSet(QStringLiteral("page"))) {
+        options.page = parser.value(QStringLiteral("page"));
+        if (!moduleNames().contains(options.page)) {
+            message = tr("Unknown page “%1”; choose one of %2.")
+                          .arg(options.page, moduleNames().join(QLatin1String(", ")));
             return Outcome::Invalid;
         }
     }

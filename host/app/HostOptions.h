@@ -32,6 +32,8 @@ public:
     QString modem;
     // Empty: the remembered access point name.
     QString apn;
+    // Non-empty: the module whose page is shown at the start (its object name, such as "sms").
+    QString page;
 
     // Every option of the host, in the order of --help: the one table that the parser, the help
     // text and the manual page are made from.

@@ -266,6 +266,14 @@
         <source>Unknown modem “%1”; choose one of auto, simulated, system.</source>
         <translation>Unbekanntes Modem „%1“; wählen Sie auto, simulated oder system.</translation>
     </message>
+    <message>
+        <source>Start on the page of the &lt;module&gt;: %1.</source>
+        <translation>Auf der Seite von Auf der Seite des Moduls &lt;module&gt; beginnenlt;moduleAuf der Seite des Moduls &lt;module&gt; beginnengt; beginnen: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown page “%1”; choose one of %2.</source>
+        <translation>Unbekannte Seite „%1“; wählen Sie eine von %2.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageChangePlugin</name>

@@ -266,6 +266,14 @@
         <source>Unknown modem “%1”; choose one of auto, simulated, system.</source>
         <translation>Unknown modem “%1”; choose one of auto, simulated, system.</translation>
     </message>
+    <message>
+        <source>Start on the page of the &lt;module&gt;: %1.</source>
+        <translation>Start on the page of the &lt;module&gt;: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown page “%1”; choose one of %2.</source>
+        <translation>Unknown page “%1”; choose one of %2.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageChangePlugin</name>

@@ -266,6 +266,14 @@
         <source>Unknown modem “%1”; choose one of auto, simulated, system.</source>
         <translation>Modem « %1 » inconnu ; choisissez auto, simulated ou system.</translation>
     </message>
+    <message>
+        <source>Start on the page of the &lt;module&gt;: %1.</source>
+        <translation>Démarrer sur la page du module &lt;module&gt; : %1.</translation>
+    </message>
+    <message>
+        <source>Unknown page “%1”; choose one of %2.</source>
+        <translation>Page « %1 » inconnue ; choisissez parmi %2.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageChangePlugin</name>

@@ -18,6 +18,8 @@ private slots:
     void parse();
     void refuses_data();
     void refuses();
+    void pageOfEveryModule_data();
+    void pageOfEveryModule();
     void helpListsEveryOption();
     void offscreenOnlyForAScreenshotWithoutPlatform_data();
     void offscreenOnlyForAScreenshotWithoutPlatform();
@@ -86,6 +88,24 @@ void tst_HostOptions::parse()
     QTEST(options.stepInterval, "stepInterval");
 }
 
+void tst_HostOptions::pageOfEveryModule_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const char* page : { "sms", "phonebook", "charge", "settings" })
+        QTest::newRow(page) << QString::fromLatin1(page);
+}
+
+void tst_HostOptions::pageOfEveryModule()
+{
+    QFETCH(QString, page);
+    HostOptions options;
+    QString message;
+    QCOMPARE(HostOptions::parse({ QStringLiteral("dialharbor"), QStringLiteral("--page"), page },
+                 options, message),
+        HostOptions::Outcome::Run);
+    QCOMPARE(options.page, page);
+}
+
 void tst_HostOptions::refuses_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -104,6 +124,8 @@ void tst_HostOptions::refuses_data()
         << QStringList { "--step-interval", "-5" } << HostOptions::Outcome::Invalid << "-5";
     QTest::newRow("step not a number")
         << QStringList { "--step-interval", "fast" } << HostOptions::Outcome::Invalid << "fast";
+    QTest::newRow("unknown page") << QStringList { "--page", "inbox" }
+                                  << HostOptions::Outcome::Invalid << "inbox";
     QTest::newRow("unknown option")
         << QStringList { "--turbo" } << HostOptions::Outcome::Invalid << "turbo";
     QTest::newRow("stray argument")

@@ -21,6 +21,7 @@ private slots:
     void screenshot_data();
     void screenshot();
     void screenshotShowsTheConnection();
+    void screenshotShowsTheChosenPage();
     void screenshotFollowsTheScreensScale_data();
     void screenshotFollowsTheScreensScale();
     void panelThatDoesNotLoad_data();
@@ -150,6 +151,21 @@ void tst_HostProcess::screenshotShowsTheConnection()
     QVERIFY(!disconnected.isNull());
     QVERIFY(!connected.isNull());
     QVERIFY(disconnected != connected);
+}
+
+void tst_HostProcess::screenshotShowsTheChosenPage()
+{
+    QVector<QImage> images;
+    for (const QString& page : { QString(), QStringLiteral("sms"), QStringLiteral("phonebook") }) {
+        QStringList arguments { QStringLiteral("--lang"), QStringLiteral("en") };
+        if (!page.isEmpty())
+            arguments += { QStringLiteral("--page"), page };
+        images.append(screenshotOf(arguments));
+        QVERIFY2(!images.constLast().isNull(), qPrintable(page));
+    }
+    QVERIFY(images.at(0) != images.at(1));
+    QVERIFY(images.at(0) != images.at(2));
+    QVERIFY(images.at(1) != images.at(2));
 }
 
 void tst_HostProcess::screenshotFollowsTheScreensScale_data()
