@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRect>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -71,6 +72,22 @@ Service* lookUpService(const char* clsid, int code)
     if (!pObject)
         return nullptr;
     return static_cast<Service*>(pObject->qt_metacast(qobject_interface_iid<Service*>()));
+}
+
+// Where a pop-up of the given size placed at pos is fully on the screen: pos itself when it fits;
+// otherwise shifted left, and opened above the button whose top is at buttonTop when it would
+// run past the bottom, so that every entry can be reached.
+QPoint keptOnScreen(const QPoint& pos, const QSize& size, const QRect& available, int buttonTop)
+{
+    QPoint kept = pos;
+    if (kept.x() + size.width() - 1 > available.right())
+        kept.setX(available.right() - size.width() + 1);
+    if (kept.y() + size.height() - 1 > available.bottom())
+        kept.setY(buttonTop - size.height());
+    // Larger than the screen, or a window partly off it: the top-left corner stays visible.
+    kept.setX(qMax(kept.x(), available.left()));
+    kept.setY(qMax(qMin(kept.y(), available.bottom() - size.height() + 1), available.top()));
+    return kept;
 }
 
 QSize inclusiveSize(const QRect& rect)
@@ -578,7 +595,16 @@ void ZelnorMainPanelPlugin::onModuleButtonClicked(int iButtonId)
         const QPoint buttonPos = m_pHelpButton->pos();
         const QPoint menuPos = m_pWidgetHelp->mapToGlobal(
             QPoint(buttonPos.x() + HelpMenuOffsetX, buttonPos.y() + HelpMenuOffsetY));
-        pPopMenu->move(menuPos);
+        const QScreen* pScreen = m_pWidgetHelp->screen();
+        // Sized afresh for its entries in the current language, and no larger than the screen.
+        pPopMenu->ensurePolished();
+        QSize menuSize = pPopMenu->sizeHint();
+        if (pScreen)
+            menuSize = menuSize.boundedTo(pScreen->availableGeometry().size());
+        pPopMenu->resize(menuSize);
+        pPopMenu->move(pScreen ? keptOnScreen(menuPos, menuSize, pScreen->availableGeometry(),
+                           m_pWidgetHelp->mapToGlobal(buttonPos).y())
+                               : menuPos);
         pPopMenu->setVisible(true);
         return;
     }

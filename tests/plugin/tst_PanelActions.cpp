@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +64,8 @@ private slots:
     void connectionStatusWithoutDialup();
 
     void helpMenuBesideTheButton();
+    void helpMenuStaysOnTheScreen_data();
+    void helpMenuStaysOnTheScreen();
     void helpWithoutMenuWidget();
     void helpAfterOnDestroy();
     void languageChangeAfterOnDestroy();
@@ -275,11 +278,12 @@ void tst_PanelActions::helpMenuBesideTheButton()
     QMenu* menu = m_panel->helpMenu();
     QVERIFY(container && help && menu);
 
-    // Help button at (300, 4) in a container that lies at (500, 80) on the screen. The window
-    // system may add a frame or settle the window's place later, so move until it stays there.
+    // Help button at (300, 4) in a container that lies at (-150, 80) on the screen, where the
+    // menu fits below it. The window system may add a frame or settle the window's place later, so
+    // move until it stays there.
     QWidget& window = *m_panel->window();
     const auto containerPlaced = [&] {
-        const QPoint offset = QPoint(500, 80) - container->mapToGlobal(QPoint(0, 0));
+        const QPoint offset = QPoint(-150, 80) - container->mapToGlobal(QPoint(0, 0));
         if (!offset.isNull())
             window.move(window.pos() + offset);
         return offset.isNull();
@@ -292,10 +296,67 @@ void tst_PanelActions::helpMenuBesideTheButton()
     menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint);
 
     QTest::mouseClick(help, Qt::LeftButton);
-    QCOMPARE(container->mapToGlobal(help->pos()), QPoint(800, 84));
+    QCOMPARE(container->mapToGlobal(help->pos()), QPoint(150, 84));
     QVERIFY(menu->isVisible());
-    QCOMPARE(menu->pos(), QPoint(805, 124));
+    QVERIFY(help->screen()->availableGeometry().contains(menu->geometry()));
+    QCOMPARE(menu->pos(), QPoint(155, 124));
     QVERIFY(m_panel->host().log().calls().isEmpty());
+}
+
+void tst_PanelActions::helpMenuStaysOnTheScreen_data()
+{
+    // Where the help button's top-left corner goes, as a share of the screen's available width
+    // and height, and what the menu must then do.
+    QTest::addColumn<QPointF>("place");
+    QTest::addColumn<bool>("documented");
+    QTest::addColumn<bool>("above");
+    QTest::addColumn<bool>("atRightEdge");
+    QTest::newRow("top left") << QPointF(0.1, 0.2) << true << false << false;
+    QTest::newRow("bottom edge") << QPointF(0.1, 0.97) << false << true << false;
+    QTest::newRow("right edge") << QPointF(0.97, 0.2) << false << false << true;
+    QTest::newRow("bottom right corner") << QPointF(0.97, 0.97) << false << true << true;
+    QTest::newRow("past the left edge") << QPointF(-0.2, 0.2) << false << false << false;
+    QTest::newRow("past the top edge") << QPointF(0.1, -0.2) << false << false << false;
+}
+
+// Where the documented place would cut the menu off, it is moved or opened above the button, so
+// that every entry is on the screen.
+void tst_PanelActions::helpMenuStaysOnTheScreen()
+{
+    QFETCH(QPointF, place);
+    QFETCH(bool, documented);
+    QFETCH(bool, above);
+    QFETCH(bool, atRightEdge);
+    QVERIFY(m_panel->show());
+    auto* help = m_panel->find<QPushButton>(button("HelpButton"));
+    QMenu* menu = m_panel->helpMenu();
+    QVERIFY(help && menu);
+    menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint);
+    const QRect screen = help->screen()->availableGeometry();
+    const QPoint target(screen.left() + qRound(place.x() * screen.width()),
+        screen.top() + qRound(place.y() * screen.height()));
+    QWidget& window = *m_panel->window();
+    const auto buttonPlaced = [&] {
+        const QPoint offset = target - help->mapToGlobal(QPoint(0, 0));
+        if (!offset.isNull())
+            window.move(window.pos() + offset);
+        return offset.isNull();
+    };
+    QTRY_VERIFY(buttonPlaced());
+
+    m_panel->click(button("HelpButton"));
+    QTRY_VERIFY(menu->isVisible());
+    const QRect shown = menu->geometry();
+    QVERIFY2(screen.contains(shown),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(shown.x())
+                       .arg(shown.y())
+                       .arg(shown.width())
+                       .arg(shown.height())));
+    QCOMPARE(shown.topLeft() == target + QPoint(5, 40), documented);
+    QCOMPARE(shown.bottom() < target.y(), above);
+    QCOMPARE(shown.right() == screen.right(), atRightEdge);
+    menu->hide();
 }
 
 void tst_PanelActions::helpWithoutMenuWidget()
