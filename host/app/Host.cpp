@@ -137,6 +137,21 @@ void Host::chooseLanguage(const QString& code)
     }
 }
 
+void Host::fulfil(const QStringList& arguments)
+{
+    HostOptions wish;
+    QString message;
+    if (HostOptions::parse(arguments, wish, message) == HostOptions::Outcome::Run
+        && !wish.language.isEmpty() && wish.language != m_languages->language())
+        chooseLanguage(wish.language);
+    if (!m_window)
+        return;
+    m_window->show();
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_window->raise();
+    m_window->activateWindow();
+}
+
 void Host::showUnopenedUrl(const QString& address)
 {
     // Not modal: the address stays there to be copied while the user gets a browser.

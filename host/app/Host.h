@@ -62,6 +62,8 @@ public:
     void chooseModem(ModemSettings::Choice choice);
     // Back from a module page to the main panel.
     void showHome();
+    // What a later start asked for: its language, and the window in front.
+    void fulfil(const QStringList& arguments);
     // Says that no browser took address, and shows it to be copied.
     void showUnopenedUrl(const QString& address);
 

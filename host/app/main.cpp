@@ -1,6 +1,7 @@
 #include "Host.h"
 #include "HostOptions.h"
 #include "MainWindow.h"
+#include "SingleInstance.h"
 
 #include <QApplication>
 
@@ -17,7 +18,8 @@ int main(int argc, char* argv[])
     // or a mistake need none.
     HostOptions options;
     QString message;
-    switch (HostOptions::parse(HostOptions::arguments(argc, argv), options, message)) {
+    const QStringList arguments = HostOptions::arguments(argc, argv);
+    switch (HostOptions::parse(arguments, options, message)) {
     case HostOptions::Outcome::Run:
         break;
     case HostOptions::Outcome::Exit:
@@ -51,7 +53,22 @@ int main(int argc, char* argv[])
     // Names the menu entry to the desktop: Wayland's app id, the window list's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(DIALHARBOR_APP_ID));
 
+    // A screenshot is no session of its own and may be taken while the host runs.
+    SingleInstance instance;
+    if (options.screenshotFile.isEmpty()) {
+        switch (instance.claim(arguments)) {
+        case SingleInstance::Role::First:
+            break;
+        case SingleInstance::Role::HandedOver:
+            return 0;
+        case SingleInstance::Role::Failed:
+            std::fprintf(stderr, "dialharbor: %s\n", qUtf8Printable(instance.errorString()));
+            return 1;
+        }
+    }
+
     Host host(options);
+    QObject::connect(&instance, &SingleInstance::wished, &host, &Host::fulfil);
     if (!host.start()) {
         host.reportError();
         return 1;

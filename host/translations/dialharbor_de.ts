@@ -506,6 +506,17 @@
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The lock file %1 cannot be written.</source>
+        <translation>Die Sperrdatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>DialHarbor is already running, but does not answer (%1).</source>
+        <translation>DialHarbor läuft bereits, antwortet aber nicht (%1).</translation>
+    </message>
+</context>
+<context>
     <name>SystemBackend</name>
     <message>
         <source>Mobile broadband modem</source>

@@ -506,6 +506,17 @@
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The lock file %1 cannot be written.</source>
+        <translation>The lock file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>DialHarbor is already running, but does not answer (%1).</source>
+        <translation>DialHarbor is already running, but does not answer (%1).</translation>
+    </message>
+</context>
+<context>
     <name>SystemBackend</name>
     <message>
         <source>Mobile broadband modem</source>

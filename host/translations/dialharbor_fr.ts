@@ -506,6 +506,17 @@
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The lock file %1 cannot be written.</source>
+        <translation>Le fichier de verrou %1 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>DialHarbor is already running, but does not answer (%1).</source>
+        <translation>DialHarbor est déjà lancé, mais ne répond pas (%1).</translation>
+    </message>
+</context>
+<context>
     <name>SystemBackend</name>
     <message>
         <source>Mobile broadband modem</source>

@@ -4,6 +4,7 @@
 #include <QPluginLoader>
 #include <QProcess>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +31,7 @@ private slots:
     void invalidArguments();
     void commandLineWithoutDisplay_data();
     void commandLineWithoutDisplay();
+    void secondStartHandsOverItsWish();
 
 private:
     // Runs the host without a display, with settings of its own. Only a screenshot can do
@@ -69,6 +71,8 @@ int tst_HostProcess::run(
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(
         QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
+    // The running host's lock and socket, apart from any other run.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir->path());
     for (const QString& name : extra.keys())
         environment.insert(name, extra.value(name));
     host.setProcessEnvironment(environment);
@@ -92,6 +96,7 @@ int tst_HostProcess::runWithoutDisplay(
         environment.remove(QLatin1String(name));
     environment.insert(
         QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir->path());
     host.setProcessEnvironment(environment);
     host.start(QStringLiteral(DIALHARBOR_EXECUTABLE), arguments);
     if (!host.waitForFinished(60000)) {
@@ -282,6 +287,56 @@ void tst_HostProcess::commandLineWithoutDisplay()
         QVERIFY2(errors.startsWith("dialharbor: ") && QString::fromUtf8(errors).contains(error),
             errors.constData());
     }
+}
+
+// A second start hands its language to the running host, which remembers the choice, and ends;
+// the lock of a host killed outright does not keep the next one from running.
+void tst_HostProcess::secondStartHandsOverItsWish()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(
+        QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir->path());
+    const QString socket = m_dir->filePath(QStringLiteral("dialharbor.socket"));
+    const auto start = [&](QProcess& host, const QStringList& arguments) {
+        host.setProcessEnvironment(environment);
+        host.start(QStringLiteral(DIALHARBOR_EXECUTABLE), arguments);
+        return host.waitForStarted();
+    };
+    const QString settings = m_dir->filePath(QStringLiteral("config/dialharbor/dialharbor.conf"));
+    const auto rememberedLanguage = [&] {
+        return QSettings(settings, QSettings::IniFormat)
+            .value(QStringLiteral("language"))
+            .toString();
+    };
+
+    QProcess first;
+    QVERIFY(start(first, { QStringLiteral("--lang"), QStringLiteral("en") }));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 30000);
+    QProcess second;
+    QVERIFY(start(second, { QStringLiteral("--lang"), QStringLiteral("fr") }));
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rememberedLanguage(), QStringLiteral("fr"), 10000);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    // Killed, it leaves its lock and socket behind.
+    first.kill();
+    QVERIFY(first.waitForFinished(10000));
+    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("dialharbor.lock"))));
+    QProcess next;
+    QVERIFY(start(next, { QStringLiteral("--lang"), QStringLiteral("en") }));
+    QVERIFY2(!next.waitForFinished(3000), next.readAllStandardError().constData());
+    QProcess another;
+    QVERIFY(start(another, { QStringLiteral("--lang"), QStringLiteral("de") }));
+    QVERIFY(another.waitForFinished(30000));
+    QCOMPARE(another.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rememberedLanguage(), QStringLiteral("de"), 10000);
+    next.kill();
+    next.waitForFinished();
 }
 
 QTEST_MAIN(tst_HostProcess)

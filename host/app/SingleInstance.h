@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+// One running host per user session. The first start holds a lock file and listens on a local
+// socket beside it, both in the user's runtime directory; a later start hands its command line
+// to that one and ends. A lock left by a crashed host is stale and taken over.
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Role { First, HandedOver, Failed };
+
+    // directory: where the lock and the socket live; empty for the user's runtime directory.
+    explicit SingleInstance(const QString& directory = QString(), QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // First: this process is the running host and hears later starts through wished().
+    // HandedOver: the running host has the arguments. Failed: errorString() says why.
+    Role claim(const QStringList& arguments);
+    QString errorString() const { return m_error; }
+
+signals:
+    // The command line of a later start, its program name first.
+    void wished(const QStringList& arguments);
+
+private:
+    void readWish(QLocalSocket* socket);
+    bool handOver(const QStringList& arguments);
+
+    QString m_socketName;
+    QString m_lockName;
+    QLockFile m_lock;
+    std::unique_ptr<QLocalServer> m_server;
+    QString m_error;
+};
