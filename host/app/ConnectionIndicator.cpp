@@ -37,6 +37,17 @@ QString ConnectionIndicator::duration(qint64 seconds)
 
 void ConnectionIndicator::retranslate()
 {
+    // As wide as its longest text in this language, so that the toolbar does not jump; in the
+    // font the style sheet gives it.
+    ensurePolished();
+    int width = 0;
+    for (const DialupService::State state :
+        { DialupService::State::Disconnected, DialupService::State::Connecting,
+            DialupService::State::Connected, DialupService::State::Disconnecting })
+        width = qMax(
+            width, fontMetrics().horizontalAdvance(describe(state, 99 * 3600 + 59 * 60 + 59)));
+    const QMargins margins = contentsMargins();
+    setMinimumWidth(width + margins.left() + margins.right());
     if (!m_dialup) {
         clear();
         m_clock.stop();

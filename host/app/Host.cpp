@@ -387,6 +387,7 @@ void Host::retranslate()
         m_connectionStatus->retranslate();
     if (auto* indicator = m_window->findChild<ConnectionIndicator*>())
         indicator->retranslate();
+    m_window->keepToolBarWhole();
     notifyPanel(LanguageChangedCode);
 }
 

@@ -141,21 +141,23 @@ void MainWindow::addModuleActions(const QList<QAction*>& actions)
 
 void MainWindow::setConnectionIndicator(QWidget* indicator)
 {
-    // At the right end of the menu bar nothing can push it out of sight, as a narrow window does
-    // to the toolbar's last entries; a menu bar drawn by the desktop has no room for it, though.
-    if (menuBar()->isNativeMenuBar()) {
-        auto* gap = new QWidget(m_toolBar);
-        gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        m_toolBar->addWidget(gap);
-        m_toolBar->addWidget(indicator);
-    } else {
-        menuBar()->setCornerWidget(indicator, Qt::TopRightCorner);
-    }
+    auto* gap = new QWidget(m_toolBar);
+    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_toolBar->addWidget(gap);
+    m_toolBar->addWidget(indicator);
     // Tool buttons take no focus by default, which leaves a keyboard user only the shortcuts.
     for (QAction* action : m_toolBar->actions()) {
         if (auto* button = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(action)))
             button->setFocusPolicy(Qt::TabFocus);
     }
+    keepToolBarWhole();
+}
+
+// A narrower window would fold the toolbar's last entries, the indicator among them, into its
+// extension menu.
+void MainWindow::keepToolBarWhole()
+{
+    setMinimumWidth(m_toolBar->sizeHint().width());
 }
 
 void MainWindow::setConnectionState(ModemBackend::State state)

@@ -35,9 +35,11 @@ public:
     QAction* languageAction(const QString& code) const;
 
     // The module entries go into the View menu as well. The indicator goes to the right end of
-    // the menu bar, and the toolbar's entries then all take focus from the keyboard.
+    // the toolbar, whose entries then all take focus from the keyboard.
     void addModuleActions(const QList<QAction*>& actions);
     void setConnectionIndicator(QWidget* indicator);
+    // The window stays wide enough for the whole toolbar; again after its texts changed.
+    void keepToolBarWhole();
     // The Connection menu's entry says what a press would do, or what is under way.
     void setConnectionState(ModemBackend::State state);
 

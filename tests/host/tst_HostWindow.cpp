@@ -297,8 +297,8 @@ void tst_HostWindow::operatorsLogo()
     QCOMPARE(shown.pixelColor(shown.rect().center()) == QColor(Qt::red), ownPicture);
 }
 
-// Shrunk as far as it goes, in every language and in both states, no caption is cut; in a large
-// window the panel's contents sit in its middle.
+// Shrunk as far as it goes, in every language and in both states, no caption is cut and the
+// indicator stays on the toolbar; in a large window the panel's contents sit in its middle.
 void tst_HostWindow::windowKeepsEveryCaptionWhole()
 {
     startHost(QStringLiteral("en"));
@@ -311,7 +311,10 @@ void tst_HostWindow::windowKeepsEveryCaptionWhole()
             if (connected)
                 m_host->dialup()->simulation()->connectNow();
             window()->resize(100, 100);
-            QTRY_VERIFY(window()->panelPage()->size() == minimum);
+            // The toolbar may ask for more width than the panel.
+            QTRY_VERIFY(window()->panelPage()->width() >= minimum.width()
+                && window()->panelPage()->height() == minimum.height());
+            QVERIFY2(indicatorText() != QStringLiteral("<hidden>"), qPrintable(language.code));
             for (auto* label : window()->panelPage()->findChildren<QLabel*>(
                      QStringLiteral("ZelnorMainPanelPlugin_ModuleButton_Label"))) {
                 QVERIFY2(label->width() >= label->minimumSizeHint().width(),
