@@ -1,5 +1,6 @@
 #include "Host.h"
 
+#include "ChargePage.h"
 #include "ConnectionIndicator.h"
 #include "ConnectionStatusLabel.h"
 #include "DialupService.h"
@@ -10,6 +11,7 @@
 #include "MainToolbarService.h"
 #include "MainWindow.h"
 #include "ModemController.h"
+#include "ModulePage.h"
 #include "PanelPage.h"
 #include "PanelPlugin.h"
 #include "StatusBarService.h"
@@ -211,6 +213,7 @@ void Host::createServices()
     m_window->setCurrentLanguage(m_languages->language());
     m_mainToolbar
         = std::make_unique<MainToolbarService>(m_window->mainToolBar(), m_window->stack());
+    m_mainToolbar->page(ModuleCatalog::Module::Charge)->setContent(new ChargePage(m_dialup.get()));
     m_mainMenu = std::make_unique<MainMenuService>(m_window.get());
     m_statusBar = std::make_unique<StatusBarService>(m_window->statusBar());
     m_mainFrame = std::make_unique<MainFrameService>(m_window->stack(), m_window->panelPage());

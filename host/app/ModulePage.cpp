@@ -29,6 +29,25 @@ ModulePage::ModulePage(ModuleCatalog::Module module, QWidget* parent)
     retranslate();
 }
 
+void ModulePage::setContent(QWidget* content)
+{
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    if (m_content) {
+        delete m_content;
+    } else {
+        // The content takes the room of the description and of the stretch below it.
+        m_description->hide();
+        delete box->takeAt(box->count() - 1);
+    }
+    m_content = content;
+    if (m_content) {
+        box->addWidget(m_content, 1);
+        return;
+    }
+    m_description->show();
+    box->addStretch(1);
+}
+
 QString ModulePage::title() const
 {
     return m_title->text();

@@ -5,3 +5,8 @@ void ModemBackend::sendPin(const QString&) { }
 void ModemBackend::sendPuk(const QString&, const QString&) { }
 
 void ModemBackend::cancelUnlock() { }
+
+UssdSession* ModemBackend::ussd() const
+{
+    return nullptr;
+}

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class UssdSession;
+
 // The modem as the host drives it: one data link that is brought up and down, and what the
 // modem knows about the network it is on. Each implementation reports its state changes, its
 // traffic and every failure a user can meet through the signals below; none of its calls
@@ -55,6 +57,9 @@ public:
     virtual void sendPuk(const QString& puk, const QString& newPin);
     // The user declined to enter a code: the connection that waited for it is abandoned.
     virtual void cancelUnlock();
+
+    // The modem's USSD service, owned by the backend; null when it has none.
+    virtual UssdSession* ussd() const;
 
 signals:
     void stateChanged(ModemBackend::State state);

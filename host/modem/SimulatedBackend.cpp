@@ -36,6 +36,11 @@ int SimulatedBackend::signalPercent() const
     return 80;
 }
 
+UssdSession* SimulatedBackend::ussd() const
+{
+    return const_cast<SimulatedUssd*>(&m_ussd);
+}
+
 int SimulatedBackend::stepInterval() const
 {
     return m_stepTimer.interval();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModemBackend.h"
+#include "SimulatedUssd.h"
 
 #include <QTimer>
 
@@ -19,6 +20,8 @@ public:
     qint64 bytesSent() const override { return m_bytesSent; }
     QString displayName() const override;
     int signalPercent() const override;
+    UssdSession* ussd() const override;
+    SimulatedUssd* simulatedUssd() { return &m_ussd; }
 
     // How long setting up or tearing down the link takes, in milliseconds.
     int stepInterval() const;
@@ -41,4 +44,5 @@ private:
     qint64 m_bytesReceived = 0;
     qint64 m_bytesSent = 0;
     qint64 m_trafficTicks = 0;
+    SimulatedUssd m_ussd;
 };

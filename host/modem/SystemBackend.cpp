@@ -1,6 +1,7 @@
 #include "SystemBackend.h"
 
 #include "DBusCall.h"
+#include "SystemUssd.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
@@ -136,6 +137,7 @@ SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
 {
     // NetworkManager's connection settings, sent to AddConnection.
     qDBusRegisterMetaType<InterfaceMap>();
+    m_ussd = std::make_unique<SystemUssd>(*this);
     m_watcher->setConnection(m_bus);
     m_watcher->setWatchMode(
         QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration);
@@ -173,6 +175,11 @@ SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
 }
 
 SystemBackend::~SystemBackend() = default;
+
+UssdSession* SystemBackend::ussd() const
+{
+    return m_ussd.get();
+}
 
 void SystemBackend::setCallTimeouts(int milliseconds, int forUserMilliseconds)
 {

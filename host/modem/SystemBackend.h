@@ -11,6 +11,7 @@
 #include <memory>
 
 class QDBusServiceWatcher;
+class SystemUssd;
 
 // The modem on the system D-Bus: ModemManager knows the modem (its SIM, signal and operator),
 // NetworkManager owns the link (a gsm connection profile activated on the modem's device).
@@ -34,6 +35,7 @@ public:
     void sendPin(const QString& pin) override;
     void sendPuk(const QString& puk, const QString& newPin) override;
     void cancelUnlock() override;
+    UssdSession* ussd() const override;
 
     // The bus it talks on, for the parts of the host that use the same modem.
     QDBusConnection bus() const { return m_bus; }
@@ -138,4 +140,5 @@ private:
     State m_state = State::Disconnected;
     // Connecting waits for the SIM to be unlocked.
     bool m_waitingForUnlock = false;
+    std::unique_ptr<SystemUssd> m_ussd;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ChargeCustomization.h"
+
+#include <QWidget>
+
+class DialupService;
+class PrepaidPanel;
+class QGroupBox;
+class QPushButton;
+
+// The charge module: the prepaid account through the modem, the operator's pages for topping
+// up and for the tariffs, and the data used. The customization file is read again each time
+// the page comes into view, so that an edited file takes effect without a restart.
+class ChargePage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChargePage(DialupService* dialup, QWidget* parent = nullptr);
+
+    PrepaidPanel* prepaidPanel() const { return m_prepaid; }
+    void readCustomization();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+
+    ChargeCustomization m_customization;
+    PrepaidPanel* m_prepaid;
+    QGroupBox* m_pagesBox;
+    QPushButton* m_topUpPageButton;
+    QPushButton* m_tariffPageButton;
+};
