@@ -10,6 +10,48 @@
     </message>
 </context>
 <context>
+    <name>ChargeCustomization</name>
+    <message>
+        <source>The operator&apos;s customization file gives no balance code (%1).</source>
+        <translation>Die Anpassungsdatei des Betreibers nennt keinen Code für das Guthaben (%1).</translation>
+    </message>
+    <message>
+        <source>The balance code “%1” in the customization file is not a USSD code.</source>
+        <translation>Der Guthaben-Code „%1“ in der Anpassungsdatei ist kein USSD-Code.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s customization file gives no top-up code (%1).</source>
+        <translation>Die Anpassungsdatei des Betreibers nennt keinen Code zum Aufladen (%1).</translation>
+    </message>
+    <message>
+        <source>The top-up code “%1” in the customization file is not a USSD code with one %2 in it.</source>
+        <translation>Der Auflade-Code „%1“ in der Anpassungsdatei ist kein USSD-Code mit genau einem %2.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s customization file gives no address for this page (%1).</source>
+        <translation>Die Anpassungsdatei des Betreibers nennt keine Adresse für diese Seite (%1).</translation>
+    </message>
+    <message>
+        <source>The address “%1” in the customization file is not a web address.</source>
+        <translation>Die Adresse „%1“ in der Anpassungsdatei ist keine Webadresse.</translation>
+    </message>
+</context>
+<context>
+    <name>ChargePage</name>
+    <message>
+        <source>The operator&apos;s pages</source>
+        <translation>Seiten des Betreibers</translation>
+    </message>
+    <message>
+        <source>Top-up page</source>
+        <translation>Seite zum Aufladen</translation>
+    </message>
+    <message>
+        <source>Tariffs</source>
+        <translation>Tarife</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionIndicator</name>
     <message>
         <source>Disconnected</source>
@@ -483,6 +525,57 @@
     </message>
 </context>
 <context>
+    <name>PrepaidPanel</name>
+    <message>
+        <source>Asking the network…</source>
+        <translation>Anfrage an das Netz…</translation>
+    </message>
+    <message>
+        <source>A voucher number has only digits, at least six of them.</source>
+        <translation>Eine Gutscheinnummer besteht nur aus Ziffern, mindestens sechs.</translation>
+    </message>
+    <message>
+        <source>The session was ended.</source>
+        <translation>Die Sitzung wurde beendet.</translation>
+    </message>
+    <message>
+        <source>Prepaid account</source>
+        <translation>Prepaid-Konto</translation>
+    </message>
+    <message>
+        <source>Check balance</source>
+        <translation>Guthaben abfragen</translation>
+    </message>
+    <message>
+        <source>&amp;Voucher number:</source>
+        <translation>&amp;Gutscheinnummer:</translation>
+    </message>
+    <message>
+        <source>The digits on the voucher</source>
+        <translation>Die Ziffern auf dem Gutschein</translation>
+    </message>
+    <message>
+        <source>Top up</source>
+        <translation>Aufladen</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Ihre Auswahl</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>End session</source>
+        <translation>Sitzung beenden</translation>
+    </message>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>Das Modem kann keine Codes an das Netz senden.</translation>
+    </message>
+</context>
+<context>
     <name>SMSUIPlugin</name>
     <message>
         <source>IDS_PLUGIN_NAME</source>
@@ -503,6 +596,49 @@
     <message>
         <source>Simulated modem</source>
         <translation>Simuliertes Modem</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedUssd</name>
+    <message>
+        <source>A USSD session is already open; end it first.</source>
+        <translation>Es ist bereits eine USSD-Sitzung offen; beenden Sie sie zuerst.</translation>
+    </message>
+    <message>
+        <source>The voucher number is not valid.</source>
+        <translation>Die Gutscheinnummer ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Your account was topped up by %1 EUR.</source>
+        <translation>Ihr Konto wurde um %1 EUR aufgeladen.</translation>
+    </message>
+    <message>
+        <source>The network is not waiting for an answer.</source>
+        <translation>Das Netz erwartet keine Antwort.</translation>
+    </message>
+    <message>
+        <source>Your tariff: Prepaid Basic, 0.09 EUR per MB.</source>
+        <translation>Ihr Tarif: Prepaid Basic, 0.09 EUR pro MB.</translation>
+    </message>
+    <message>
+        <source>Thank you. Goodbye.</source>
+        <translation>Vielen Dank. Auf Wiedersehen.</translation>
+    </message>
+    <message>
+        <source>Unknown choice.</source>
+        <translation>Unbekannte Auswahl.</translation>
+    </message>
+    <message>
+        <source>Your balance is %1 EUR.</source>
+        <translation>Ihr Guthaben beträgt %1 EUR.</translation>
+    </message>
+    <message>
+        <source>1 Tariff
+2 Balance
+0 End</source>
+        <translation>1 Tarif
+2 Guthaben
+0 Ende</translation>
     </message>
 </context>
 <context>
@@ -695,6 +831,33 @@
     </message>
 </context>
 <context>
+    <name>SystemUssd</name>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>Das Modem kann keine Codes an das Netz senden.</translation>
+    </message>
+    <message>
+        <source>A USSD session is already open; end it first.</source>
+        <translation>Es ist bereits eine USSD-Sitzung offen; beenden Sie sie zuerst.</translation>
+    </message>
+    <message>
+        <source>The network is not waiting for an answer.</source>
+        <translation>Das Netz erwartet keine Antwort.</translation>
+    </message>
+    <message>
+        <source>The network did not answer in time.</source>
+        <translation>Das Netz hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to send codes to the network.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Codes an das Netz zu senden.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it has to be registered with the network.</source>
+        <translation>Das Modem ist nicht bereit: Es muss im Netz angemeldet sein.</translation>
+    </message>
+</context>
+<context>
     <name>UnlockDialog</name>
     <message>
         <source>SIM Card Blocked</source>
@@ -800,6 +963,13 @@
     <message>
         <source>The update settings cannot be saved in %1.</source>
         <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UssdSession</name>
+    <message>
+        <source>The network refused the code.</source>
+        <translation>Das Netz hat den Code abgelehnt.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,48 @@
     </message>
 </context>
 <context>
+    <name>ChargeCustomization</name>
+    <message>
+        <source>The operator&apos;s customization file gives no balance code (%1).</source>
+        <translation>The operator&apos;s customization file gives no balance code (%1).</translation>
+    </message>
+    <message>
+        <source>The balance code “%1” in the customization file is not a USSD code.</source>
+        <translation>The balance code “%1” in the customization file is not a USSD code.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s customization file gives no top-up code (%1).</source>
+        <translation>The operator&apos;s customization file gives no top-up code (%1).</translation>
+    </message>
+    <message>
+        <source>The top-up code “%1” in the customization file is not a USSD code with one %2 in it.</source>
+        <translation>The top-up code “%1” in the customization file is not a USSD code with one %2 in it.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s customization file gives no address for this page (%1).</source>
+        <translation>The operator&apos;s customization file gives no address for this page (%1).</translation>
+    </message>
+    <message>
+        <source>The address “%1” in the customization file is not a web address.</source>
+        <translation>The address “%1” in the customization file is not a web address.</translation>
+    </message>
+</context>
+<context>
+    <name>ChargePage</name>
+    <message>
+        <source>The operator&apos;s pages</source>
+        <translation>The operator&apos;s pages</translation>
+    </message>
+    <message>
+        <source>Top-up page</source>
+        <translation>Top-up page</translation>
+    </message>
+    <message>
+        <source>Tariffs</source>
+        <translation>Tariffs</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionIndicator</name>
     <message>
         <source>Disconnected</source>
@@ -483,6 +525,57 @@
     </message>
 </context>
 <context>
+    <name>PrepaidPanel</name>
+    <message>
+        <source>Asking the network…</source>
+        <translation>Asking the network…</translation>
+    </message>
+    <message>
+        <source>A voucher number has only digits, at least six of them.</source>
+        <translation>A voucher number has only digits, at least six of them.</translation>
+    </message>
+    <message>
+        <source>The session was ended.</source>
+        <translation>The session was ended.</translation>
+    </message>
+    <message>
+        <source>Prepaid account</source>
+        <translation>Prepaid account</translation>
+    </message>
+    <message>
+        <source>Check balance</source>
+        <translation>Check balance</translation>
+    </message>
+    <message>
+        <source>&amp;Voucher number:</source>
+        <translation>&amp;Voucher number:</translation>
+    </message>
+    <message>
+        <source>The digits on the voucher</source>
+        <translation>The digits on the voucher</translation>
+    </message>
+    <message>
+        <source>Top up</source>
+        <translation>Top up</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Your choice</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>End session</source>
+        <translation>End session</translation>
+    </message>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>The modem cannot send codes to the network.</translation>
+    </message>
+</context>
+<context>
     <name>SMSUIPlugin</name>
     <message>
         <source>IDS_PLUGIN_NAME</source>
@@ -503,6 +596,49 @@
     <message>
         <source>Simulated modem</source>
         <translation>Simulated modem</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedUssd</name>
+    <message>
+        <source>A USSD session is already open; end it first.</source>
+        <translation>A USSD session is already open; end it first.</translation>
+    </message>
+    <message>
+        <source>The voucher number is not valid.</source>
+        <translation>The voucher number is not valid.</translation>
+    </message>
+    <message>
+        <source>Your account was topped up by %1 EUR.</source>
+        <translation>Your account was topped up by %1 EUR.</translation>
+    </message>
+    <message>
+        <source>The network is not waiting for an answer.</source>
+        <translation>The network is not waiting for an answer.</translation>
+    </message>
+    <message>
+        <source>Your tariff: Prepaid Basic, 0.09 EUR per MB.</source>
+        <translation>Your tariff: Prepaid Basic, 0.09 EUR per MB.</translation>
+    </message>
+    <message>
+        <source>Thank you. Goodbye.</source>
+        <translation>Thank you. Goodbye.</translation>
+    </message>
+    <message>
+        <source>Unknown choice.</source>
+        <translation>Unknown choice.</translation>
+    </message>
+    <message>
+        <source>Your balance is %1 EUR.</source>
+        <translation>Your balance is %1 EUR.</translation>
+    </message>
+    <message>
+        <source>1 Tariff
+2 Balance
+0 End</source>
+        <translation>1 Tariff
+2 Balance
+0 End</translation>
     </message>
 </context>
 <context>
@@ -695,6 +831,33 @@
     </message>
 </context>
 <context>
+    <name>SystemUssd</name>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>The modem cannot send codes to the network.</translation>
+    </message>
+    <message>
+        <source>A USSD session is already open; end it first.</source>
+        <translation>A USSD session is already open; end it first.</translation>
+    </message>
+    <message>
+        <source>The network is not waiting for an answer.</source>
+        <translation>The network is not waiting for an answer.</translation>
+    </message>
+    <message>
+        <source>The network did not answer in time.</source>
+        <translation>The network did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to send codes to the network.</source>
+        <translation>The system&apos;s policy does not allow you to send codes to the network.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it has to be registered with the network.</source>
+        <translation>The modem is not ready: it has to be registered with the network.</translation>
+    </message>
+</context>
+<context>
     <name>UnlockDialog</name>
     <message>
         <source>SIM Card Blocked</source>
@@ -800,6 +963,13 @@
     <message>
         <source>The update settings cannot be saved in %1.</source>
         <translation>The update settings cannot be saved in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UssdSession</name>
+    <message>
+        <source>The network refused the code.</source>
+        <translation>The network refused the code.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,48 @@
     </message>
 </context>
 <context>
+    <name>ChargeCustomization</name>
+    <message>
+        <source>The operator&apos;s customization file gives no balance code (%1).</source>
+        <translation>Le fichier de personnalisation de l’opérateur ne donne aucun code de consultation du solde (%1).</translation>
+    </message>
+    <message>
+        <source>The balance code “%1” in the customization file is not a USSD code.</source>
+        <translation>Le code de solde « %1 » du fichier de personnalisation n’est pas un code USSD.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s customization file gives no top-up code (%1).</source>
+        <translation>Le fichier de personnalisation de l’opérateur ne donne aucun code de recharge (%1).</translation>
+    </message>
+    <message>
+        <source>The top-up code “%1” in the customization file is not a USSD code with one %2 in it.</source>
+        <translation>Le code de recharge « %1 » du fichier de personnalisation n’est pas un code USSD contenant une seule fois %2.</translation>
+    </message>
+    <message>
+        <source>The operator&apos;s customization file gives no address for this page (%1).</source>
+        <translation>Le fichier de personnalisation de l’opérateur ne donne aucune adresse pour cette page (%1).</translation>
+    </message>
+    <message>
+        <source>The address “%1” in the customization file is not a web address.</source>
+        <translation>L’adresse « %1 » du fichier de personnalisation n’est pas une adresse web.</translation>
+    </message>
+</context>
+<context>
+    <name>ChargePage</name>
+    <message>
+        <source>The operator&apos;s pages</source>
+        <translation>Pages de l’opérateur</translation>
+    </message>
+    <message>
+        <source>Top-up page</source>
+        <translation>Page de recharge</translation>
+    </message>
+    <message>
+        <source>Tariffs</source>
+        <translation>Tarifs</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionIndicator</name>
     <message>
         <source>Disconnected</source>
@@ -483,6 +525,57 @@
     </message>
 </context>
 <context>
+    <name>PrepaidPanel</name>
+    <message>
+        <source>Asking the network…</source>
+        <translation>Interrogation du réseau…</translation>
+    </message>
+    <message>
+        <source>A voucher number has only digits, at least six of them.</source>
+        <translation>Un numéro de recharge ne contient que des chiffres, au moins six.</translation>
+    </message>
+    <message>
+        <source>The session was ended.</source>
+        <translation>La session a été terminée.</translation>
+    </message>
+    <message>
+        <source>Prepaid account</source>
+        <translation>Compte prépayé</translation>
+    </message>
+    <message>
+        <source>Check balance</source>
+        <translation>Consulter le solde</translation>
+    </message>
+    <message>
+        <source>&amp;Voucher number:</source>
+        <translation>&amp;Numéro de recharge :</translation>
+    </message>
+    <message>
+        <source>The digits on the voucher</source>
+        <translation>Les chiffres du coupon</translation>
+    </message>
+    <message>
+        <source>Top up</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Your choice</source>
+        <translation>Votre choix</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>End session</source>
+        <translation>Terminer la session</translation>
+    </message>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
+    </message>
+</context>
+<context>
     <name>SMSUIPlugin</name>
     <message>
         <source>IDS_PLUGIN_NAME</source>
@@ -503,6 +596,49 @@
     <message>
         <source>Simulated modem</source>
         <translation>Modem simulé</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedUssd</name>
+    <message>
+        <source>A USSD session is already open; end it first.</source>
+        <translation>Une session USSD est déjà ouverte ; terminez-la d’abord.</translation>
+    </message>
+    <message>
+        <source>The voucher number is not valid.</source>
+        <translation>Le numéro de recharge n’est pas valable.</translation>
+    </message>
+    <message>
+        <source>Your account was topped up by %1 EUR.</source>
+        <translation>Votre compte a été rechargé de %1 EUR.</translation>
+    </message>
+    <message>
+        <source>The network is not waiting for an answer.</source>
+        <translation>Le réseau n’attend pas de réponse.</translation>
+    </message>
+    <message>
+        <source>Your tariff: Prepaid Basic, 0.09 EUR per MB.</source>
+        <translation>Votre tarif : Prepaid Basic, 0.09 EUR par Mo.</translation>
+    </message>
+    <message>
+        <source>Thank you. Goodbye.</source>
+        <translation>Merci. Au revoir.</translation>
+    </message>
+    <message>
+        <source>Unknown choice.</source>
+        <translation>Choix inconnu.</translation>
+    </message>
+    <message>
+        <source>Your balance is %1 EUR.</source>
+        <translation>Votre solde est de %1 EUR.</translation>
+    </message>
+    <message>
+        <source>1 Tariff
+2 Balance
+0 End</source>
+        <translation>1 Tarif
+2 Solde
+0 Fin</translation>
     </message>
 </context>
 <context>
@@ -695,6 +831,33 @@
     </message>
 </context>
 <context>
+    <name>SystemUssd</name>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
+    </message>
+    <message>
+        <source>A USSD session is already open; end it first.</source>
+        <translation>Une session USSD est déjà ouverte ; terminez-la d’abord.</translation>
+    </message>
+    <message>
+        <source>The network is not waiting for an answer.</source>
+        <translation>Le réseau n’attend pas de réponse.</translation>
+    </message>
+    <message>
+        <source>The network did not answer in time.</source>
+        <translation>Le réseau n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to send codes to the network.</source>
+        <translation>La politique du système ne vous permet pas d’envoyer des codes au réseau.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it has to be registered with the network.</source>
+        <translation>Le modem n’est pas prêt : il doit être inscrit sur le réseau.</translation>
+    </message>
+</context>
+<context>
     <name>UnlockDialog</name>
     <message>
         <source>SIM Card Blocked</source>
@@ -800,6 +963,13 @@
     <message>
         <source>The update settings cannot be saved in %1.</source>
         <translation>Les réglages de mise à jour ne peuvent pas être enregistrés dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UssdSession</name>
+    <message>
+        <source>The network refused the code.</source>
+        <translation>Le réseau a refusé le code.</translation>
     </message>
 </context>
 <context>
