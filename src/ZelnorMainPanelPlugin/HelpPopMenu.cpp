@@ -88,6 +88,9 @@ void HelpPopMenu::CreatePopMenu(QWidget* pParent)
         m_pPopMenu
             = builder.CreateMenuBar(QString::fromLatin1(MenuName), pParent, &m_listActionInfo);
     }
+    // The records point at the menu's actions: they go with it, whoever deletes it.
+    if (m_pPopMenu)
+        connect(m_pPopMenu, &QObject::destroyed, this, [this] { m_listActionInfo.clear(); });
     connectActions();
     TRACE_DEBUG(Trace::HelpPopMenuSource << ": CreatePopMenu: Enter ");
     translateActions();

@@ -48,5 +48,6 @@ private:
     UpdateFunction m_pfnCheckNewVersion = nullptr;
     UpdateFunction m_pfnShowSysSettingDlg = nullptr;
     std::unique_ptr<QLibrary> m_pLiveUpdateLibrary;
+    // Records of the menu's actions; emptied when the menu goes.
     QList<MENU::QActionInfo> m_listActionInfo;
 };

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <limits>
 
 #include <plugin/Core.h>
 
@@ -90,9 +91,18 @@ QPoint keptOnScreen(const QPoint& pos, const QSize& size, const QRect& available
     return kept;
 }
 
+// Computed wide: a host's rectangle may reach from one end of int to the other.
+int inclusiveExtent(int first, int last)
+{
+    const qint64 extent = qint64(last) - qint64(first) + 1;
+    return int(
+        qBound<qint64>(std::numeric_limits<int>::min(), extent, std::numeric_limits<int>::max()));
+}
+
 QSize inclusiveSize(const QRect& rect)
 {
-    return QSize(rect.right() - rect.left() + 1, rect.bottom() - rect.top() + 1);
+    return QSize(
+        inclusiveExtent(rect.left(), rect.right()), inclusiveExtent(rect.top(), rect.bottom()));
 }
 
 } // namespace
@@ -145,6 +155,14 @@ void ZelnorMainPanelPlugin::OnDestroy()
 
 bool ZelnorMainPanelPlugin::Init()
 {
+    // A panel that is still there is not built again: a second tree and button group would only
+    // leak the first. Once the host has deleted it, Init builds a new one.
+    if (m_pMainFrameWindow)
+        return true;
+    // The group of a deleted panel has lost its buttons with it.
+    delete m_pButtonGroup;
+    m_pButtonGroup = nullptr;
+
     HelpEntryAccessible::install();
     initObject();
     initObjectName();
@@ -290,6 +308,9 @@ QString ZelnorMainPanelPlugin::tr(const QString& key)
 void ZelnorMainPanelPlugin::initObject()
 {
     m_pMainFrameWindow = new QWidget(nullptr, Qt::WindowFlags());
+    // The host may delete the panel while the plugin lives on: the guards must then find null
+    // rather than freed widgets.
+    QObject::connect(m_pMainFrameWindow, &QObject::destroyed, this, [this] { forgetWidgetTree(); });
     m_pWidgetLeftFrame = new QWidget(nullptr, Qt::WindowFlags());
     m_pWidgetRightFrame = new QWidget(nullptr, Qt::WindowFlags());
 
@@ -327,6 +348,40 @@ void ZelnorMainPanelPlugin::initObject()
     m_pLayoutChargeWidget = new QHBoxLayout(nullptr);
     m_pLayoutSettingWidget = new QHBoxLayout(nullptr);
     m_pLayoutHelpWidget = new QHBoxLayout(nullptr);
+}
+
+void ZelnorMainPanelPlugin::forgetWidgetTree()
+{
+    m_pWidgetLeftFrame = nullptr;
+    m_pWidgetRightFrame = nullptr;
+    m_pLayoutMainFrame = nullptr;
+    m_pLayoutLeftFrame = nullptr;
+    m_pLayoutRightFrame = nullptr;
+    m_pLabelLogo = nullptr;
+    m_pWidgetDailup = nullptr;
+    m_pWidgetSMS = nullptr;
+    m_pWidgetPB = nullptr;
+    m_pWidgetCharge = nullptr;
+    m_pWidgetSetting = nullptr;
+    m_pWidgetHelp = nullptr;
+    m_pWidgetDailupButtonSpace = nullptr;
+    m_pWidgetSMSButtonSpace = nullptr;
+    m_pWidgetPBButtonSpace = nullptr;
+    m_pWidgetChargeButtonSpace = nullptr;
+    m_pWidgetSettingButtonSpace = nullptr;
+    m_pWidgetHelpButtonSpace = nullptr;
+    m_pDailupButton = nullptr;
+    m_pSMSButton = nullptr;
+    m_pPBButton = nullptr;
+    m_pChargeButton = nullptr;
+    m_pSettingButton = nullptr;
+    m_pHelpButton = nullptr;
+    m_pLayoutDailupWidget = nullptr;
+    m_pLayoutSMSWidget = nullptr;
+    m_pLayoutPBWidget = nullptr;
+    m_pLayoutChargeWidget = nullptr;
+    m_pLayoutSettingWidget = nullptr;
+    m_pLayoutHelpWidget = nullptr;
 }
 
 void ZelnorMainPanelPlugin::initObjectName()

@@ -24,7 +24,8 @@ class QWidget;
 //
 // Ownership: the widgets and layouts form one tree under m_pMainFrameWindow, which ShowWindow
 // hands to the host's widget tree. The plugin deletes that tree itself only if the host never
-// took it. The button group and the help menu are the plugin's. Services are borrowed.
+// took it; when the host deletes it, the members that pointed into it are set to null. The button
+// group and the help menu are the plugin's. Services are borrowed.
 class Q_DECL_EXPORT ZelnorMainPanelPlugin : public QObject,
                                             public IUIPlugin,
                                             public INotify,
@@ -76,6 +77,7 @@ private:
     static QString tr(const QString& key);
 
     void initObject();
+    void forgetWidgetTree();
     void initObjectName();
     void initLayout();
     void setLanguage();
@@ -88,7 +90,8 @@ private:
     IStatusBarUI* getStatusBarUIServiceInterface();
     IDialupUIService* getDialupUIServiceInterface();
 
-    // Guarded: once ShowWindow has placed it, the host's widget tree may delete it first.
+    // Guarded: once ShowWindow has placed it, the host's widget tree may delete it first. The
+    // members down to the button group live in its tree: forgetWidgetTree() sets them to null.
     QPointer<QWidget> m_pMainFrameWindow;
     QWidget* m_pWidgetLeftFrame = nullptr;
     QWidget* m_pWidgetRightFrame = nullptr;

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include <plugin/PluginInterfaces.h>
@@ -41,7 +42,14 @@ QString moduleName(const char* context)
 const char* const Buttons[]
     = { "DailupButton", "SMSButton", "PBButton", "ChargeButton", "SettingButton", "HelpButton" };
 
+// What the host deletes of a shown panel before it calls the plugin again.
+enum class Deleted { Page, PopUp };
+using Call = std::function<QVariant(PanelFixture&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Deleted)
+Q_DECLARE_METATYPE(Call)
 
 class tst_PanelActions : public QObject {
     Q_OBJECT
@@ -69,6 +77,11 @@ private slots:
     void helpWithoutMenuWidget();
     void helpAfterOnDestroy();
     void languageChangeAfterOnDestroy();
+
+    void callsOnceTheHostDeletedThePage_data();
+    void callsOnceTheHostDeletedThePage();
+    void initOnABuiltPanelBuildsNothing();
+    void initBuildsANewPanelOnceTheHostDeletedIt();
 
 private:
     std::unique_ptr<PanelFixture> m_panel;
@@ -410,6 +423,151 @@ void tst_PanelActions::languageChangeAfterOnDestroy()
     QCOMPARE(m_panel->caption(button("HelpButton")),
         TestTranslator::text(QStringLiteral("de"), QStringLiteral("ZelnorMainPanelPlugin"),
             QStringLiteral("IDS_MODULE_NAME_HELP")));
+}
+
+void tst_PanelActions::callsOnceTheHostDeletedThePage_data()
+{
+    QTest::addColumn<Deleted>("deleted");
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<QVariant>("result");
+    QTest::addColumn<QStringList>("traces");
+    QTest::addColumn<QStringList>("calls");
+
+    const QString helpMenuSource
+        = QStringLiteral("..\\..\\src\\ZelnorMainPanelPlugin\\HelpPopMenu");
+    const QStringList shown { QStringLiteral("MainFrame.SetMainPanelShown(true)"),
+        QStringLiteral("StatusBar.SetStatusBarShown(false)") };
+    const QStringList none;
+
+    QTest::newRow("Notify(1024)") << Deleted::Page << Call([](PanelFixture& panel) {
+        return QVariant(panel.notify()->Notify(1024, 0, 0));
+    }) << QVariant(0) << QStringList { notifyCalled(), argIsNull("setLanguage") }
+                                  << none;
+    QTest::newRow("Notify(1536)") << Deleted::Page << Call([](PanelFixture& panel) {
+        return QVariant(panel.notify()->Notify(1536, 0, 0));
+    }) << QVariant(0) << QStringList { notifyCalled() }
+                                  << QStringList { QStringLiteral("Dialup.IsConnected()") };
+    QTest::newRow("SetBackGroundStatus") << Deleted::Page << Call([](PanelFixture& panel) {
+        panel.plugin().panel()->SetBackGroundStatus(1);
+        return QVariant();
+    }) << QVariant() << none << none;
+    QTest::newRow("FitSize") << Deleted::Page << Call([](PanelFixture& panel) {
+        QRect rect(0, 0, 320, 240);
+        panel.ui()->FitSize(rect);
+        return QVariant();
+    }) << QVariant() << none << none;
+    QTest::newRow("ShowWindow") << Deleted::Page << Call([](PanelFixture& panel) {
+        QWidget other;
+        QRect rect(0, 0, 320, 240);
+        const bool placed = panel.ui()->ShowWindow(&other, rect);
+        return QVariant(placed && !other.children().isEmpty());
+    }) << QVariant(false) << none
+                                << shown;
+    QTest::newRow("Hide") << Deleted::Page << Call([](PanelFixture& panel) {
+        panel.ui()->Hide();
+        return QVariant();
+    }) << QVariant() << none
+                          << none;
+    QTest::newRow("OnDestroy") << Deleted::Page << Call([](PanelFixture& panel) {
+        panel.ui()->OnDestroy();
+        return QVariant();
+    }) << QVariant() << QStringList { Source + QStringLiteral(": OnDestroy called") }
+                               << none;
+
+    // The pop-up alone: its entries go with it, the buttons stay.
+    QTest::newRow("Notify(1024), pop-up deleted")
+        << Deleted::PopUp
+        << Call([](PanelFixture& panel) { return QVariant(panel.notify()->Notify(1024, 0, 0)); })
+        << QVariant(0)
+        << QStringList { notifyCalled(), helpMenuSource + QStringLiteral(": SetLanguage: Enter ") }
+        << none;
+    QTest::newRow("help pressed, pop-up deleted")
+        << Deleted::PopUp << Call([](PanelFixture& panel) {
+               panel.click(button("HelpButton"));
+               return QVariant();
+           })
+        << QVariant() << QStringList { argIsNull("onModuleButtonClicked") } << none;
+}
+
+// The host may delete the panel before it destroys the plugin; the plugin lives on and answers
+// every call without touching what went.
+void tst_PanelActions::callsOnceTheHostDeletedThePage()
+{
+    QFETCH(Deleted, deleted);
+    QFETCH(Call, call);
+    QFETCH(QVariant, result);
+    QFETCH(QStringList, traces);
+    QFETCH(QStringList, calls);
+
+    QVERIFY(m_panel->show());
+    QPointer<QMenu> menu = m_panel->helpMenu();
+    QVERIFY(menu);
+    if (deleted == Deleted::Page) {
+        QPointer<QWidget> page = m_panel->mainFrameWindow();
+        m_panel->deleteWindow();
+        QVERIFY(page.isNull());
+    } else {
+        delete menu.data();
+    }
+    QVERIFY(menu.isNull());
+
+    TraceCapture capture;
+    QCOMPARE(call(*m_panel), result);
+    QCOMPARE(PanelFixture::pluginTraces(capture.texts()), traces);
+    QCOMPARE(m_panel->host().log().calls(), calls);
+}
+
+void tst_PanelActions::initOnABuiltPanelBuildsNothing()
+{
+    QVERIFY(m_panel->show());
+    QWidget* page = m_panel->mainFrameWindow();
+    QVERIFY(page);
+    QMenu* menu = m_panel->helpMenu();
+    QVERIFY(menu);
+
+    QVERIFY(m_panel->ui()->Init());
+    QCOMPARE(m_panel->mainFrameWindow(), page);
+    QCOMPARE(m_panel->helpMenu(), menu);
+    QCOMPARE(page->findChildren<QPushButton*>().size(), 6);
+    // One button group: a press reaches the host once.
+    m_panel->click(button("SMSButton"));
+    QCOMPARE(m_panel->host().log().calls().size(), 1);
+
+    // After OnDestroy too: the panel stays, without its pop-up.
+    m_panel->ui()->OnDestroy();
+    QVERIFY(m_panel->ui()->Init());
+    QCOMPARE(m_panel->mainFrameWindow(), page);
+    QVERIFY(!m_panel->helpMenu());
+}
+
+void tst_PanelActions::initBuildsANewPanelOnceTheHostDeletedIt()
+{
+    QVERIFY(m_panel->show());
+    QVERIFY(m_panel->helpMenu());
+    const int entries = m_panel->helpMenu()->actions().size();
+    m_panel->deleteWindow();
+    QVERIFY(!m_panel->mainFrameWindow());
+
+    QWidget other;
+    other.resize(640, 480);
+    QRect rect(0, 0, 640, 480);
+    QVERIFY(m_panel->ui()->Init());
+    QVERIFY(m_panel->ui()->ShowWindow(&other, rect));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    auto* page = other.findChild<QWidget*>(PanelFixture::MainFrameWindowName);
+    QVERIFY(page);
+    auto* menu = page->findChild<QMenu*>();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), entries);
+
+    m_panel->host().log().clear();
+    auto* sms = page->findChild<QPushButton*>(button("SMSButton"));
+    QVERIFY(sms);
+    QTest::mouseClick(sms, Qt::LeftButton);
+    QCOMPARE(m_panel->host().log().calls(),
+        QStringList {
+            QStringLiteral("MainToolbar.SwitchToModule(%1)").arg(moduleName("SMSUIPlugin")) });
 }
 
 QTEST_MAIN(tst_PanelActions)

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include <plugin/Core.h>
@@ -62,6 +63,8 @@ private slots:
     void servicesRetriedWhileMissingThenKept();
     void showWindowBeforeInit();
     void showWindowAndFitSizePlaceTheWindow();
+    void rectanglesAtTheEndsOfInt_data();
+    void rectanglesAtTheEndsOfInt();
     void backgroundStatus_data();
     void backgroundStatus();
     void backgroundStatusBeforeInit();
@@ -519,6 +522,40 @@ void tst_PluginShell::showWindowAndFitSizePlaceTheWindow()
     QVERIFY(!window->isVisible());
     ui->FitSize(rect);
     QVERIFY(!window->isVisible());
+}
+
+void tst_PluginShell::rectanglesAtTheEndsOfInt_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QSize>("size");
+
+    const int least = std::numeric_limits<int>::min();
+    const int most = std::numeric_limits<int>::max();
+    // A widget is at most QWIDGETSIZE_MAX wide and at least 0.
+    const QSize widest(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QTest::newRow("whole range") << QRect(QPoint(least, least), QPoint(most, most)) << widest;
+    QTest::newRow("0 to the largest") << QRect(QPoint(0, 0), QPoint(most, most)) << widest;
+    QTest::newRow("inverted whole range")
+        << QRect(QPoint(most, most), QPoint(least, least)) << QSize(0, 0);
+}
+
+void tst_PluginShell::rectanglesAtTheEndsOfInt()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QSize, size);
+
+    IUIPlugin* ui = m_panel->ui();
+    QVERIFY(ui->Init());
+    QWidget* window = m_panel->mainFrameWindow();
+    QVERIFY(window);
+    QRect placed = rect;
+    QVERIFY(ui->ShowWindow(m_panel->window(), placed));
+    QCOMPARE(window->size(), size);
+
+    window->resize(10, 10);
+    QRect fitted = rect;
+    ui->FitSize(fitted);
+    QCOMPARE(window->size(), size);
 }
 
 void tst_PluginShell::backgroundStatus_data()

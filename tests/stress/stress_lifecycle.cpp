@@ -62,7 +62,7 @@ const QByteArray Customization = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 enum Notification : unsigned int { LanguageChanged = 1024, ConnectionChanged = 1536 };
 
-// The host's side of one life. Returns an empty string, or what did not work.
+// The host's side of one life, Init called twice. Returns an empty string, or what did not work.
 QString runCycle()
 {
     PanelOptions options;
@@ -73,6 +73,10 @@ QString runCycle()
         return panel.problem();
     if (panel.helpActions().isEmpty())
         return QStringLiteral("no help menu");
+    // A host that calls Init again gets the panel it has: nothing new to leak or to grow.
+    QWidget* page = panel.mainFrameWindow();
+    if (!panel.ui()->Init() || panel.mainFrameWindow() != page)
+        return QStringLiteral("a second Init changed the panel");
 
     for (int id = 0; id < PanelFixture::ButtonNames.size(); ++id)
         panel.press(id);
