@@ -3,7 +3,14 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QUrl>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +26,53 @@ std::function<void(const QString&)>& unopenedHandler()
     return handler;
 }
 
+// A refused address as one bounded log line: quoted, with quotes, backslashes and every control
+// or format character escaped, and cut after MaximumLoggedLength characters.
+QString quotedForLog(const QString& text)
+{
+    const int MaximumLoggedLength = 200;
+    QString quoted = QStringLiteral("\"");
+    int end = qMin(text.size(), MaximumLoggedLength);
+    // Never half of a surrogate pair.
+    if (end < text.size() && end > 0 && text.at(end - 1).isHighSurrogate())
+        --end;
+    for (int i = 0; i < end; ++i) {
+        const QChar c = text.at(i);
+        switch (c.unicode()) {
+        case '"':
+        case '\\':
+            quoted += QLatin1Char('\\');
+            quoted += c;
+            continue;
+        case '\n':
+            quoted += QLatin1String("\\n");
+            continue;
+        case '\r':
+            quoted += QLatin1String("\\r");
+            continue;
+        case '\t':
+            quoted += QLatin1String("\\t");
+            continue;
+        default:
+            break;
+        }
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            quoted += QStringLiteral("\\u{%1}").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            break;
+        default:
+            quoted += c;
+        }
+    }
+    quoted += QLatin1Char('"');
+    if (end < text.size())
+        quoted += QLatin1String("...");
+    return quoted;
+}
+
 // Only web pages leave the application: a file, mail or custom-scheme address coming from a
 // customization file could start any program.
 void openWebAddress(const QString& address)
@@ -30,13 +84,13 @@ void openWebAddress(const QString& address)
         && !url.host().isEmpty()) {
         if (QDesktopServices::openUrl(url))
             return;
-        qWarning("CommonUtils::OpenUrl: no browser took \"%s\"", qUtf8Printable(address));
+        qWarning("CommonUtils::OpenUrl: no browser took %s", qUtf8Printable(quotedForLog(address)));
         const std::function<void(const QString&)> handler = unopenedHandler();
         if (handler)
             handler(address);
         return;
     }
-    qWarning("CommonUtils::OpenUrl: refused address \"%s\"", qUtf8Printable(address));
+    qWarning("CommonUtils::OpenUrl: refused address %s", qUtf8Printable(quotedForLog(address)));
 }
 
 std::function<void(const QString&)>& urlOpener()
@@ -78,6 +132,37 @@ QString GetPluginLibraryPath()
 void SetPluginLibraryPath(const QString& path)
 {
     pluginLibraryPathOverride() = path;
+}
+
+bool OpenRegularFile(QFile& file, QString* errorString)
+{
+    auto fail = [errorString](const QString& reason) {
+        if (errorString)
+            *errorString = reason;
+        return false;
+    };
+    if (file.isOpen())
+        file.close();
+    const QByteArray name = QFile::encodeName(file.fileName());
+    if (name.isEmpty())
+        return fail(QStringLiteral("no file name"));
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, possibly for ever. Asking the open
+    // descriptor what it is leaves no moment in which the name could be swapped for another.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(qt_error_string(errno));
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return fail(QStringLiteral("not a regular file"));
+    }
+    // A regular file never blocks; its reads may then be ordinary ones.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(file.errorString());
+    }
+    return true;
 }
 
 } // namespace CommonUtils

@@ -18,9 +18,10 @@ QWidget* QBuildMenu::CreateMenuBar(
     const QString& menuName, QWidget* parent, QList<QActionInfo>* actions)
 {
     QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString error;
+    if (!CommonUtils::OpenRegularFile(file, &error)) {
         qWarning("QBuildMenu: cannot read \"%s\": %s", qUtf8Printable(m_filePath),
-            qUtf8Printable(file.errorString()));
+            qUtf8Printable(error));
         return nullptr;
     }
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QRegularExpression>
 
+#include <plugin/Core.h>
+
 namespace {
 
 // Only digits separated by dots: QVersionNumber alone would accept "1.2beta" as 1.2.
@@ -24,10 +26,12 @@ VersionFile VersionFile::read(const QString& path)
     if (!QFileInfo::exists(path))
         return failed(tr("The version file %1 does not exist.").arg(shownPath));
 
+    if (!QFileInfo(path).isFile())
+        return failed(tr("The version file %1 is not a regular file.").arg(shownPath));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(
-            tr("The version file %1 cannot be read: %2").arg(shownPath, file.errorString()));
+    QString error;
+    if (!CommonUtils::OpenRegularFile(file, &error))
+        return failed(tr("The version file %1 cannot be read: %2").arg(shownPath, error));
     const QByteArray content = file.read(MaximumSize + 1);
     if (content.size() > MaximumSize)
         return failed(tr("The version file %1 is too large.").arg(shownPath));

@@ -994,6 +994,10 @@
         <source>The version file %1 names no version.</source>
         <translation>Die Versionsdatei %1 nennt keine Version.</translation>
     </message>
+    <message>
+        <source>The version file %1 is not a regular file.</source>
+        <translation>Die Versionsdatei %1 ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>WebKitPlugin</name>

@@ -994,6 +994,10 @@
         <source>The version file %1 names no version.</source>
         <translation>The version file %1 names no version.</translation>
     </message>
+    <message>
+        <source>The version file %1 is not a regular file.</source>
+        <translation>The version file %1 is not a regular file.</translation>
+    </message>
 </context>
 <context>
     <name>WebKitPlugin</name>

@@ -994,6 +994,10 @@
         <source>The version file %1 names no version.</source>
         <translation>Le fichier de version %1 n&apos;indique aucune version.</translation>
     </message>
+    <message>
+        <source>The version file %1 is not a regular file.</source>
+        <translation>Le fichier de version %1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>WebKitPlugin</name>

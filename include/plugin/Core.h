@@ -12,6 +12,7 @@
 #include "HostServices.h"
 
 class QAction;
+class QFile;
 class QWidget;
 
 #if defined(DIALHARBOR_CORE_LIBRARY)
@@ -45,6 +46,11 @@ DIALHARBOR_CORE_EXPORT void SetUnopenedUrlHandler(std::function<void(const QStri
 // installed one, found relative to the running executable.
 DIALHARBOR_CORE_EXPORT QString GetPluginLibraryPath();
 DIALHARBOR_CORE_EXPORT void SetPluginLibraryPath(const QString& path);
+
+// Opens file (by its file name) for reading, but only when the name leads, through any symbolic
+// links, to a regular file: a FIFO or a device would block the reader or never end, and a folder
+// holds nothing to read. On failure the file stays closed and errorString, if given, says why.
+DIALHARBOR_CORE_EXPORT bool OpenRegularFile(QFile& file, QString* errorString = nullptr);
 } // namespace CommonUtils
 
 namespace MENU {

@@ -50,7 +50,7 @@ int StandardConfigParse::loadConfigFile(const QString& relativePath)
     // Not in text mode: the XML reader normalises line ends itself, and text mode would drop a
     // carriage return inside a value and split a wide encoding's code units.
     QFile file(fullPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!CommonUtils::OpenRegularFile(file))
         return -1;
     return readXmlFile(&file);
 }

@@ -11,6 +11,7 @@
 
 #include <plugin/Core.h>
 
+#include "FifoFile.h"
 #include "PluginLibraryDir.h"
 #include "TraceCapture.h"
 
@@ -56,6 +57,9 @@ const char* const helpMenus = R"(<?xml version="1.0" encoding="UTF-8"?>
   </menu>
 </menus>
 )";
+
+// Stands for a FIFO in place of the description in the table below.
+const QByteArray FifoDocument = "<a FIFO>";
 
 } // namespace
 
@@ -131,6 +135,8 @@ void tst_MenuBuilder::createMenuBar_data()
                                 << R"(line \d+, column \d+: .+)";
     QTest::newRow("not xml") << QByteArray("listview: IDS_A, IDS_B\n") << "listview" << Entries {}
                              << R"(line 1, column \d+: .+)";
+    QTest::newRow("FIFO") << FifoDocument << "listview" << Entries {}
+                          << R"(cannot read ".+": not a regular file$)";
 }
 
 void tst_MenuBuilder::createMenuBar()
@@ -140,7 +146,12 @@ void tst_MenuBuilder::createMenuBar()
     QFETCH(Entries, expected);
     QFETCH(QString, warning);
 
-    m_libraryDir->writeFile(QStringLiteral("plugins/LanguageChangePlugin/Config.xml"), document);
+    std::unique_ptr<FifoFile> fifo;
+    if (document == FifoDocument)
+        fifo = std::make_unique<FifoFile>(configPath());
+    else
+        m_libraryDir->writeFile(
+            QStringLiteral("plugins/LanguageChangePlugin/Config.xml"), document);
     QWidget parent;
     const QList<MENU::QActionInfo> before { MENU::QActionInfo { nullptr, "IDS_BEFORE", "kept" } };
     QList<MENU::QActionInfo> records = before;

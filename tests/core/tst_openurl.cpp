@@ -20,6 +20,8 @@ private slots:
 
     void defaultOpener_data();
     void defaultOpener();
+    void refusedAddressOnOneBoundedLine_data();
+    void refusedAddressOnOneBoundedLine();
     void replacedOpener_data();
     void replacedOpener();
     void emptyOpenerRestoresDefault();
@@ -111,6 +113,44 @@ void tst_OpenUrl::defaultOpener()
     QVERIFY2(line.contains(QLatin1Char('"') + address + QLatin1Char('"')), qPrintable(line));
 }
 
+void tst_OpenUrl::refusedAddressOnOneBoundedLine_data()
+{
+    QTest::addColumn<QString>("address");
+    // What the warning shows after "refused address ".
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("line feed starting a forged line")
+        << "javascript:x\nCommonUtils::OpenUrl: opened https://www.example.com/"
+        << R"("javascript:x\nCommonUtils::OpenUrl: opened https://www.example.com/")";
+    QTest::newRow("carriage return and tab") << "a\rb\tc"
+                                             << R"("a\rb\tc")";
+    QTest::newRow("quote and backslash") << R"(x" y\)"
+                                         << R"("x\" y\\")";
+    QTest::newRow("escape sequence") << "\x1b[31mred"
+                                     << R"("\u{001b}[31mred")";
+    QTest::newRow("line separator and direction override")
+        << QString::fromUtf8("a\u2028b\u202Ec") << R"("a\u{2028}b\u{202e}c")";
+    QTest::newRow("1 MB") << QString(1 << 20, QLatin1Char('a'))
+                          << QLatin1Char('"') + QString(200, QLatin1Char('a')) + "\"...";
+    // The cut leaves no half of a character behind.
+    QTest::newRow("pair of surrogates at the cut")
+        << QString(199, QLatin1Char('a')) + QString::fromUtf8("\U0001F600") + "tail"
+        << QLatin1Char('"') + QString(199, QLatin1Char('a')) + "\"...";
+    QTest::newRow("200 characters are not cut") << QString(
+        200, QLatin1Char('b')) << QLatin1Char('"') + QString(200, QLatin1Char('b')) + '"';
+}
+
+void tst_OpenUrl::refusedAddressOnOneBoundedLine()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, shown);
+
+    TraceCapture trace;
+    CommonUtils::OpenUrl(address);
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(trace.texts(), QStringList { "CommonUtils::OpenUrl: refused address " + shown });
+}
+
 void tst_OpenUrl::replacedOpener_data()
 {
     QTest::addColumn<QString>("address");
@@ -119,6 +159,8 @@ void tst_OpenUrl::replacedOpener_data()
     QTest::newRow("empty") << "";
     QTest::newRow("file") << "file:///etc/passwd";
     QTest::newRow("not an address") << " not an address ";
+    // The opener gets the address as it is; only the log line is escaped and cut.
+    QTest::newRow("control characters, 1 MB") << "a\n\x1b\"" + QString(1 << 20, QLatin1Char('z'));
 }
 
 void tst_OpenUrl::replacedOpener()

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "FifoFile.h"
+
 namespace {
 
 QByteArray utf16le(const QString& text)
@@ -136,6 +138,9 @@ void tst_CustomizationCheck::check_data()
                                   << QByteArray("customization-check: FILE: no such file\n");
     QTest::newRow("folder") << QByteArray("DIR") << 2 << QByteArray()
                             << QByteArray("customization-check: FILE: is a directory\n");
+    QTest::newRow("FIFO") << QByteArray("FIFO") << 2 << QByteArray()
+                          << QByteArray("customization-check: FILE: cannot be read: not a regular "
+                                        "file\n");
 }
 
 void tst_CustomizationCheck::check()
@@ -146,8 +151,11 @@ void tst_CustomizationCheck::check()
     QFETCH(QByteArray, err);
 
     const QString name = QStringLiteral("file.xml");
+    std::unique_ptr<FifoFile> fifo;
     if (document == "DIR")
         QVERIFY(QDir(m_dir->path()).mkdir(name));
+    else if (document == "FIFO")
+        fifo = std::make_unique<FifoFile>(m_dir->filePath(name));
     else if (!document.isNull())
         writeFile(name, document);
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "FifoFile.h"
 #include "PluginLibraryDir.h"
 #include "StandardConfigParse.h"
 #include "TraceCapture.h"
@@ -25,7 +26,7 @@ QString readErrorLine(const QString& operation)
     return QStringLiteral("%1: %2: Read Error: ").arg(ParserSource, operation);
 }
 
-enum class FileKind { None, Regular, Directory };
+enum class FileKind { None, Regular, Directory, Fifo };
 
 QByteArray wrap(const QByteArray& body)
 {
@@ -136,6 +137,8 @@ void tst_StandardConfigParse::tables_data()
                                   << QStringList();
     QTest::newRow("folder in place of the file")
         << FileKind::Directory << QByteArray() << Table() << Table() << Table() << QStringList();
+    QTest::newRow("FIFO in place of the file")
+        << FileKind::Fifo << QByteArray() << Table() << Table() << Table() << QStringList();
     QTest::newRow("empty file") << FileKind::Regular << QByteArray() << Table() << Table()
                                 << Table() << QStringList { "readXmlFile" };
     QTest::newRow("not XML") << FileKind::Regular << QByteArray("ID_3GWEBSITE=x\n") << Table()
@@ -391,6 +394,9 @@ void tst_StandardConfigParse::tables()
         writeDocument(document);
     else if (kind == FileKind::Directory)
         QVERIFY(QDir().mkpath(m_dir->path() + RelativePath));
+    std::unique_ptr<FifoFile> fifo;
+    if (kind == FileKind::Fifo)
+        fifo = std::make_unique<FifoFile>(m_dir->path() + RelativePath);
 
     TraceCapture capture;
     const StandardConfigParse parse(RelativePath);
@@ -419,6 +425,8 @@ void tst_StandardConfigParse::tables()
             qPrintable(lines.at(i).text));
         QCOMPARE(match.captured(2), readErrorLine(readErrors.at(i)));
     }
+    if (fifo)
+        QVERIFY2(!fifo->releasedReader(), "the reader waited for a writer");
 }
 
 void tst_StandardConfigParse::readErrorTimeIsFixedAtBuild()

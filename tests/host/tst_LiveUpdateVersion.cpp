@@ -1,6 +1,9 @@
 #include <QDir>
 #include <QtTest>
 
+#include <memory>
+
+#include "FifoFile.h"
 #include "PluginLibraryDir.h"
 #include "UpdateCheck.h"
 
@@ -13,7 +16,8 @@ private slots:
     void check_data();
     void check();
     void missingFile();
-    void folderInsteadOfFile();
+    void notARegularFile_data();
+    void notARegularFile();
     void shippedFileIsUpToDate();
 };
 
@@ -111,14 +115,30 @@ void tst_LiveUpdateVersion::missingFile()
         qPrintable(check.details()));
 }
 
-void tst_LiveUpdateVersion::folderInsteadOfFile()
+void tst_LiveUpdateVersion::notARegularFile_data()
 {
+    QTest::addColumn<bool>("fifo");
+
+    QTest::newRow("folder") << false;
+    // A FIFO without a writer would block the help menu's action for ever.
+    QTest::newRow("FIFO") << true;
+}
+
+void tst_LiveUpdateVersion::notARegularFile()
+{
+    QFETCH(bool, fifo);
+
     PluginLibraryDir dir;
-    dir.writeFile(QStringLiteral("liveupdate/latest-version/version"), "version=9.0\n");
-    const UpdateCheck check
-        = UpdateCheck::run(QStringLiteral("1.0.0"), UpdateCheck::defaultVersionFilePath());
+    const QString path = UpdateCheck::defaultVersionFilePath();
+    std::unique_ptr<FifoFile> pipe;
+    if (fifo)
+        pipe = std::make_unique<FifoFile>(path);
+    else
+        dir.writeFile(QStringLiteral("liveupdate/latest-version/version"), "version=9.0\n");
+    const UpdateCheck check = UpdateCheck::run(QStringLiteral("1.0.0"), path);
     QCOMPARE(check.outcome(), UpdateCheck::Outcome::CannotCheck);
-    QVERIFY(!check.details().isEmpty());
+    QVERIFY2(check.details().contains(QStringLiteral("is not a regular file")),
+        qPrintable(check.details()));
 }
 
 // The file the build ships beside the plugins names the version being built.

@@ -92,8 +92,9 @@ int main(int argc, char* argv[])
     }
     {
         QFile probe(fileInfo.absoluteFilePath());
-        if (!probe.open(QIODevice::ReadOnly)) {
-            complain(QStringLiteral("%1: cannot be read: %2").arg(path, probe.errorString()));
+        QString error;
+        if (!CommonUtils::OpenRegularFile(probe, &error)) {
+            complain(QStringLiteral("%1: cannot be read: %2").arg(path, error));
             return Unreadable;
         }
     }
