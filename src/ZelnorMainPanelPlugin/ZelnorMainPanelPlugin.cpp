@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 
@@ -95,8 +96,8 @@ QPoint keptOnScreen(const QPoint& pos, const QSize& size, const QRect& available
 int inclusiveExtent(int first, int last)
 {
     const qint64 extent = qint64(last) - qint64(first) + 1;
-    return int(
-        qBound<qint64>(std::numeric_limits<int>::min(), extent, std::numeric_limits<int>::max()));
+    return int(std::clamp<qint64>(
+        extent, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 QSize inclusiveSize(const QRect& rect)
