@@ -4,13 +4,17 @@
 #include "SystemBackend.h"
 
 #include <QDBusArgument>
-#include <QDBusMetaType>
+#include <QDBusObjectPath>
+
+#include <utility>
 
 namespace {
 
 const QString ModemManager = QStringLiteral("org.freedesktop.ModemManager1");
 const QString UssdInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp.Ussd");
+const QString ModemManagerPath = QStringLiteral("/org/freedesktop/ModemManager1");
 const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString ObjectManagerInterface = QStringLiteral("org.freedesktop.DBus.ObjectManager");
 
 // ModemManager's session states.
 constexpr uint SessionIdle = 1;
@@ -39,6 +43,13 @@ SystemUssd::SystemUssd(SystemBackend& backend, QObject* parent)
     , m_timeout(DBusCall::QuickTimeout)
 {
     connect(&backend, &SystemBackend::modemChanged, this, &SystemUssd::setModem);
+    // ModemManager adds the interface once the modem is set up, and drops it when it fails.
+    if (m_bus.isConnected()) {
+        m_bus.connect(ModemManager, ModemManagerPath, ObjectManagerInterface,
+            QStringLiteral("InterfacesAdded"), this, SLOT(onInterfacesAdded(QDBusMessage)));
+        m_bus.connect(ModemManager, ModemManagerPath, ObjectManagerInterface,
+            QStringLiteral("InterfacesRemoved"), this, SLOT(onInterfacesRemoved(QDBusMessage)));
+    }
     setModem(backend.modemPath());
 }
 
@@ -92,9 +103,11 @@ void SystemUssd::setModem(const QString& path)
     ++m_generation;
     m_modemPath = path;
     m_hasInterface = false;
-    m_waiting = false;
     m_modemState = 0;
+    const bool wasWaiting = std::exchange(m_waiting, false);
     setState(State::Unavailable);
+    if (wasWaiting)
+        emit failed(tr("The modem cannot send codes to the network."));
     if (path.isEmpty() || !m_bus.isConnected())
         return;
     m_bus.connect(ModemManager, path, PropertiesInterface, QStringLiteral("PropertiesChanged"),
@@ -102,12 +115,14 @@ void SystemUssd::setModem(const QString& path)
     call(DBusCall::method(
              ModemManager, path, PropertiesInterface, QStringLiteral("GetAll"), { UssdInterface }),
         m_timeout, [this](const QDBusMessage& reply) {
-            if (!succeeded(reply) || reply.arguments().isEmpty())
+            const QVariantMap properties = succeeded(reply) && !reply.arguments().isEmpty()
+                ? toVariantMap(reply.arguments().constFirst())
+                : QVariantMap();
+            // Some services answer for an interface the object lacks with no properties at all.
+            if (!properties.contains(QStringLiteral("State")))
                 return;
             m_hasInterface = true;
-            if (m_modemState == 0)
-                m_modemState = SessionIdle;
-            readProperties(toVariantMap(reply.arguments().constFirst()));
+            readProperties(properties);
         });
 }
 
@@ -153,6 +168,34 @@ void SystemUssd::onPropertiesChanged(const QDBusMessage& message)
         return;
     m_hasInterface = true;
     readProperties(toVariantMap(arguments.at(1)));
+}
+
+void SystemUssd::onInterfacesAdded(const QDBusMessage& message)
+{
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() < 2 || m_hasInterface
+        || arguments.at(0).value<QDBusObjectPath>().path() != m_modemPath)
+        return;
+    QMap<QString, QVariantMap> interfaces;
+    arguments.at(1).value<QDBusArgument>() >> interfaces;
+    if (!interfaces.contains(UssdInterface))
+        return;
+    m_hasInterface = true;
+    readProperties(interfaces.value(UssdInterface));
+}
+
+void SystemUssd::onInterfacesRemoved(const QDBusMessage& message)
+{
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() < 2 || arguments.at(0).value<QDBusObjectPath>().path() != m_modemPath
+        || !arguments.at(1).toStringList().contains(UssdInterface))
+        return;
+    ++m_generation;
+    m_hasInterface = false;
+    const bool wasWaiting = std::exchange(m_waiting, false);
+    setState(State::Unavailable);
+    if (wasWaiting)
+        emit failed(tr("The modem cannot send codes to the network."));
 }
 
 void SystemUssd::readProperties(const QVariantMap& properties)

@@ -31,6 +31,8 @@ public:
 
 private slots:
     void onPropertiesChanged(const QDBusMessage& message);
+    void onInterfacesAdded(const QDBusMessage& message);
+    void onInterfacesRemoved(const QDBusMessage& message);
 
 private:
     void setModem(const QString& path);

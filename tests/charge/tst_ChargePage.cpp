@@ -1,8 +1,11 @@
 #include "ChargeCustomization.h"
 #include "ChargePage.h"
 #include "DialupService.h"
+#include "MockBus.h"
 #include "PluginLibraryDir.h"
 #include "PrepaidPanel.h"
+#include "SystemBackend.h"
+#include "SystemUssd.h"
 #include "TraceCapture.h"
 #include "UrlRecorder.h"
 
@@ -14,15 +17,57 @@
 #include <memory>
 
 using State = UssdSession::State;
+using Service = MockBus::Service;
 
 namespace {
 
-struct Customization {
-    QString balanceCode;
-    QString topUpCode;
-    QString topUpPage;
-    QString tariffPage;
-};
+const QString UssdInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp.Ussd");
+
+// The operator's network behind the mocked modem, answering as the simulated one does, so that
+// one table of dialogues holds for both.
+const char* const MockNetwork = R"(
+U = 'org.freedesktop.ModemManager1.Modem.Modem3gpp.Ussd'
+modem = objects['%1']
+modem.AddProperties(U, {'State': dbus.UInt32(1), 'NetworkNotification': '',
+                        'NetworkRequest': ''})
+def ussd(modem, method, text):
+    U = 'org.freedesktop.ModemManager1.Modem.Modem3gpp.Ussd'
+    menu = '\n1 Tariff\n2 Balance\n0 End'
+    def balance():
+        return 'Your balance is {}.{:02d} EUR.'.format(*divmod(modem.balance, 100))
+    def answer(text, state):
+        modem.Set(U, 'State', dbus.UInt32(state))
+        return text
+    if method == 'Initiate':
+        if modem.Get(U, 'State') != 1:
+            raise dbus.exceptions.DBusException('busy', name='org.freedesktop.ModemManager1.Error.Core.WrongState')
+        if not text.startswith('*1'):
+            raise dbus.exceptions.DBusException('unknown code', name='org.freedesktop.ModemManager1.Error.Core.Failed')
+        parts = text[1:-1].split('*')
+        if len(parts) == 1:
+            return answer(balance() + menu, 3)
+        if not 12 <= len(parts[1]) <= 16:
+            return answer('The voucher number is not valid.', 1)
+        modem.balance += 1500
+        return answer('Your account was topped up by 15.00 EUR. ' + balance(), 1)
+    if modem.Get(U, 'State') != 3:
+        raise dbus.exceptions.DBusException('no session', name='org.freedesktop.ModemManager1.Error.Core.WrongState')
+    choice = text.strip()
+    if choice == '1':
+        return answer('Your tariff: Prepaid Basic, 0.09 EUR per MB.', 1)
+    if choice == '2':
+        return answer(balance(), 1)
+    if choice == '0':
+        return answer('Thank you. Goodbye.', 1)
+    return answer('Unknown choice.' + menu, 3)
+modem.balance = 1250
+modem.ussd = ussd
+modem.AddMethod(U, 'Initiate', 's', 's', 'ret = self.ussd(self, "Initiate", args[0])')
+modem.AddMethod(U, 'Respond', 's', 's', 'ret = self.ussd(self, "Respond", args[0])')
+modem.AddMethod(U, 'Cancel', '', '', 'self.Set("%2", "State", dbus.UInt32(1))')
+)";
+
+using Customization = ChargeCustomization;
 
 QByteArray customizationFile(const Customization& c)
 {
@@ -40,13 +85,21 @@ QByteArray customizationFile(const Customization& c)
     return "<qeltdoc><customize_Info>\n" + items + "</customize_Info></qeltdoc>\n";
 }
 
-const Customization Shipped = { QStringLiteral("*100#"), QStringLiteral("*101*{voucher}#"),
-    QStringLiteral("https://shop.example.net/top-up"),
-    QStringLiteral("https://www.example.com/tariffs") };
+Customization shipped()
+{
+    Customization c;
+    c.balanceCode = QStringLiteral("*100#");
+    c.topUpCode = QStringLiteral("*101*{voucher}#");
+    c.topUpPage = QStringLiteral("https://shop.example.net/top-up");
+    c.tariffPage = QStringLiteral("https://www.example.com/tariffs");
+    return c;
+}
+
+const Customization Shipped = shipped();
 
 } // namespace
 
-Q_DECLARE_METATYPE(Customization)
+Q_DECLARE_METATYPE(ChargeCustomization)
 
 // The charge page as the user meets it: the operator's codes and pages from the customization
 // file, the prepaid account through the modem's USSD session, clicked with real input events.
@@ -54,28 +107,42 @@ class tst_ChargePage : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void ussdDialogue_data();
     void ussdDialogue();
     void voucherNeverReachesTheLog();
+    void networkSpeaksFirst();
+    void modemWithoutUssd();
+    void networkDoesNotAnswer();
     void operatorPages_data();
     void operatorPages();
     void customizationChecks_data();
     void customizationChecks();
 
 private:
+    // The system backend on a mocked ModemManager with one modem, with or without USSD.
+    void startSystemModem(bool withUssd = true);
     void startPage(const Customization& customization);
     QPushButton* button(const char* name) const;
     QLineEdit* edit(const char* name) const;
     QString answer() const;
     void settle();
 
+    std::unique_ptr<MockBus> m_bus;
     std::unique_ptr<PluginLibraryDir> m_pluginDir;
+    std::unique_ptr<SystemBackend> m_backend;
     std::unique_ptr<DialupService> m_dialup;
     std::unique_ptr<ChargePage> m_page;
 };
+
+void tst_ChargePage::initTestCase()
+{
+    m_bus = std::make_unique<MockBus>();
+    QVERIFY2(m_bus->error().isEmpty(), qPrintable(m_bus->error()));
+}
 
 void tst_ChargePage::init()
 {
@@ -88,7 +155,24 @@ void tst_ChargePage::cleanup()
 {
     m_page.reset();
     m_dialup.reset();
+    m_backend.reset();
     m_pluginDir.reset();
+    m_bus->stop(Service::ModemManager);
+}
+
+void tst_ChargePage::startSystemModem(bool withUssd)
+{
+    QVERIFY(m_bus->start(Service::ModemManager));
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75));
+    if (withUssd) {
+        QVERIFY(m_bus->run(Service::ModemManager,
+            QString::fromLatin1(MockNetwork).arg(MockBus::ModemPath, UssdInterface)));
+    }
+    m_backend = std::make_unique<SystemBackend>(QDBusConnection::systemBus());
+    QVERIFY(m_dialup->setBackend(m_backend.get()));
+    QTRY_COMPARE(m_backend->modemPath(), MockBus::ModemPath);
+    if (withUssd)
+        QTRY_COMPARE(m_backend->ussd()->state(), State::Idle);
 }
 
 void tst_ChargePage::startPage(const Customization& customization)
@@ -123,47 +207,63 @@ void tst_ChargePage::settle()
 
 void tst_ChargePage::ussdDialogue_data()
 {
+    QTest::addColumn<bool>("system");
     QTest::addColumn<Customization>("customization");
     // balance, voucher=DIGITS, topup, respond=TEXT, cancel
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<State>("state");
 
+    struct Dialogue {
+        const char* name;
+        Customization customization;
+        QStringList steps;
+        QString answer;
+        State state;
+    };
+    Customization unknownCode = Shipped;
+    unknownCode.balanceCode = QStringLiteral("*999#");
     const QString menu = QStringLiteral("\n1 Tariff\n2 Balance\n0 End");
-    QTest::newRow("balance") << Shipped << QStringList { "balance" }
-                             << QStringLiteral("Your balance is 12.50 EUR.") + menu
-                             << State::WaitingForUser;
-    QTest::newRow("top-up with a voucher")
-        << Shipped << QStringList { "voucher=1234 5678-9012", "topup" }
-        << QStringLiteral("Your account was topped up by 15.00 EUR. Your balance is 27.50 EUR.")
-        << State::Idle;
-    QTest::newRow("voucher refused by the network")
-        << Shipped << QStringList { "voucher=1234567", "topup" }
-        << QStringLiteral("The voucher number is not valid.") << State::Idle;
-    QTest::newRow("menu answered")
-        << Shipped << QStringList { "balance", "respond=1" }
-        << QStringLiteral("Your tariff: Prepaid Basic, 0.09 EUR per MB.") << State::Idle;
-    QTest::newRow("menu answered after a wrong choice")
-        << Shipped << QStringList { "balance", "respond=7", "respond=2" }
-        << QStringLiteral("Your balance is 12.50 EUR.") << State::Idle;
-    QTest::newRow("cancel") << Shipped << QStringList { "balance", "cancel" }
-                            << QStringLiteral("The session was ended.") << State::Idle;
-    Customization unknown = Shipped;
-    unknown.balanceCode = QStringLiteral("*999#");
-    QTest::newRow("network error")
-        << unknown << QStringList { "balance" } << QStringLiteral("The network refused the code.")
-        << State::Idle;
-    QTest::newRow("not a voucher number")
-        << Shipped << QStringList { "voucher=12*34#567890", "topup" }
-        << QStringLiteral("A voucher number has only digits, at least six of them.") << State::Idle;
+    const Dialogue dialogues[] = {
+        { "balance", Shipped, { "balance" }, "Your balance is 12.50 EUR." + menu,
+            State::WaitingForUser },
+        { "top-up with a voucher", Shipped, { "voucher=1234 5678-9012", "topup" },
+            "Your account was topped up by 15.00 EUR. Your balance is 27.50 EUR.", State::Idle },
+        { "voucher refused by the network", Shipped, { "voucher=1234567", "topup" },
+            "The voucher number is not valid.", State::Idle },
+        { "menu answered", Shipped, { "balance", "respond=1" },
+            "Your tariff: Prepaid Basic, 0.09 EUR per MB.", State::Idle },
+        { "menu answered after a wrong choice", Shipped, { "balance", "respond=7", "respond=2" },
+            "Your balance is 12.50 EUR.", State::Idle },
+        { "top-up after the balance", Shipped,
+            { "balance", "respond=0", "voucher=123456789012", "topup" },
+            "Your account was topped up by 15.00 EUR. Your balance is 27.50 EUR.", State::Idle },
+        { "cancel", Shipped, { "balance", "cancel" }, "The session was ended.", State::Idle },
+        { "balance again after a cancel", Shipped, { "balance", "cancel", "balance" },
+            "Your balance is 12.50 EUR." + menu, State::WaitingForUser },
+        { "network error", unknownCode, { "balance" }, "The network refused the code.",
+            State::Idle },
+        { "not a voucher number", Shipped, { "voucher=12*34#567890", "topup" },
+            "A voucher number has only digits, at least six of them.", State::Idle },
+    };
+    for (const bool system : { false, true }) {
+        for (const Dialogue& dialogue : dialogues) {
+            QTest::addRow("%s: %s", system ? "system" : "simulated", dialogue.name)
+                << system << dialogue.customization << dialogue.steps << dialogue.answer
+                << dialogue.state;
+        }
+    }
 }
 
 void tst_ChargePage::ussdDialogue()
 {
+    QFETCH(bool, system);
     QFETCH(Customization, customization);
     QFETCH(QStringList, steps);
     QFETCH(QString, answer);
     QFETCH(State, state);
+    if (system)
+        startSystemModem();
     startPage(customization);
     UssdSession* session = m_page->prepaidPanel()->session();
     QVERIFY(session);
@@ -178,7 +278,14 @@ void tst_ChargePage::ussdDialogue()
             edit("voucherEdit")->setFocus();
             QTest::keyClicks(edit("voucherEdit"), value);
         } else if (step == QLatin1String("topup")) {
+            const QString command = customization.topUpCommand(edit("voucherEdit")->text());
             QTest::mouseClick(button("topUpButton"), Qt::LeftButton);
+            // The modem gets the operator's code with the voucher's digits, and only them.
+            if (system && !command.isEmpty()) {
+                QTRY_COMPARE(m_bus->lastCall(Service::ModemManager, MockBus::ModemPath,
+                                 QStringLiteral("Initiate")),
+                    QVariantList { command });
+            }
         } else if (step.startsWith(QLatin1String("respond="))) {
             QCOMPARE(session->state(), State::WaitingForUser);
             QVERIFY(edit("ussdResponseEdit")->isEnabled());
@@ -246,8 +353,13 @@ void tst_ChargePage::operatorPages()
         UrlRecorder urls;
         QPushButton* pageButton = button(topUp ? "topUpPageButton" : "tariffPageButton");
         QCOMPARE(pageButton->isEnabled(), opens);
-        QVERIFY2(pageButton->toolTip().contains(toolTip.arg(QLatin1String(id))),
-            qPrintable(pageButton->toolTip()));
+        if (toolTip.isEmpty())
+            QVERIFY(pageButton->toolTip().isEmpty());
+        else
+            QVERIFY2(pageButton->toolTip().contains(toolTip.contains(QLatin1String("%1"))
+                             ? toolTip.arg(QLatin1String(id))
+                             : toolTip),
+                qPrintable(pageButton->toolTip()));
         QTest::mouseClick(pageButton, Qt::LeftButton);
         QCOMPARE(urls.urls(), opens ? QStringList { address } : QStringList());
         m_page.reset();
@@ -308,6 +420,74 @@ void tst_ChargePage::customizationChecks()
     m_page->show();
     QVERIFY(button("balanceButton")->isEnabled());
     QVERIFY(button("topUpButton")->isEnabled());
+}
+
+void tst_ChargePage::networkSpeaksFirst()
+{
+    startSystemModem();
+    startPage(Shipped);
+    const auto setUssd = [this](const char* name, const QVariant& value) {
+        QVERIFY(m_bus->setProperty(
+            Service::ModemManager, MockBus::ModemPath, UssdInterface, QLatin1String(name), value));
+    };
+
+    setUssd("NetworkNotification", QStringLiteral("Your data bundle ends tomorrow."));
+    QTRY_COMPARE(answer(), QStringLiteral("Your data bundle ends tomorrow."));
+    QCOMPARE(m_page->prepaidPanel()->session()->state(), State::Idle);
+
+    // A request waits for the user's answer, which goes back with Respond.
+    setUssd("State", 3u);
+    setUssd("NetworkRequest", QStringLiteral("Renew the bundle? 1 Yes 2 No"));
+    QTRY_COMPARE(answer(), QStringLiteral("Renew the bundle? 1 Yes 2 No"));
+    QTRY_VERIFY(edit("ussdResponseEdit")->isEnabled());
+    QVERIFY(!button("balanceButton")->isEnabled());
+    QTest::keyClicks(edit("ussdResponseEdit"), QStringLiteral("0"));
+    QTest::mouseClick(button("ussdRespondButton"), Qt::LeftButton);
+    settle();
+    QCOMPARE(answer(), QStringLiteral("Thank you. Goodbye."));
+    QCOMPARE(m_bus->lastCall(Service::ModemManager, MockBus::ModemPath, QStringLiteral("Respond")),
+        QVariantList { QStringLiteral("0") });
+    QVERIFY(button("balanceButton")->isEnabled());
+}
+
+void tst_ChargePage::modemWithoutUssd()
+{
+    startSystemModem(false);
+    startPage(Shipped);
+    QTRY_VERIFY(m_backend->isSettled());
+    // GetAll on the interface it lacks must have come back before the buttons are judged.
+    QTest::qWait(100);
+    QCOMPARE(m_page->prepaidPanel()->session()->state(), State::Unavailable);
+    QVERIFY(!button("balanceButton")->isEnabled());
+    QCOMPARE(button("balanceButton")->toolTip(),
+        QStringLiteral("The modem cannot send codes to the network."));
+    QVERIFY(!button("topUpButton")->isEnabled());
+
+    // ModemManager adds the interface once the modem is set up.
+    QVERIFY(m_bus->run(Service::ModemManager,
+        QString::fromLatin1(MockNetwork).arg(MockBus::ModemPath, UssdInterface)
+            + QStringLiteral("self.EmitSignal('org.freedesktop.DBus.ObjectManager', "
+                             "'InterfacesAdded', 'oa{sa{sv}}', [dbus.ObjectPath('%1'), "
+                             "{U: modem.GetAll(U)}])\n")
+                  .arg(MockBus::ModemPath)));
+    QTRY_VERIFY(button("balanceButton")->isEnabled());
+    QVERIFY(button("balanceButton")->toolTip().isEmpty());
+}
+
+void tst_ChargePage::networkDoesNotAnswer()
+{
+    startSystemModem();
+    qobject_cast<SystemUssd*>(m_backend->ussd())->setCallTimeouts(2000, 300);
+    startPage(Shipped);
+    m_bus->pause(Service::ModemManager);
+    QTest::mouseClick(button("balanceButton"), Qt::LeftButton);
+    QCOMPARE(answer(), QStringLiteral("Asking the network…"));
+    QVERIFY(button("ussdCancelButton")->isEnabled());
+    settle();
+    m_bus->resume(Service::ModemManager);
+    QCOMPARE(answer(), QStringLiteral("The network did not answer in time."));
+    QCOMPARE(m_page->prepaidPanel()->session()->state(), State::Idle);
+    QVERIFY(button("balanceButton")->isEnabled());
 }
 
 QTEST_MAIN(tst_ChargePage)
