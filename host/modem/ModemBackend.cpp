@@ -10,3 +10,18 @@ UssdSession* ModemBackend::ussd() const
 {
     return nullptr;
 }
+
+ConnectionProfiles* ModemBackend::profiles()
+{
+    return nullptr;
+}
+
+NetworkSelection* ModemBackend::networks()
+{
+    return nullptr;
+}
+
+SimPin* ModemBackend::simPin()
+{
+    return nullptr;
+}

@@ -4,6 +4,9 @@
 #include <QString>
 
 class UssdSession;
+class ConnectionProfiles;
+class NetworkSelection;
+class SimPin;
 
 // The modem as the host drives it: one data link that is brought up and down, and what the
 // modem knows about the network it is on. Each implementation reports its state changes, its
@@ -60,6 +63,10 @@ public:
 
     // The modem's USSD service, owned by the backend; null when it has none.
     virtual UssdSession* ussd() const;
+    // What the settings page manages, owned by the backend; null where it has none.
+    virtual ConnectionProfiles* profiles();
+    virtual NetworkSelection* networks();
+    virtual SimPin* simPin();
 
 signals:
     void stateChanged(ModemBackend::State state);

@@ -1,5 +1,9 @@
 #include "SimulatedBackend.h"
 
+#include "SimulatedNetworks.h"
+#include "SimulatedProfiles.h"
+#include "SimulatedSimPin.h"
+
 SimulatedBackend::SimulatedBackend(QObject* parent)
     : ModemBackend(parent)
 {
@@ -8,6 +12,31 @@ SimulatedBackend::SimulatedBackend(QObject* parent)
     connect(&m_stepTimer, &QTimer::timeout, this, &SimulatedBackend::finishStep);
     m_trafficTimer.setInterval(1000);
     connect(&m_trafficTimer, &QTimer::timeout, this, &SimulatedBackend::countTraffic);
+}
+
+SimulatedBackend::~SimulatedBackend() = default;
+
+ConnectionProfiles* SimulatedBackend::profiles()
+{
+    if (!m_profiles)
+        m_profiles = std::make_unique<SimulatedProfiles>();
+    return m_profiles.get();
+}
+
+NetworkSelection* SimulatedBackend::networks()
+{
+    if (!m_networks) {
+        m_networks = std::make_unique<SimulatedNetworks>();
+        m_networks->setStepInterval(m_stepTimer.interval());
+    }
+    return m_networks.get();
+}
+
+SimPin* SimulatedBackend::simPin()
+{
+    if (!m_simPin)
+        m_simPin = std::make_unique<SimulatedSimPin>();
+    return m_simPin.get();
 }
 
 void SimulatedBackend::connectLink()
@@ -49,6 +78,8 @@ int SimulatedBackend::stepInterval() const
 void SimulatedBackend::setStepInterval(int milliseconds)
 {
     m_stepTimer.setInterval(qMax(0, milliseconds));
+    if (m_networks)
+        m_networks->setStepInterval(m_stepTimer.interval());
 }
 
 int SimulatedBackend::trafficInterval() const

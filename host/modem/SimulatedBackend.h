@@ -5,6 +5,12 @@
 
 #include <QTimer>
 
+#include <memory>
+
+class SimulatedNetworks;
+class SimulatedProfiles;
+class SimulatedSimPin;
+
 // A modem that is not there: the link is set up and torn down in timed steps and, while it is
 // up, counts made-up traffic. Used wherever the system has no modem, for screenshots and tests.
 class SimulatedBackend : public ModemBackend {
@@ -12,6 +18,7 @@ class SimulatedBackend : public ModemBackend {
 
 public:
     explicit SimulatedBackend(QObject* parent = nullptr);
+    ~SimulatedBackend() override;
 
     State state() const override { return m_state; }
     void connectLink() override;
@@ -22,6 +29,10 @@ public:
     int signalPercent() const override;
     UssdSession* ussd() const override;
     SimulatedUssd* simulatedUssd() { return &m_ussd; }
+    // Made on first use: the profiles are read from the settings only when asked for.
+    ConnectionProfiles* profiles() override;
+    NetworkSelection* networks() override;
+    SimPin* simPin() override;
 
     // How long setting up or tearing down the link takes, in milliseconds.
     int stepInterval() const;
@@ -45,4 +56,7 @@ private:
     qint64 m_bytesSent = 0;
     qint64 m_trafficTicks = 0;
     SimulatedUssd m_ussd;
+    std::unique_ptr<SimulatedProfiles> m_profiles;
+    std::unique_ptr<SimulatedNetworks> m_networks;
+    std::unique_ptr<SimulatedSimPin> m_simPin;
 };

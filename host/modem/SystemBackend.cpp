@@ -2,6 +2,9 @@
 
 #include "DBusCall.h"
 #include "SystemUssd.h"
+#include "SystemNetworks.h"
+#include "SystemProfiles.h"
+#include "SystemSimPin.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
@@ -134,10 +137,20 @@ SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
     , m_watcher(new QDBusServiceWatcher(this))
     , m_timeout(DBusCall::QuickTimeout)
     , m_userTimeout(DBusCall::ForUserTimeout)
+    , m_profiles(std::make_unique<SystemProfiles>(bus))
+    , m_networks(std::make_unique<SystemNetworks>(bus))
+    , m_simPin(std::make_unique<SystemSimPin>(bus))
 {
     // NetworkManager's connection settings, sent to AddConnection.
     qDBusRegisterMetaType<InterfaceMap>();
     m_ussd = std::make_unique<SystemUssd>(*this);
+    m_preferredProfile = m_profiles->preferred();
+    connect(m_profiles.get(), &ConnectionProfiles::preferredChanged, this,
+        &SystemBackend::setPreferredProfile);
+    connect(this, &SystemBackend::modemChanged, this, [this](const QString& modemPath) {
+        m_networks->setModem(modemPath);
+        m_simPin->setModem(modemPath, m_simPath);
+    });
     m_watcher->setConnection(m_bus);
     m_watcher->setWatchMode(
         QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration);
@@ -185,6 +198,24 @@ void SystemBackend::setCallTimeouts(int milliseconds, int forUserMilliseconds)
 {
     m_timeout = milliseconds;
     m_userTimeout = forUserMilliseconds;
+    m_profiles->setCallTimeouts(milliseconds, forUserMilliseconds);
+    m_networks->setCallTimeouts(forUserMilliseconds, forUserMilliseconds);
+    m_simPin->setCallTimeouts(milliseconds, forUserMilliseconds);
+}
+
+ConnectionProfiles* SystemBackend::profiles()
+{
+    return m_profiles.get();
+}
+
+NetworkSelection* SystemBackend::networks()
+{
+    return m_networks.get();
+}
+
+SimPin* SystemBackend::simPin()
+{
+    return m_simPin.get();
 }
 
 bool SystemBackend::isAvailable() const
@@ -635,8 +666,10 @@ void SystemBackend::readModemProperties(const QString& interface, const QVariant
 {
     bool networkMoved = false;
     if (interface == ModemInterface) {
-        if (properties.contains(QStringLiteral("Sim")))
+        if (properties.contains(QStringLiteral("Sim"))) {
             m_simPath = objectOrEmpty(properties.value(QStringLiteral("Sim")));
+            m_simPin->setModem(m_modemPath, m_simPath);
+        }
         if (properties.contains(QStringLiteral("DeviceIdentifier")))
             m_deviceIdentifier = properties.value(QStringLiteral("DeviceIdentifier")).toString();
         if (properties.contains(QStringLiteral("UnlockRequired")))
@@ -731,13 +764,23 @@ void SystemBackend::chooseProfile(std::shared_ptr<QStringList> candidates, QStri
             const QVariantMap gsm = settings.value(QStringLiteral("gsm"));
             QString next = fallback;
             if (connection.value(QStringLiteral("type")).toString() == QLatin1String("gsm")) {
+                // The user's choice on the settings page comes before any match.
+                if (!m_preferredProfile.isEmpty()
+                    && connection.value(QStringLiteral("uuid")).toString() == m_preferredProfile) {
+                    activateProfile(path);
+                    return;
+                }
                 const QString deviceId = gsm.value(QStringLiteral("device-id")).toString();
                 const QString simId = gsm.value(QStringLiteral("sim-id")).toString();
                 const bool deviceMatches = !deviceId.isEmpty() && deviceId == m_deviceIdentifier;
                 const bool simMatches = !simId.isEmpty() && simId == m_simIdentifier;
                 if (deviceMatches || simMatches) {
-                    activateProfile(path);
-                    return;
+                    // Unless the chosen one may still come, a match is taken at once.
+                    if (m_preferredProfile.isEmpty()) {
+                        activateProfile(path);
+                        return;
+                    }
+                    next = path;
                 }
                 if (deviceId.isEmpty() && simId.isEmpty() && next.isEmpty())
                     next = path;

@@ -12,6 +12,9 @@
 
 class QDBusServiceWatcher;
 class SystemUssd;
+class SystemNetworks;
+class SystemProfiles;
+class SystemSimPin;
 
 // The modem on the system D-Bus: ModemManager knows the modem (its SIM, signal and operator),
 // NetworkManager owns the link (a gsm connection profile activated on the modem's device).
@@ -36,6 +39,9 @@ public:
     void sendPuk(const QString& puk, const QString& newPin) override;
     void cancelUnlock() override;
     UssdSession* ussd() const override;
+    ConnectionProfiles* profiles() override;
+    NetworkSelection* networks() override;
+    SimPin* simPin() override;
 
     // The bus it talks on, for the parts of the host that use the same modem.
     QDBusConnection bus() const { return m_bus; }
@@ -54,6 +60,10 @@ public:
     // The access point name for a connection profile created because none fits.
     QString apn() const { return m_apn; }
     void setApn(const QString& apn) { m_apn = apn; }
+    // The uuid of the profile that connecting activates when NetworkManager still has it;
+    // empty: one that fits the modem.
+    QString preferredProfile() const { return m_preferredProfile; }
+    void setPreferredProfile(const QString& uuid) { m_preferredProfile = uuid; }
 
     // The time limits of calls that read state, and of calls that may wait for the user to
     // authorize them.
@@ -136,6 +146,10 @@ private:
     quint64 m_txAtStart = 0;
 
     QString m_apn;
+    QString m_preferredProfile;
+    std::unique_ptr<SystemProfiles> m_profiles;
+    std::unique_ptr<SystemNetworks> m_networks;
+    std::unique_ptr<SystemSimPin> m_simPin;
     bool m_wasAvailable = false;
     State m_state = State::Disconnected;
     // Connecting waits for the SIM to be unlocked.

@@ -1,0 +1,267 @@
+#include "SystemNetworks.h"
+
+#include "DBusCall.h"
+
+#include <QDBusArgument>
+#include <QDBusMetaType>
+
+namespace {
+
+const QString ModemManager = QStringLiteral("org.freedesktop.ModemManager1");
+const QString ModemInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem");
+const QString Modem3gppInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp");
+const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// ModemManager's access technologies, by generation.
+constexpr uint Access2G = 0x2 | 0x4 | 0x8 | 0x10 | 0x400;
+constexpr uint Access3G = 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x800 | 0x1000 | 0x2000;
+constexpr uint Access4G = 0x4000;
+constexpr uint Access5G = 0x8000;
+
+bool succeeded(const QDBusMessage& reply)
+{
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+QVariantMap toVariantMap(const QVariant& value)
+{
+    if (value.userType() != qMetaTypeId<QDBusArgument>())
+        return value.toMap();
+    QVariantMap map;
+    value.value<QDBusArgument>() >> map;
+    return map;
+}
+
+int signalFrom(const QVariant& value)
+{
+    if (value.userType() != qMetaTypeId<QDBusArgument>())
+        return -1;
+    const QDBusArgument argument = value.value<QDBusArgument>();
+    uint percent = 0;
+    bool recent = false;
+    argument.beginStructure();
+    argument >> percent >> recent;
+    argument.endStructure();
+    return int(qMin(percent, 100u));
+}
+
+NetworkSelection::Availability availabilityFrom(uint status)
+{
+    switch (status) {
+    case 1:
+        return NetworkSelection::Availability::Available;
+    case 2:
+        return NetworkSelection::Availability::Current;
+    case 3:
+        return NetworkSelection::Availability::Forbidden;
+    default:
+        return NetworkSelection::Availability::Unknown;
+    }
+}
+
+} // namespace
+
+SystemNetworks::SystemNetworks(const QDBusConnection& bus, QObject* parent)
+    : NetworkSelection(parent)
+    , m_bus(bus)
+    , m_timeout(DBusCall::ForUserTimeout)
+    , m_scanTimeout(ScanTimeout)
+{
+    if (m_bus.isConnected()) {
+        m_bus.connect(ModemManager, QString(), PropertiesInterface,
+            QStringLiteral("PropertiesChanged"), this, SLOT(onPropertiesChanged(QDBusMessage)));
+    }
+}
+
+void SystemNetworks::setCallTimeouts(int milliseconds, int scanMilliseconds)
+{
+    m_timeout = milliseconds;
+    m_scanTimeout = scanMilliseconds;
+}
+
+void SystemNetworks::setModem(const QString& modemPath)
+{
+    if (modemPath == m_modemPath)
+        return;
+    ++m_generation;
+    const bool wasScanning = m_scanning;
+    const bool wasRegistering = m_registering;
+    m_modemPath = modemPath;
+    m_operatorName.clear();
+    m_operatorCode.clear();
+    m_accessTechnologies = 0;
+    m_signal = -1;
+    m_automatic = true;
+    m_scanning = false;
+    m_registering = false;
+    if (wasScanning)
+        emit scanFailed(tr("The modem went away during the scan."));
+    if (wasRegistering)
+        emit registrationFailed(tr("The modem went away during the registration."));
+    emit statusChanged();
+    if (m_modemPath.isEmpty())
+        return;
+    for (const QString& interface : { ModemInterface, Modem3gppInterface }) {
+        call(DBusCall::method(ModemManager, m_modemPath, PropertiesInterface,
+                 QStringLiteral("GetAll"), { interface }),
+            DBusCall::QuickTimeout, [this, interface](const QDBusMessage& reply) {
+                if (succeeded(reply))
+                    readProperties(interface, toVariantMap(reply.arguments().constFirst()));
+            });
+    }
+}
+
+NetworkSelection::Technology SystemNetworks::technology() const
+{
+    return technologyFrom(m_accessTechnologies);
+}
+
+NetworkSelection::Technology SystemNetworks::technologyFrom(uint accessTechnologies)
+{
+    // Several bits can be set at once; the newest generation counts.
+    if (accessTechnologies & Access5G)
+        return Technology::Nr5G;
+    if (accessTechnologies & Access4G)
+        return Technology::Lte4G;
+    if (accessTechnologies & Access3G)
+        return Technology::Umts3G;
+    if (accessTechnologies & Access2G)
+        return Technology::Gsm2G;
+    return Technology::Unknown;
+}
+
+void SystemNetworks::call(
+    const QDBusMessage& message, int timeout, std::function<void(const QDBusMessage&)> done)
+{
+    const quint64 generation = m_generation;
+    DBusCall::send(m_bus, message, timeout, this,
+        [this, generation, done = std::move(done)](const QDBusMessage& reply) {
+            if (generation == m_generation)
+                done(reply);
+        });
+}
+
+void SystemNetworks::scan()
+{
+    if (m_scanning)
+        return;
+    if (m_modemPath.isEmpty()) {
+        emit scanFailed(tr("No modem found."));
+        return;
+    }
+    m_scanning = true;
+    const quint64 scanGeneration = ++m_scanGeneration;
+    call(DBusCall::method(ModemManager, m_modemPath, Modem3gppInterface, QStringLiteral("Scan")),
+        m_scanTimeout, [this, scanGeneration](const QDBusMessage& reply) {
+            if (scanGeneration != m_scanGeneration)
+                return;
+            m_scanning = false;
+            if (!succeeded(reply)) {
+                emit scanFailed(errorText(reply));
+                return;
+            }
+            QList<QVariantMap> results;
+            if (!reply.arguments().isEmpty()
+                && reply.arguments().constFirst().userType() == qMetaTypeId<QDBusArgument>())
+                reply.arguments().constFirst().value<QDBusArgument>() >> results;
+            QVector<Network> networks;
+            for (const QVariantMap& result : qAsConst(results)) {
+                Network network;
+                network.code = result.value(QStringLiteral("operator-code")).toString();
+                network.name = result.value(QStringLiteral("operator-long")).toString();
+                if (network.name.isEmpty())
+                    network.name = result.value(QStringLiteral("operator-short")).toString();
+                if (network.name.isEmpty())
+                    network.name = network.code;
+                network.availability
+                    = availabilityFrom(result.value(QStringLiteral("status")).toUInt());
+                network.technology = technologyFrom(
+                    result.value(QStringLiteral("access-technology")).toUInt());
+                if (!network.code.isEmpty())
+                    networks.append(network);
+            }
+            emit scanFinished(networks);
+        });
+}
+
+void SystemNetworks::cancelScan()
+{
+    if (!m_scanning)
+        return;
+    ++m_scanGeneration;
+    m_scanning = false;
+}
+
+void SystemNetworks::registerOn(const QString& code)
+{
+    if (m_registering)
+        return;
+    if (m_modemPath.isEmpty()) {
+        emit registrationFailed(tr("No modem found."));
+        return;
+    }
+    m_registering = true;
+    call(DBusCall::method(ModemManager, m_modemPath, Modem3gppInterface,
+             QStringLiteral("Register"), { code }),
+        m_timeout, [this, code](const QDBusMessage& reply) {
+            m_registering = false;
+            if (!succeeded(reply)) {
+                emit registrationFailed(errorText(reply));
+                return;
+            }
+            m_automatic = code.isEmpty();
+            emit statusChanged();
+            emit registered(code);
+        });
+}
+
+void SystemNetworks::onPropertiesChanged(const QDBusMessage& message)
+{
+    const QList<QVariant> arguments = message.arguments();
+    if (m_modemPath.isEmpty() || message.path() != m_modemPath || arguments.size() < 2)
+        return;
+    readProperties(arguments.at(0).toString(), toVariantMap(arguments.at(1)));
+}
+
+void SystemNetworks::readProperties(const QString& interface, const QVariantMap& properties)
+{
+    bool moved = false;
+    if (interface == ModemInterface) {
+        if (properties.contains(QStringLiteral("AccessTechnologies"))) {
+            m_accessTechnologies = properties.value(QStringLiteral("AccessTechnologies")).toUInt();
+            moved = true;
+        }
+        if (properties.contains(QStringLiteral("SignalQuality"))) {
+            m_signal = signalFrom(properties.value(QStringLiteral("SignalQuality")));
+            moved = true;
+        }
+    } else if (interface == Modem3gppInterface) {
+        if (properties.contains(QStringLiteral("OperatorName"))) {
+            m_operatorName = properties.value(QStringLiteral("OperatorName")).toString();
+            moved = true;
+        }
+        if (properties.contains(QStringLiteral("OperatorCode"))) {
+            m_operatorCode = properties.value(QStringLiteral("OperatorCode")).toString();
+            moved = true;
+        }
+    }
+    if (moved)
+        emit statusChanged();
+}
+
+QString SystemNetworks::errorText(const QDBusMessage& reply) const
+{
+    if (DBusCall::isError(reply, QStringLiteral("NoReply"))
+        || DBusCall::isError(reply, QStringLiteral("Timeout")))
+        return tr("The modem did not answer in time.");
+    if (DBusCall::isError(reply, QStringLiteral("Unauthorized"))
+        || DBusCall::isError(reply, QStringLiteral("AccessDenied")))
+        return tr("The system's policy does not allow you to choose the network.");
+    if (DBusCall::isError(reply, QStringLiteral("ServiceUnknown"))
+        || DBusCall::isError(reply, QStringLiteral("NameHasNoOwner")))
+        return tr("ModemManager is not running.");
+    // Errors of the mobile equipment carry the network's own words.
+    const QString message = reply.errorMessage().left(200);
+    return message.isEmpty() ? tr("The network refused: %1").arg(reply.errorName())
+                             : tr("The network refused: %1").arg(message);
+}

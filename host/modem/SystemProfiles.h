@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ConnectionProfiles.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QMap>
+#include <QVariantMap>
+
+#include <functional>
+
+// The gsm connection profiles that NetworkManager keeps. A password is handed to NetworkManager
+// with its flags, which say whether the user's secret agent or the system stores it; it is
+// never kept here.
+class SystemProfiles : public ConnectionProfiles {
+    Q_OBJECT
+
+public:
+    explicit SystemProfiles(const QDBusConnection& bus, QObject* parent = nullptr);
+
+    void refresh() override;
+    void save(ConnectionProfile profile, const std::optional<QString>& password) override;
+    void remove(const QString& uuid) override;
+
+    // The profile's object path in NetworkManager, empty when it is not known.
+    QString path(const QString& uuid) const { return m_paths.value(uuid); }
+
+    void setCallTimeouts(int milliseconds, int forUserMilliseconds);
+
+private slots:
+    void onSettingsChanged();
+
+private:
+    using Settings = QMap<QString, QVariantMap>;
+
+    void call(const QDBusMessage& message, bool forUser,
+        std::function<void(const QDBusMessage&)> done);
+    void readNext(quint64 generation, QStringList paths, QVector<ConnectionProfile> profiles,
+        QMap<QString, QString> found);
+    void update(const QString& uuid, const QString& path, const ConnectionProfile& profile,
+        const std::optional<QString>& password);
+    void reportError(const QDBusMessage& reply);
+    static void apply(Settings& settings, const ConnectionProfile& profile,
+        const std::optional<QString>& password);
+
+    QDBusConnection m_bus;
+    int m_timeout;
+    int m_userTimeout;
+    // A refresh overtaken by a later one drops its answers.
+    quint64 m_generation = 0;
+    QMap<QString, QString> m_paths;
+};

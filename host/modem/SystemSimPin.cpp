@@ -1,0 +1,238 @@
+#include "SystemSimPin.h"
+
+#include "DBusCall.h"
+
+#include <QDBusArgument>
+
+#include <memory>
+
+namespace {
+
+const QString ModemManager = QStringLiteral("org.freedesktop.ModemManager1");
+const QString ModemInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem");
+const QString Modem3gppInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp");
+const QString SimInterface = QStringLiteral("org.freedesktop.ModemManager1.Sim");
+const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// ModemManager's locks, and its facility bit of the SIM's PIN check.
+constexpr uint LockSimPin = 2;
+constexpr uint LockSimPuk = 4;
+constexpr uint FacilitySim = 0x1;
+
+bool isReply(const QDBusMessage& reply)
+{
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+QVariantMap toVariantMap(const QVariant& value)
+{
+    if (value.userType() != qMetaTypeId<QDBusArgument>())
+        return value.toMap();
+    QVariantMap map;
+    value.value<QDBusArgument>() >> map;
+    return map;
+}
+
+} // namespace
+
+SystemSimPin::SystemSimPin(const QDBusConnection& bus, QObject* parent)
+    : SimPin(parent)
+    , m_bus(bus)
+    , m_timeout(DBusCall::QuickTimeout)
+    , m_userTimeout(DBusCall::ForUserTimeout)
+{
+    if (m_bus.isConnected()) {
+        m_bus.connect(ModemManager, QString(), PropertiesInterface,
+            QStringLiteral("PropertiesChanged"), this, SLOT(onPropertiesChanged(QDBusMessage)));
+    }
+}
+
+void SystemSimPin::setCallTimeouts(int milliseconds, int forUserMilliseconds)
+{
+    m_timeout = milliseconds;
+    m_userTimeout = forUserMilliseconds;
+}
+
+void SystemSimPin::setModem(const QString& modemPath, const QString& simPath)
+{
+    if (modemPath == m_modemPath && simPath == m_simPath)
+        return;
+    ++m_generation;
+    m_modemPath = modemPath;
+    m_simPath = simPath;
+    m_unlockRequired = 0;
+    m_retries.clear();
+    m_facilityLocks = 0;
+    m_busy = false;
+    emit changed();
+    if (!m_modemPath.isEmpty())
+        readState([] {});
+}
+
+bool SystemSimPin::isPinEnabled() const
+{
+    return m_facilityLocks & FacilitySim;
+}
+
+bool SystemSimPin::isBlocked() const
+{
+    return m_unlockRequired == LockSimPuk;
+}
+
+int SystemSimPin::pinRetries() const
+{
+    return m_retries.contains(LockSimPin) ? int(m_retries.value(LockSimPin)) : -1;
+}
+
+int SystemSimPin::pukRetries() const
+{
+    return m_retries.contains(LockSimPuk) ? int(m_retries.value(LockSimPuk)) : -1;
+}
+
+void SystemSimPin::call(
+    const QDBusMessage& message, int timeout, std::function<void(const QDBusMessage&)> done)
+{
+    const quint64 generation = m_generation;
+    DBusCall::send(m_bus, message, timeout, this,
+        [this, generation, done = std::move(done)](const QDBusMessage& reply) {
+            if (generation == m_generation)
+                done(reply);
+        });
+}
+
+void SystemSimPin::setPinEnabled(const QString& pin, bool enabled)
+{
+    const Action action = enabled ? Action::EnablePin : Action::DisablePin;
+    const QString error = pinError(pin);
+    if (!error.isEmpty()) {
+        emit failed(action, Failure::Other, error);
+        return;
+    }
+    send(action, QStringLiteral("EnablePin"), { pin, enabled });
+}
+
+void SystemSimPin::changePin(const QString& currentPin, const QString& newPin)
+{
+    QString error = pinError(currentPin);
+    if (error.isEmpty())
+        error = pinError(newPin);
+    if (!error.isEmpty()) {
+        emit failed(Action::ChangePin, Failure::Other, error);
+        return;
+    }
+    send(Action::ChangePin, QStringLiteral("ChangePin"), { currentPin, newPin });
+}
+
+void SystemSimPin::unblock(const QString& puk, const QString& newPin)
+{
+    QString error = pukError(puk);
+    if (error.isEmpty())
+        error = pinError(newPin);
+    if (!error.isEmpty()) {
+        emit failed(Action::Unblock, Failure::Other, error);
+        return;
+    }
+    send(Action::Unblock, QStringLiteral("SendPuk"), { puk, newPin });
+}
+
+void SystemSimPin::send(Action action, const QString& method, const QVariantList& arguments)
+{
+    if (!isAvailable()) {
+        emit failed(action, Failure::NoSim, tr("The modem has no SIM card."));
+        return;
+    }
+    if (m_busy)
+        return;
+    m_busy = true;
+    call(DBusCall::method(ModemManager, m_simPath, SimInterface, method, arguments),
+        m_userTimeout, [this, action](const QDBusMessage& reply) { answered(action, reply); });
+}
+
+// The card has counted the try either way: the lock and the tries left are read again before
+// the answer is told.
+void SystemSimPin::answered(Action action, const QDBusMessage& reply)
+{
+    readState([this, action, reply] {
+        m_busy = false;
+        if (isReply(reply)) {
+            emit succeeded(action);
+            return;
+        }
+        if (DBusCall::isError(reply, QStringLiteral("SimPuk")) || isBlocked()) {
+            emit failed(action, Failure::Blocked,
+                action == Action::Unblock
+                    ? tr("The PUK is wrong; %n tries left.", nullptr, pukRetries())
+                    : tr("The PIN was wrong too often. The SIM card is blocked; enter its PUK."));
+        } else if (DBusCall::isError(reply, QStringLiteral("IncorrectPassword"))) {
+            const bool puk = action == Action::Unblock;
+            const int retries = puk ? pukRetries() : pinRetries();
+            QString text;
+            if (retries < 0)
+                text = puk ? tr("The PUK is wrong.") : tr("The PIN is wrong.");
+            else if (puk)
+                text = tr("The PUK is wrong; %n tries left.", nullptr, retries);
+            else
+                text = tr("The PIN is wrong; %n tries left.", nullptr, retries);
+            emit failed(action, Failure::WrongCode, text);
+        } else if (DBusCall::isError(reply, QStringLiteral("SimNotInserted"))) {
+            emit failed(action, Failure::NoSim, tr("There is no SIM card in the modem."));
+        } else if (DBusCall::isError(reply, QStringLiteral("NoReply"))
+            || DBusCall::isError(reply, QStringLiteral("Timeout"))) {
+            emit failed(action, Failure::Other, tr("The modem did not answer in time."));
+        } else if (DBusCall::isError(reply, QStringLiteral("Unauthorized"))
+            || DBusCall::isError(reply, QStringLiteral("AccessDenied"))) {
+            emit failed(action, Failure::Other,
+                tr("The system's policy does not allow you to change the SIM card's PIN."));
+        } else {
+            emit failed(action, Failure::Other,
+                tr("The SIM card refused: %1").arg(reply.errorMessage().left(200)));
+        }
+    });
+}
+
+void SystemSimPin::readState(std::function<void()> then)
+{
+    auto remaining = std::make_shared<int>(2);
+    for (const QString& interface : { ModemInterface, Modem3gppInterface }) {
+        call(DBusCall::method(ModemManager, m_modemPath, PropertiesInterface,
+                 QStringLiteral("GetAll"), { interface }),
+            m_timeout, [this, interface, remaining, then](const QDBusMessage& reply) {
+                if (isReply(reply))
+                    readProperties(interface, toVariantMap(reply.arguments().constFirst()));
+                if (--*remaining == 0)
+                    then();
+            });
+    }
+}
+
+void SystemSimPin::onPropertiesChanged(const QDBusMessage& message)
+{
+    const QList<QVariant> arguments = message.arguments();
+    if (m_modemPath.isEmpty() || message.path() != m_modemPath || arguments.size() < 2)
+        return;
+    readProperties(arguments.at(0).toString(), toVariantMap(arguments.at(1)));
+}
+
+void SystemSimPin::readProperties(const QString& interface, const QVariantMap& properties)
+{
+    bool moved = false;
+    if (interface == ModemInterface) {
+        if (properties.contains(QStringLiteral("UnlockRequired"))) {
+            m_unlockRequired = properties.value(QStringLiteral("UnlockRequired")).toUInt();
+            moved = true;
+        }
+        if (properties.contains(QStringLiteral("UnlockRetries"))) {
+            const QVariant value = properties.value(QStringLiteral("UnlockRetries"));
+            m_retries.clear();
+            if (value.userType() == qMetaTypeId<QDBusArgument>())
+                value.value<QDBusArgument>() >> m_retries;
+            moved = true;
+        }
+    } else if (interface == Modem3gppInterface
+        && properties.contains(QStringLiteral("EnabledFacilityLocks"))) {
+        m_facilityLocks = properties.value(QStringLiteral("EnabledFacilityLocks")).toUInt();
+        moved = true;
+    }
+    if (moved)
+        emit changed();
+}
