@@ -14,8 +14,14 @@
 #include "ModulePage.h"
 #include "PanelPage.h"
 #include "PanelPlugin.h"
+#include "SettingsPage.h"
 #include "StatusBarService.h"
 #include "StringTable.h"
+#include "GeneralSection.h"
+#include "ProfilesSection.h"
+
+#include <ConnectionProfile.h>
+#include <StandardConfigParse.h>
 
 #include <plugin/Core.h>
 
@@ -46,6 +52,7 @@ namespace {
 
 const unsigned int LanguageChangedCode = 1024;
 const unsigned int ConnectionChangedCode = 1536;
+const char* const CustomizationFile = "/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml";
 
 } // namespace
 
@@ -127,6 +134,8 @@ void Host::chooseLanguage(const QString& code)
     if (!m_languages->setLanguage(code)) {
         m_statusBar->showMessage(m_languages->errorString());
         m_window->setCurrentLanguage(m_languages->language());
+        if (m_settingsPage)
+            m_settingsPage->general()->setCurrentLanguage(m_languages->language());
         return;
     }
     retranslate();
@@ -177,6 +186,19 @@ void Host::showHome()
     m_statusBar->SetStatusBarShown(false);
 }
 
+SettingsPage* Host::settingsPage() const
+{
+    return m_settingsPage;
+}
+
+QString Host::customizedApn()
+{
+    const QString apn = StandardConfigParse(QString::fromLatin1(CustomizationFile))
+                            .getInfoValue(QStringLiteral("ID_DEFAULT_APN"))
+                            .trimmed();
+    return ConnectionProfile::apnError(apn).isEmpty() ? apn : QString();
+}
+
 void Host::applyStyleSheet()
 {
     QFile styleSheet(QStringLiteral(":/dialharbor/panel.qss"));
@@ -215,6 +237,10 @@ void Host::createServices()
         = std::make_unique<MainToolbarService>(m_window->mainToolBar(), m_window->stack());
     m_mainToolbar->page(ModuleCatalog::Module::Charge)->setContent(new ChargePage(m_dialup.get()));
     m_mainMenu = std::make_unique<MainMenuService>(m_window.get());
+    m_settingsPage = new SettingsPage(m_dialup.get());
+    m_settingsPage->profiles()->setDefaultApn(customizedApn());
+    m_settingsPage->general()->setCurrentLanguage(m_languages->language());
+    m_mainToolbar->page(ModuleCatalog::Module::Settings)->setContent(m_settingsPage);
     m_statusBar = std::make_unique<StatusBarService>(m_window->statusBar());
     m_mainFrame = std::make_unique<MainFrameService>(m_window->stack(), m_window->panelPage());
     startModem();
@@ -251,6 +277,10 @@ void Host::createServices()
     connect(window, &MainWindow::statusBarRequested, m_statusBar.get(),
         &StatusBarService::SetStatusBarShown);
     connect(window, &MainWindow::languageRequested, this, &Host::chooseLanguage);
+    connect(m_settingsPage->general(), &GeneralSection::languageRequested, this,
+        &Host::chooseLanguage);
+    connect(m_languages.get(), &LanguageManager::languageChanged, m_settingsPage->general(),
+        &GeneralSection::setCurrentLanguage);
     connect(m_statusBar.get(), &StatusBarService::statusBarShownChanged, window,
         &MainWindow::setStatusBarShown);
     connect(m_mainToolbar.get(), &MainToolbarService::unknownModule, this,

@@ -20,6 +20,7 @@ class MainToolbarService;
 class MainWindow;
 class ModemController;
 class PanelPlugin;
+class SettingsPage;
 class StatusBarService;
 
 // The host application as a whole: its languages, its services in the plugin container, its
@@ -55,6 +56,11 @@ public:
     PanelPlugin* plugin() const { return m_plugin.get(); }
     ModemController* modem() const { return m_modem.get(); }
     HelpMenuActions* helpMenuActions() const { return m_helpMenuActions.get(); }
+    SettingsPage* settingsPage() const;
+
+    // The access point offered for the first connection profile: the customization file's
+    // ID_DEFAULT_APN when it holds a valid one.
+    static QString customizedApn();
 
     // The user's choice from the language menu: switch, remember, retranslate, tell the panel.
     void chooseLanguage(const QString& code);
@@ -95,5 +101,6 @@ private:
     QPointer<ConnectionStatusLabel> m_connectionStatus;
     // The panel's top-level widget, placed on the panel page; the page owns it.
     QPointer<QWidget> m_panel;
+    QPointer<SettingsPage> m_settingsPage;
     bool m_settingsErrorShown = false;
 };
