@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModemSettings.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -8,14 +10,17 @@ class QGroupBox;
 class QLabel;
 class QSpinBox;
 
-// The rest of the host's settings in one place: the start language and the automatic update
-// check. Each change takes effect at once.
+// The rest of the host's settings in one place: the modem, the language and the automatic
+// update check. Each change takes effect at once.
 class GeneralSection : public QWidget {
     Q_OBJECT
 
 public:
     explicit GeneralSection(QWidget* parent = nullptr);
 
+    void setCurrentModem(ModemSettings::Choice choice);
+    // The modem can be changed only while the link is down.
+    void setModemChoiceEnabled(bool enabled);
     void setCurrentLanguage(const QString& code);
     // Reads the update settings again, as another window may have changed them.
     void reloadUpdateSettings();
@@ -23,11 +28,15 @@ public:
     void retranslate();
 
 signals:
+    void modemRequested(ModemSettings::Choice choice);
     void languageRequested(const QString& code);
 
 private:
     void saveUpdateSettings();
 
+    QGroupBox* m_modemBox;
+    QLabel* m_modemLabel;
+    QComboBox* m_modem;
     QGroupBox* m_languageBox;
     QLabel* m_languageLabel;
     QComboBox* m_language;

@@ -238,7 +238,9 @@ void Host::createServices()
     m_mainToolbar->page(ModuleCatalog::Module::Charge)->setContent(new ChargePage(m_dialup.get()));
     m_mainMenu = std::make_unique<MainMenuService>(m_window.get());
     m_settingsPage = new SettingsPage(m_dialup.get());
-    m_settingsPage->profiles()->setDefaultApn(customizedApn());
+    const QString customized = customizedApn();
+    m_settingsPage->profiles()->setDefaultApn(
+        customized.isEmpty() ? ModemSettings::apn() : customized);
     m_settingsPage->general()->setCurrentLanguage(m_languages->language());
     m_mainToolbar->page(ModuleCatalog::Module::Settings)->setContent(m_settingsPage);
     m_statusBar = std::make_unique<StatusBarService>(m_window->statusBar());
@@ -277,6 +279,8 @@ void Host::createServices()
     connect(window, &MainWindow::statusBarRequested, m_statusBar.get(),
         &StatusBarService::SetStatusBarShown);
     connect(window, &MainWindow::languageRequested, this, &Host::chooseLanguage);
+    connect(m_settingsPage, &SettingsPage::viewRequested, this,
+        [this] { m_mainToolbar->showModule(ModuleCatalog::Module::Settings); });
     connect(m_settingsPage->general(), &GeneralSection::languageRequested, this,
         &Host::chooseLanguage);
     connect(m_languages.get(), &LanguageManager::languageChanged, m_settingsPage->general(),
@@ -306,12 +310,24 @@ void Host::startModem()
         choice = ModemSettings::Choice::Simulated;
     m_modem->setChoice(choice);
     m_window->setCurrentModem(choice);
+    GeneralSection* general = m_settingsPage->general();
+    general->setCurrentModem(choice);
+    connect(general, &GeneralSection::modemRequested, this, &Host::chooseModem);
+    connect(m_modem.get(), &ModemController::choiceChanged, this,
+        [this](ModemSettings::Choice chosen) {
+            m_window->setCurrentModem(chosen);
+            if (m_settingsPage)
+                m_settingsPage->general()->setCurrentModem(chosen);
+        });
 
     MainWindow* window = m_window.get();
     connect(window, &MainWindow::modemRequested, this, &Host::chooseModem);
     connect(
-        m_dialup.get(), &DialupService::stateChanged, window, [window](DialupService::State state) {
+        m_dialup.get(), &DialupService::stateChanged, window, [this, window](DialupService::State state) {
             window->setModemChoiceEnabled(state == DialupService::State::Disconnected);
+            if (m_settingsPage)
+                m_settingsPage->general()->setModemChoiceEnabled(
+                    state == DialupService::State::Disconnected);
         });
 }
 

@@ -1,6 +1,7 @@
 #include "HostOptions.h"
 
 #include "LanguageManager.h"
+#include "ModuleCatalog.h"
 #include "ModemSettings.h"
 #include "ModuleCatalog.h"
 

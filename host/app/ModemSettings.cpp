@@ -1,6 +1,7 @@
 #include "ModemSettings.h"
 
-#include <QRegularExpression>
+#include <ConnectionProfile.h>
+
 #include <QSettings>
 
 namespace {
@@ -84,14 +85,5 @@ QString ModemSettings::title(Choice choice)
 
 QString ModemSettings::checkApn(const QString& apn)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$"));
-    if (apn.isEmpty())
-        return tr("Enter the access point name (APN) your operator gives.");
-    if (apn.size() > 100)
-        return tr("An access point name has at most 100 characters.");
-    if (!pattern.match(apn).hasMatch())
-        return tr("An access point name holds only letters, digits, dots and hyphens, and "
-                  "starts and ends with a letter or digit.");
-    return QString();
+    return ConnectionProfile::apnError(apn);
 }

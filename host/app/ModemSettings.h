@@ -24,7 +24,6 @@ public:
     // The choice in words, in the current language.
     static QString title(Choice choice);
 
-    // Empty when apn can be used, else why not. An access point name is a host name of sorts:
-    // letters, digits, dots and hyphens, at most 100 characters.
+    // Empty when apn can be used, else why not: the rule of the connection profiles.
     static QString checkApn(const QString& apn);
 };

@@ -44,6 +44,7 @@ void SettingsPage::showUpdateSettings()
 {
     m_general->reloadUpdateSettings();
     showTab(Tab::General);
+    emit viewRequested();
 }
 
 void SettingsPage::retranslate()

@@ -31,8 +31,13 @@ public:
     void retranslate();
 
 public slots:
-    // For the update library's settings entry, which finds the page by its object name.
+    // For the update library's settings entry, which finds the page by its object name: the
+    // general tab, brought into view.
     void showUpdateSettings();
+
+signals:
+    // The page asks to be brought into view.
+    void viewRequested();
 
 protected:
     void changeEvent(QEvent* event) override;

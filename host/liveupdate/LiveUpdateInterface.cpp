@@ -18,6 +18,18 @@ bool haveWidgets(const char* function)
     return false;
 }
 
+// A host with a settings page keeps the update settings there, with the rest of its settings.
+bool showHostSettingsPage()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        QWidget* page = window->findChild<QWidget*>(QStringLiteral("settingsContent"));
+        if (page && QMetaObject::invokeMethod(page, "showUpdateSettings"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void CheckNewVersion()
@@ -43,6 +55,8 @@ void CheckNewVersion()
 void ShowSysSettingDlg()
 {
     if (!haveWidgets("ShowSysSettingDlg"))
+        return;
+    if (showHostSettingsPage())
         return;
 
     // The host's organisation and application names choose where this is kept.

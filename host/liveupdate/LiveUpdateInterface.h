@@ -9,6 +9,8 @@ extern "C" {
 // Compares the running version with the version file in the plugin library path and tells the
 // user the result.
 Q_DECL_EXPORT void CheckNewVersion();
-// Lets the user edit the settings of the automatic update check.
+// Lets the user edit the settings of the automatic update check: on the host's settings page
+// when it has one (a widget named "settingsContent" with a showUpdateSettings() slot), else in
+// a dialog of its own.
 Q_DECL_EXPORT void ShowSysSettingDlg();
 }
