@@ -158,11 +158,11 @@ void SystemSimPin::answered(Action action, const QDBusMessage& reply)
             emit succeeded(action);
             return;
         }
-        if (DBusCall::isError(reply, QStringLiteral("SimPuk")) || isBlocked()) {
+        // A wrong PUK leaves the card blocked: that is the wrong code, not a new block.
+        if (action != Action::Unblock
+            && (DBusCall::isError(reply, QStringLiteral("SimPuk")) || isBlocked())) {
             emit failed(action, Failure::Blocked,
-                action == Action::Unblock
-                    ? tr("The PUK is wrong; %n tries left.", nullptr, pukRetries())
-                    : tr("The PIN was wrong too often. The SIM card is blocked; enter its PUK."));
+                tr("The PIN was wrong too often. The SIM card is blocked; enter its PUK."));
         } else if (DBusCall::isError(reply, QStringLiteral("IncorrectPassword"))) {
             const bool puk = action == Action::Unblock;
             const int retries = puk ? pukRetries() : pinRetries();

@@ -161,7 +161,8 @@ void tst_HostProcess::screenshotShowsTheConnection()
 void tst_HostProcess::screenshotShowsTheChosenPage()
 {
     QVector<QImage> images;
-    for (const QString& page : { QString(), QStringLiteral("sms"), QStringLiteral("phonebook") }) {
+    for (const QString& page : { QString(), QStringLiteral("sms"), QStringLiteral("phonebook"),
+             QStringLiteral("settings") }) {
         QStringList arguments { QStringLiteral("--lang"), QStringLiteral("en") };
         if (!page.isEmpty())
             arguments += { QStringLiteral("--page"), page };
@@ -171,6 +172,8 @@ void tst_HostProcess::screenshotShowsTheChosenPage()
     QVERIFY(images.at(0) != images.at(1));
     QVERIFY(images.at(0) != images.at(2));
     QVERIFY(images.at(1) != images.at(2));
+    QVERIFY(images.at(0) != images.at(3));
+    QCOMPARE(images.at(3).size(), images.at(0).size());
 }
 
 void tst_HostProcess::screenshotFollowsTheScreensScale_data()

@@ -1,0 +1,331 @@
+#include "DialupService.h"
+#include "GeneralSection.h"
+#include "ProfileDialog.h"
+#include "ProfilesSection.h"
+#include "SettingsPage.h"
+
+#include <ConnectionProfiles.h>
+#include <NetworkSelection.h>
+#include <SimPin.h>
+#include <UpdateSettings.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString Password = QStringLiteral("Pa55-w0rd_secret");
+
+} // namespace
+
+// The settings module's page on the simulated modem, driven as a user does: the profile editor,
+// the network scan, the SIM's PIN, and the update settings that the update library opens here.
+class tst_SettingsPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void addsAndEditsAProfile();
+    void editorRefusesInvalidValues_data();
+    void editorRefusesInvalidValues();
+    void choosesANetworkFromAScan();
+    void cancelsAScan();
+    void switchesThePinOnAndChangesIt();
+    void updateSettingsOpenThePage();
+
+private:
+    template <typename T>
+    T* child(const char* name) const
+    {
+        T* widget = m_page->findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qWarning("no widget named %s", name);
+        return widget;
+    }
+    ProfileDialog* openEditor(const char* button);
+    void click(const char* button);
+
+    std::unique_ptr<DialupService> m_dialup;
+    std::unique_ptr<QWidget> m_window;
+    SettingsPage* m_page = nullptr;
+};
+
+void tst_SettingsPage::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("dialharbor-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_SettingsPage"));
+    qRegisterMetaType<SimPin::Action>();
+}
+
+void tst_SettingsPage::init()
+{
+    QSettings().clear();
+    m_dialup = std::make_unique<DialupService>();
+    m_dialup->simulation()->setStepInterval(10);
+    m_window = std::make_unique<QWidget>();
+    m_page = new SettingsPage(m_dialup.get(), m_window.get());
+    m_page->profiles()->setDefaultApn(QStringLiteral("web.operator.example"));
+    m_window->resize(760, 560);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void tst_SettingsPage::cleanup()
+{
+    m_window.reset();
+    m_dialup.reset();
+    // No secret reached the settings file.
+    QSettings settings;
+    settings.sync();
+    QFile file(settings.fileName());
+    if (file.open(QIODevice::ReadOnly))
+        QVERIFY(!file.readAll().contains(Password.toUtf8()));
+}
+
+void tst_SettingsPage::click(const char* button)
+{
+    auto* widget = child<QAbstractButton>(button);
+    QVERIFY(widget);
+    QVERIFY2(widget->isEnabled(), button);
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+ProfileDialog* tst_SettingsPage::openEditor(const char* button)
+{
+    click(button);
+    auto* dialog = m_page->findChild<ProfileDialog*>();
+    if (dialog && !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    return dialog;
+}
+
+void tst_SettingsPage::addsAndEditsAProfile()
+{
+    m_page->showTab(SettingsPage::Tab::Profiles);
+    ProfileDialog* dialog = openEditor("addProfileButton");
+    QVERIFY(dialog);
+    // The first profile starts from the customized access point.
+    auto* apn = dialog->findChild<QLineEdit*>(QStringLiteral("profileApn"));
+    QCOMPARE(apn->text(), QStringLiteral("web.operator.example"));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("profileName"));
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("Work"));
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("profileUser")), "alice");
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("profilePassword")), Password);
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QTRY_VERIFY(!m_page->findChild<ProfileDialog*>());
+
+    auto* list = child<QTreeWidget>("profileList");
+    QTRY_COMPARE(list->topLevelItemCount(), 1);
+    QTreeWidgetItem* item = list->topLevelItem(0);
+    // The only profile is the one in use.
+    QCOMPARE(item->text(0), QStringLiteral("Work (in use)"));
+    QCOMPARE(item->text(1), QStringLiteral("web.operator.example"));
+    QCOMPARE(item->text(2), QStringLiteral("alice"));
+    ConnectionProfiles* profiles = m_dialup->backend()->profiles();
+    QCOMPARE(profiles->preferred(), profiles->profiles().constFirst().uuid);
+    QVERIFY(!child<QPushButton>("useProfileButton")->isEnabled());
+
+    // A second profile can be put in use instead; the editor opens on the chosen one.
+    dialog = openEditor("addProfileButton");
+    QVERIFY(dialog);
+    QVERIFY(dialog->findChild<QLineEdit*>(QStringLiteral("profileApn"))->text().isEmpty());
+    name = dialog->findChild<QLineEdit*>(QStringLiteral("profileName"));
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("Abroad"));
+    QTest::keyClicks(
+        dialog->findChild<QLineEdit*>(QStringLiteral("profileApn")), "roaming.example");
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QTRY_VERIFY(!m_page->findChild<ProfileDialog*>());
+    QTRY_COMPARE(list->topLevelItemCount(), 2);
+    list->setCurrentItem(list->topLevelItem(0));
+    QCOMPARE(list->currentItem()->text(0), QStringLiteral("Abroad"));
+    click("useProfileButton");
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Abroad (in use)"));
+    QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Work"));
+
+    list->setCurrentItem(list->topLevelItem(1));
+    dialog = openEditor("editProfileButton");
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("profileName"))->text(),
+        QStringLiteral("Work"));
+    // The password is never shown again, only said to be kept.
+    auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("profilePassword"));
+    QVERIFY(password->text().isEmpty());
+    QVERIFY(!dialog->password().has_value());
+    apn = dialog->findChild<QLineEdit*>(QStringLiteral("profileApn"));
+    apn->clear();
+    QTest::keyClicks(apn, "internet.example");
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QTRY_COMPARE(list->topLevelItem(1)->text(1), QStringLiteral("internet.example"));
+    QCOMPARE(profiles->profiles().size(), 2);
+}
+
+void tst_SettingsPage::editorRefusesInvalidValues_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("apn");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no name") << QString() << "internet" << "Enter a name for the profile.";
+    QTest::newRow("apn with a space")
+        << "Home" << "my apn" << "The access point name must not contain spaces.";
+    QTest::newRow("name taken") << "work" << "internet"
+                                << "There is already a profile named “work”.";
+}
+
+void tst_SettingsPage::editorRefusesInvalidValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, apn);
+    QFETCH(QString, message);
+    ConnectionProfiles* profiles = m_dialup->backend()->profiles();
+    ConnectionProfile existing;
+    existing.name = QStringLiteral("Work");
+    existing.apn = QStringLiteral("internet");
+    profiles->save(existing, std::nullopt);
+    QCOMPARE(profiles->profiles().size(), 1);
+
+    ProfileDialog* dialog = openEditor("addProfileButton");
+    QVERIFY(dialog);
+    auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("profileName"));
+    auto* apnField = dialog->findChild<QLineEdit*>(QStringLiteral("profileApn"));
+    nameField->setText(name);
+    apnField->setText(apn);
+    QTest::keyClick(dialog, Qt::Key_Return);
+    auto* error = dialog->findChild<QLabel*>(QStringLiteral("profileError"));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(error->isVisible());
+    QCOMPARE(error->text(), message);
+    dialog->reject();
+    QCOMPARE(profiles->profiles().size(), 1);
+}
+
+void tst_SettingsPage::choosesANetworkFromAScan()
+{
+    m_page->showTab(SettingsPage::Tab::Network);
+    QCOMPARE(child<QLabel>("networkOperator")->text(), QStringLiteral("Harbor Mobile"));
+    QCOMPARE(child<QLabel>("networkTechnology")->text(), QStringLiteral("4G"));
+    QCOMPARE(child<QLabel>("networkSignal")->text(), QStringLiteral("80 %"));
+    QVERIFY(!child<QPushButton>("networkScanButton")->isEnabled());
+
+    click("networkManual");
+    click("networkScanButton");
+    QVERIFY(child<QProgressBar>("networkProgress")->isVisible());
+    QVERIFY(child<QPushButton>("networkCancelButton")->isVisible());
+    auto* list = child<QTreeWidget>("networkList");
+    QTRY_COMPARE(list->topLevelItemCount(), 3);
+    QVERIFY(!child<QProgressBar>("networkProgress")->isVisible());
+    QCOMPARE(child<QLabel>("networkMessage")->text(), QStringLiteral("3 networks found."));
+    // A network that refuses this SIM cannot be chosen.
+    QVERIFY(!(list->topLevelItem(2)->flags() & Qt::ItemIsEnabled));
+
+    list->setCurrentItem(list->topLevelItem(1));
+    click("networkRegisterButton");
+    QTRY_COMPARE(child<QLabel>("networkOperator")->text(), QStringLiteral("Lighthouse Telecom"));
+    QCOMPARE(child<QLabel>("networkTechnology")->text(), QStringLiteral("3G"));
+    QCOMPARE(child<QLabel>("networkMessage")->text(),
+        QStringLiteral("Registered on the chosen network."));
+    QVERIFY(!m_dialup->backend()->networks()->isAutomatic());
+
+    click("networkAutomatic");
+    click("networkRegisterButton");
+    QTRY_VERIFY(m_dialup->backend()->networks()->isAutomatic());
+    QCOMPARE(child<QLabel>("networkOperator")->text(), QStringLiteral("Harbor Mobile"));
+}
+
+void tst_SettingsPage::cancelsAScan()
+{
+    m_page->showTab(SettingsPage::Tab::Network);
+    click("networkManual");
+    click("networkScanButton");
+    click("networkCancelButton");
+    QCOMPARE(child<QLabel>("networkMessage")->text(), QStringLiteral("The search was cancelled."));
+    QVERIFY(!child<QProgressBar>("networkProgress")->isVisible());
+    QVERIFY(child<QPushButton>("networkScanButton")->isEnabled());
+    QTest::qWait(50);
+    QCOMPARE(child<QTreeWidget>("networkList")->topLevelItemCount(), 0);
+}
+
+void tst_SettingsPage::switchesThePinOnAndChangesIt()
+{
+    m_page->showTab(SettingsPage::Tab::SimPin);
+    auto* state = child<QLabel>("simState");
+    QCOMPARE(state->text(), QStringLiteral("The SIM card does not ask for a PIN. 3 PIN tries left."));
+    QVERIFY(!child<QPushButton>("changePinButton")->isEnabled());
+
+    click("askPinAtStart");
+    auto* lockPin = child<QLineEdit>("lockPin");
+    QTest::keyClicks(lockPin, "2468");
+    click("applyPinLockButton");
+    // The code leaves the field as soon as it is sent.
+    QVERIFY(lockPin->text().isEmpty());
+    QCOMPARE(state->text(),
+        QStringLiteral("The SIM card asks for its PIN when the modem starts. 3 PIN tries left."));
+
+    // Letters never get into a PIN field; a wrong current PIN costs a try.
+    auto* current = child<QLineEdit>("currentPin");
+    QTest::keyClicks(current, "12ab34");
+    QCOMPARE(current->text(), QStringLiteral("1234"));
+    QTest::keyClicks(child<QLineEdit>("newPin"), "97531");
+    QTest::keyClicks(child<QLineEdit>("repeatPin"), "97531");
+    click("changePinButton");
+    QCOMPARE(child<QLabel>("simMessage")->text(),
+        QStringLiteral("The PIN is wrong; 2 tries left."));
+    QVERIFY(current->text().isEmpty());
+
+    QTest::keyClicks(current, "2468");
+    QTest::keyClicks(child<QLineEdit>("newPin"), "97531");
+    QTest::keyClicks(child<QLineEdit>("repeatPin"), "97530");
+    click("changePinButton");
+    QCOMPARE(child<QLabel>("simMessage")->text(), QStringLiteral("The two new PINs differ."));
+    QTest::keyClicks(child<QLineEdit>("repeatPin"), "97531");
+    click("changePinButton");
+    QCOMPARE(child<QLabel>("simMessage")->text(), QStringLiteral("The PIN was changed."));
+    for (const char* field : { "currentPin", "newPin", "repeatPin" })
+        QVERIFY(child<QLineEdit>(field)->text().isEmpty());
+    QVERIFY(!child<QWidget>("unblockBox")->isVisible());
+}
+
+void tst_SettingsPage::updateSettingsOpenThePage()
+{
+    QLibrary library(QStringLiteral(LIVEUPDATE_LIBRARY));
+    QVERIFY2(library.load(), qPrintable(library.errorString()));
+    using ShowSysSettingDlg = void (*)();
+    auto show = reinterpret_cast<ShowSysSettingDlg>(library.resolve("ShowSysSettingDlg"));
+    QVERIFY(show);
+    QSignalSpy viewRequested(m_page, &SettingsPage::viewRequested);
+    m_page->showTab(SettingsPage::Tab::Profiles);
+
+    // No dialog of its own: the page shows its general tab instead, and returns at once.
+    show();
+    QCOMPARE(viewRequested.count(), 1);
+    QCOMPARE(child<QTabWidget>("settingsTabs")->currentWidget(), m_page->general());
+    QVERIFY(!QApplication::activeModalWidget());
+
+    auto* check = child<QCheckBox>("updateCheckAutomatically");
+    QVERIFY(check->isChecked());
+    click("updateCheckAutomatically");
+    QVERIFY(!UpdateSettings::load(QSettings()).checkAutomatically());
+    QVERIFY(!child<QWidget>("updateIntervalDays")->isEnabled());
+}
+
+QTEST_MAIN(tst_SettingsPage)
+#include "tst_SettingsPage.moc"
