@@ -36,9 +36,8 @@ GeneralSection::GeneralSection(QWidget* parent)
     m_intervalDays->setObjectName(QStringLiteral("updateIntervalDays"));
     m_message->setObjectName(QStringLiteral("generalMessage"));
     m_message->setWordWrap(true);
-    for (const ModemSettings::Choice choice :
-        { ModemSettings::Choice::Auto, ModemSettings::Choice::Simulated,
-            ModemSettings::Choice::System })
+    for (const ModemSettings::Choice choice : { ModemSettings::Choice::Auto,
+             ModemSettings::Choice::Simulated, ModemSettings::Choice::System })
         m_modem->addItem(QString(), QVariant::fromValue(int(choice)));
     for (const LanguageManager::Language& language : LanguageManager::languages())
         m_language->addItem(language.nativeName, language.code);

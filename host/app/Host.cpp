@@ -4,6 +4,7 @@
 #include "ConnectionIndicator.h"
 #include "ConnectionStatusLabel.h"
 #include "DialupService.h"
+#include "GeneralSection.h"
 #include "HelpMenuActions.h"
 #include "LanguageManager.h"
 #include "MainFrameService.h"
@@ -14,11 +15,10 @@
 #include "ModulePage.h"
 #include "PanelPage.h"
 #include "PanelPlugin.h"
+#include "ProfilesSection.h"
 #include "SettingsPage.h"
 #include "StatusBarService.h"
 #include "StringTable.h"
-#include "GeneralSection.h"
-#include "ProfilesSection.h"
 
 #include <ConnectionProfile.h>
 #include <StandardConfigParse.h>
@@ -281,8 +281,8 @@ void Host::createServices()
     connect(window, &MainWindow::languageRequested, this, &Host::chooseLanguage);
     connect(m_settingsPage, &SettingsPage::viewRequested, this,
         [this] { m_mainToolbar->showModule(ModuleCatalog::Module::Settings); });
-    connect(m_settingsPage->general(), &GeneralSection::languageRequested, this,
-        &Host::chooseLanguage);
+    connect(
+        m_settingsPage->general(), &GeneralSection::languageRequested, this, &Host::chooseLanguage);
     connect(m_languages.get(), &LanguageManager::languageChanged, m_settingsPage->general(),
         &GeneralSection::setCurrentLanguage);
     connect(m_statusBar.get(), &StatusBarService::statusBarShownChanged, window,
@@ -313,8 +313,8 @@ void Host::startModem()
     GeneralSection* general = m_settingsPage->general();
     general->setCurrentModem(choice);
     connect(general, &GeneralSection::modemRequested, this, &Host::chooseModem);
-    connect(m_modem.get(), &ModemController::choiceChanged, this,
-        [this](ModemSettings::Choice chosen) {
+    connect(
+        m_modem.get(), &ModemController::choiceChanged, this, [this](ModemSettings::Choice chosen) {
             m_window->setCurrentModem(chosen);
             if (m_settingsPage)
                 m_settingsPage->general()->setCurrentModem(chosen);
@@ -322,8 +322,8 @@ void Host::startModem()
 
     MainWindow* window = m_window.get();
     connect(window, &MainWindow::modemRequested, this, &Host::chooseModem);
-    connect(
-        m_dialup.get(), &DialupService::stateChanged, window, [this, window](DialupService::State state) {
+    connect(m_dialup.get(), &DialupService::stateChanged, window,
+        [this, window](DialupService::State state) {
             window->setModemChoiceEnabled(state == DialupService::State::Disconnected);
             if (m_settingsPage)
                 m_settingsPage->general()->setModemChoiceEnabled(

@@ -1,7 +1,6 @@
 #include "HostOptions.h"
 
 #include "LanguageManager.h"
-#include "ModuleCatalog.h"
 #include "ModemSettings.h"
 #include "ModuleCatalog.h"
 

@@ -109,8 +109,8 @@ void NetworkSection::setNetworks(NetworkSelection* networks)
                 false);
             updateButtons();
         });
-        connect(m_networks, &NetworkSelection::registrationFailed, this,
-            [this](const QString& text) {
+        connect(
+            m_networks, &NetworkSelection::registrationFailed, this, [this](const QString& text) {
                 showMessage(tr("The registration failed: %1").arg(text), true);
                 updateButtons();
             });
@@ -159,8 +159,8 @@ void NetworkSection::updateButtons()
     m_scan->setEnabled(available && !scanning && !registering && m_manual->isChecked());
     m_cancel->setVisible(scanning);
     m_progress->setVisible(scanning || registering);
-    const bool chosen = m_list->currentItem()
-        && m_list->currentItem()->data(0, CodeRole).toString().size() > 0;
+    const bool chosen
+        = m_list->currentItem() && m_list->currentItem()->data(0, CodeRole).toString().size() > 0;
     m_register->setEnabled(
         available && !scanning && !registering && (m_automatic->isChecked() || chosen));
 }

@@ -17,8 +17,8 @@ class ProfileDialog : public QDialog {
 
 public:
     // takenNames: the names of the other profiles, which this one must not repeat.
-    ProfileDialog(const ConnectionProfile& profile, const QStringList& takenNames,
-        QWidget* parent = nullptr);
+    ProfileDialog(
+        const ConnectionProfile& profile, const QStringList& takenNames, QWidget* parent = nullptr);
     ~ProfileDialog() override;
 
     ConnectionProfile profile() const;

@@ -7,6 +7,7 @@
 #include "SimPinSection.h"
 
 #include <QEvent>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -21,10 +22,17 @@ SettingsPage::SettingsPage(DialupService* dialup, QWidget* parent)
 {
     setObjectName(QStringLiteral("settingsContent"));
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
-    m_tabs->addTab(m_profiles, QString());
-    m_tabs->addTab(m_network, QString());
-    m_tabs->addTab(m_simPin, QString());
-    m_tabs->addTab(m_general, QString());
+    // Each tab scrolls on its own, so that the page never makes the window larger than the
+    // panel needs.
+    for (QWidget* section : { static_cast<QWidget*>(m_profiles), static_cast<QWidget*>(m_network),
+             static_cast<QWidget*>(m_simPin), static_cast<QWidget*>(m_general) }) {
+        auto* scroll = new QScrollArea(m_tabs);
+        scroll->setObjectName(section->objectName() + QStringLiteral("Scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(section);
+        m_tabs->addTab(scroll, QString());
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tabs);
@@ -33,6 +41,12 @@ SettingsPage::SettingsPage(DialupService* dialup, QWidget* parent)
         connect(m_dialup, &DialupService::backendChanged, this, &SettingsPage::follow);
     follow();
     retranslate();
+}
+
+QWidget* SettingsPage::currentSection() const
+{
+    auto* scroll = qobject_cast<QScrollArea*>(m_tabs->currentWidget());
+    return scroll ? scroll->widget() : nullptr;
 }
 
 void SettingsPage::showTab(Tab tab)

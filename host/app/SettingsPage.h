@@ -27,6 +27,7 @@ public:
     SimPinSection* simPin() const { return m_simPin; }
     GeneralSection* general() const { return m_general; }
 
+    QWidget* currentSection() const;
     void showTab(Tab tab);
     void retranslate();
 

@@ -169,8 +169,9 @@ void SimPinSection::showState()
                 nullptr, tries)
             : tr("The SIM card is blocked. Enter the PUK from your operator.");
     } else {
-        state = m_simPin->isPinEnabled() ? tr("The SIM card asks for its PIN when the modem starts.")
-                                         : tr("The SIM card does not ask for a PIN.");
+        state = m_simPin->isPinEnabled()
+            ? tr("The SIM card asks for its PIN when the modem starts.")
+            : tr("The SIM card does not ask for a PIN.");
         const int tries = m_simPin->pinRetries();
         if (tries >= 0)
             state += QLatin1Char(' ') + tr("%n PIN tries left.", nullptr, tries);

@@ -175,8 +175,8 @@ void SystemNetworks::scan()
                     network.name = network.code;
                 network.availability
                     = availabilityFrom(result.value(QStringLiteral("status")).toUInt());
-                network.technology = technologyFrom(
-                    result.value(QStringLiteral("access-technology")).toUInt());
+                network.technology
+                    = technologyFrom(result.value(QStringLiteral("access-technology")).toUInt());
                 if (!network.code.isEmpty())
                     networks.append(network);
             }
@@ -201,8 +201,8 @@ void SystemNetworks::registerOn(const QString& code)
         return;
     }
     m_registering = true;
-    call(DBusCall::method(ModemManager, m_modemPath, Modem3gppInterface,
-             QStringLiteral("Register"), { code }),
+    call(DBusCall::method(
+             ModemManager, m_modemPath, Modem3gppInterface, QStringLiteral("Register"), { code }),
         m_timeout, [this, code](const QDBusMessage& reply) {
             m_registering = false;
             if (!succeeded(reply)) {

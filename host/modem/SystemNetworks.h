@@ -45,8 +45,8 @@ private slots:
     void onPropertiesChanged(const QDBusMessage& message);
 
 private:
-    void call(const QDBusMessage& message, int timeout,
-        std::function<void(const QDBusMessage&)> done);
+    void call(
+        const QDBusMessage& message, int timeout, std::function<void(const QDBusMessage&)> done);
     void readProperties(const QString& interface, const QVariantMap& properties);
     QString errorText(const QDBusMessage& reply) const;
 

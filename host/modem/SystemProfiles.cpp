@@ -54,8 +54,8 @@ SystemProfiles::SystemProfiles(const QDBusConnection& bus, QObject* parent)
     qDBusRegisterMetaType<QMap<QString, QVariantMap>>();
     if (!m_bus.isConnected())
         return;
-    for (const QString& signal : { QStringLiteral("NewConnection"),
-             QStringLiteral("ConnectionRemoved") }) {
+    for (const QString& signal :
+        { QStringLiteral("NewConnection"), QStringLiteral("ConnectionRemoved") }) {
         m_bus.connect(NetworkManager, SettingsPath, SettingsInterface, signal, this,
             SLOT(onSettingsChanged()));
     }
@@ -116,8 +116,7 @@ void SystemProfiles::readNext(quint64 generation, QStringList paths,
     }
     const QString path = paths.takeFirst();
     call(DBusCall::method(NetworkManager, path, ProfileInterface, QStringLiteral("GetSettings")),
-        false,
-        [this, generation, path, paths, profiles, found](const QDBusMessage& reply) mutable {
+        false, [this, generation, path, paths, profiles, found](const QDBusMessage& reply) mutable {
             if (generation != m_generation)
                 return;
             const Settings settings = settingsFrom(reply);

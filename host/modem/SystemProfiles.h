@@ -33,8 +33,8 @@ private slots:
 private:
     using Settings = QMap<QString, QVariantMap>;
 
-    void call(const QDBusMessage& message, bool forUser,
-        std::function<void(const QDBusMessage&)> done);
+    void call(
+        const QDBusMessage& message, bool forUser, std::function<void(const QDBusMessage&)> done);
     void readNext(quint64 generation, QStringList paths, QVector<ConnectionProfile> profiles,
         QMap<QString, QString> found);
     void update(const QString& uuid, const QString& path, const ConnectionProfile& profile,

@@ -144,8 +144,8 @@ void SystemSimPin::send(Action action, const QString& method, const QVariantList
     if (m_busy)
         return;
     m_busy = true;
-    call(DBusCall::method(ModemManager, m_simPath, SimInterface, method, arguments),
-        m_userTimeout, [this, action](const QDBusMessage& reply) { answered(action, reply); });
+    call(DBusCall::method(ModemManager, m_simPath, SimInterface, method, arguments), m_userTimeout,
+        [this, action](const QDBusMessage& reply) { answered(action, reply); });
 }
 
 // The card has counted the try either way: the lock and the tries left are read again before

@@ -37,8 +37,8 @@ private slots:
     void onPropertiesChanged(const QDBusMessage& message);
 
 private:
-    void call(const QDBusMessage& message, int timeout,
-        std::function<void(const QDBusMessage&)> done);
+    void call(
+        const QDBusMessage& message, int timeout, std::function<void(const QDBusMessage&)> done);
     void send(Action action, const QString& method, const QVariantList& arguments);
     void readState(std::function<void()> then);
     void readProperties(const QString& interface, const QVariantMap& properties);

@@ -71,6 +71,57 @@
     </message>
 </context>
 <context>
+    <name>ConnectionProfile</name>
+    <message>
+        <source>Enter a name for the profile.</source>
+        <translation>Geben Sie einen Namen für das Profil ein.</translation>
+    </message>
+    <message>
+        <source>The name is too long: at most %1 characters.</source>
+        <translation>Der Name ist zu lang: höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The name contains a control character.</source>
+        <translation>Der Name enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>Enter the access point name (APN) that your operator gives.</source>
+        <translation>Geben Sie den Zugangspunkt (APN) ein, den Ihr Anbieter nennt.</translation>
+    </message>
+    <message>
+        <source>The access point name is too long: at most %1 characters.</source>
+        <translation>Der Zugangspunkt ist zu lang: höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The access point name must not contain spaces.</source>
+        <translation>Der Zugangspunkt darf keine Leerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The access point name may contain only letters A to Z, digits and the characters . - _ @, not “%1”.</source>
+        <translation>Der Zugangspunkt darf nur die Buchstaben A bis Z, Ziffern und die Zeichen . - _ @ enthalten, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The parts of the access point name between the dots must not be empty.</source>
+        <translation>Die Teile des Zugangspunkts zwischen den Punkten dürfen nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>The user name is too long: at most %1 characters.</source>
+        <translation>Der Benutzername ist zu lang: höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The user name contains a control character.</source>
+        <translation>Der Benutzername enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The password is too long: at most %1 characters.</source>
+        <translation>Das Passwort ist zu lang: höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The password contains a control character.</source>
+        <translation>Das Passwort enthält ein Steuerzeichen.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionStatusLabel</name>
     <message>
         <source>Not connected</source>
@@ -142,6 +193,45 @@
     <message>
         <source>The database %1 reported an error: %2.</source>
         <translation>Die Datenbank %1 meldet einen Fehler: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>Disconnect first to change the modem.</source>
+        <translation>Trennen Sie zuerst die Verbindung, um das Modem zu wechseln.</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message>
+        <source>&amp;Modem to use:</source>
+        <translation>&amp;Verwendetes Modem:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the program:</source>
+        <translation>&amp;Sprache des Programms:</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>&amp;Check for a new version automatically</source>
+        <translation>Automatisch nach einer neuen Version &amp;suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Interval in days:</source>
+        <translation>&amp;Abstand in Tagen:</translation>
+    </message>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -315,6 +405,12 @@
     <message>
         <source>Unknown page “%1”; choose one of %2.</source>
         <translation>Unbekannte Seite „%1“; wählen Sie eine von %2.</translation>
+        <source>Start on the page of &lt;module&gt;: sms, phonebook, charge or settings.</source>
+        <translation>Auf der Seite von &lt;module&gt; starten: sms, phonebook, charge oder settings.</translation>
+    </message>
+    <message>
+        <source>Unknown page “%1”; choose one of sms, phonebook, charge, settings.</source>
+        <translation>Unbekannte Seite „%1“; wählen Sie sms, phonebook, charge oder settings.</translation>
     </message>
 </context>
 <context>
@@ -481,18 +577,6 @@
         <source>S&amp;ystem Modem</source>
         <translation>Modem des S&amp;ystems</translation>
     </message>
-    <message>
-        <source>Enter the access point name (APN) your operator gives.</source>
-        <translation>Geben Sie den Zugangspunkt (APN) Ihres Netzbetreibers ein.</translation>
-    </message>
-    <message>
-        <source>An access point name has at most 100 characters.</source>
-        <translation>Ein Zugangspunkt hat höchstens 100 Zeichen.</translation>
-    </message>
-    <message>
-        <source>An access point name holds only letters, digits, dots and hyphens, and starts and ends with a letter or digit.</source>
-        <translation>Ein Zugangspunkt enthält nur Buchstaben, Ziffern, Punkte und Bindestriche und beginnt und endet mit einem Buchstaben oder einer Ziffer.</translation>
-    </message>
 </context>
 <context>
     <name>ModuleCatalog</name>
@@ -511,6 +595,139 @@
     <message>
         <source>The connection profiles with access point, user name and password, the choice of network and the PIN of the SIM card.</source>
         <translation>Die Verbindungsprofile mit Zugangspunkt, Benutzername und Passwort, die Wahl des Netzes und die PIN der SIM-Karte.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSection</name>
+    <message>
+        <source>No network was found.</source>
+        <translation>Es wurde kein Netz gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n networks found.</source>
+        <translation>
+            <numerusform>%n Netz gefunden.</numerusform>
+            <numerusform>%n Netze gefunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The scan failed: %1</source>
+        <translation>Die Suche ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The modem chooses the network itself.</source>
+        <translation>Das Modem wählt das Netz selbst.</translation>
+    </message>
+    <message>
+        <source>Registered on the chosen network.</source>
+        <translation>Im gewählten Netz angemeldet.</translation>
+    </message>
+    <message>
+        <source>The registration failed: %1</source>
+        <translation>Die Anmeldung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Anbieter:</translation>
+    </message>
+    <message>
+        <source>Technology:</source>
+        <translation>Technik:</translation>
+    </message>
+    <message>
+        <source>Signal:</source>
+        <translation>Signal:</translation>
+    </message>
+    <message>
+        <source>Choose the network &amp;automatically</source>
+        <translation>Netz &amp;automatisch wählen</translation>
+    </message>
+    <message>
+        <source>Use the network chosen from the &amp;list</source>
+        <translation>Das aus der &amp;Liste gewählte Netz verwenden</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <source>Technology</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation>Verfügbarkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Networks</source>
+        <translation>Nach Netzen &amp;suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Register</source>
+        <translation>&amp;Anmelden</translation>
+    </message>
+    <message>
+        <source>not registered</source>
+        <translation>nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Searching for networks; this can take a minute or two…</source>
+        <translation>Netze werden gesucht; das kann ein, zwei Minuten dauern…</translation>
+    </message>
+    <message>
+        <source>The search was cancelled.</source>
+        <translation>Die Suche wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Registering on %1…</source>
+        <translation>Anmeldung bei %1…</translation>
+    </message>
+    <message>
+        <source>Registering automatically…</source>
+        <translation>Automatische Anmeldung…</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>verfügbar</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>aktuell</translation>
+    </message>
+    <message>
+        <source>forbidden</source>
+        <translation>gesperrt</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSelection</name>
+    <message>
+        <source>2G</source>
+        <translation>2G</translation>
+    </message>
+    <message>
+        <source>3G</source>
+        <translation>3G</translation>
+    </message>
+    <message>
+        <source>4G</source>
+        <translation>4G</translation>
+    </message>
+    <message>
+        <source>5G</source>
+        <translation>5G</translation>
     </message>
 </context>
 <context>
@@ -573,6 +790,113 @@
     <message>
         <source>The modem cannot send codes to the network.</source>
         <translation>Das Modem kann keine Codes an das Netz senden.</translation>
+    <name>ProfileDialog</name>
+    <message>
+        <source>Let every user of this computer use the password</source>
+        <translation>Das Passwort allen Benutzern dieses Computers überlassen</translation>
+    </message>
+    <message>
+        <source>New Profile</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
+        <translation>Sonst bewahrt der Schlüsselbund Ihrer Arbeitsumgebung das Passwort auf und fragt danach, wenn er keines hat.</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Access point (APN):</source>
+        <translation>&amp;Zugangspunkt (APN):</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>There is already a profile named “%1”.</source>
+        <translation>Es gibt schon ein Profil namens „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilesSection</name>
+    <message>
+        <source>The profile was deleted.</source>
+        <translation>Das Profil wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The connection profiles hold the access point (APN) and, where the operator asks for one, the login. The profile marked as in use is the one the connect button dials.</source>
+        <translation>Die Verbindungsprofile enthalten den Zugangspunkt (APN) und, wo der Anbieter sie verlangt, die Anmeldedaten. Das als verwendet markierte Profil wählt die Verbindungstaste.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Access point</source>
+        <translation>Zugangspunkt</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Use for Connecting</source>
+        <translation>Zum &amp;Verbinden verwenden</translation>
+    </message>
+    <message>
+        <source>%1 (in use)</source>
+        <translation>%1 (verwendet)</translation>
+    </message>
+    <message>
+        <source>Mobile broadband</source>
+        <translation>Mobiles Breitband</translation>
+    </message>
+    <message>
+        <source>Adding the profile “%1”…</source>
+        <translation>Das Profil „%1“ wird hinzugefügt…</translation>
+    </message>
+    <message>
+        <source>Saving the profile “%1”…</source>
+        <translation>Das Profil „%1“ wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>The profile was saved.</source>
+        <translation>Das Profil wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message>
+        <source>Delete the profile “%1”?</source>
+        <translation>Das Profil „%1“ löschen?</translation>
     </message>
 </context>
 <context>
@@ -589,6 +913,157 @@
         <source>IDS_PLUGIN_NAME</source>
         <extracomment>Name of the settings module</extracomment>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <source>SIM PIN</source>
+        <translation>SIM-PIN</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>SimPin</name>
+    <message>
+        <source>Enter the PIN.</source>
+        <translation>Geben Sie die PIN ein.</translation>
+    </message>
+    <message>
+        <source>A PIN has digits only.</source>
+        <translation>Eine PIN besteht nur aus Ziffern.</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>Eine PIN hat 4 bis 8 Ziffern.</translation>
+    </message>
+    <message>
+        <source>Enter the PUK.</source>
+        <translation>Geben Sie die PUK ein.</translation>
+    </message>
+    <message>
+        <source>A PUK has 8 digits.</source>
+        <translation>Eine PUK hat 8 Ziffern.</translation>
+    </message>
+</context>
+<context>
+    <name>SimPinSection</name>
+    <message>
+        <source>The SIM card now asks for its PIN when the modem starts.</source>
+        <translation>Die SIM-Karte fragt jetzt beim Start des Modems nach ihrer PIN.</translation>
+    </message>
+    <message>
+        <source>The SIM card no longer asks for its PIN.</source>
+        <translation>Die SIM-Karte fragt nicht mehr nach ihrer PIN.</translation>
+    </message>
+    <message>
+        <source>The PIN was changed.</source>
+        <translation>Die PIN wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The SIM card is unblocked and has its new PIN.</source>
+        <translation>Die SIM-Karte ist entsperrt und hat ihre neue PIN.</translation>
+    </message>
+    <message>
+        <source>PIN at start</source>
+        <translation>PIN beim Start</translation>
+    </message>
+    <message>
+        <source>&amp;Ask for the PIN when the modem starts</source>
+        <translation>Beim Start des Modems nach der PIN &amp;fragen</translation>
+    </message>
+    <message>
+        <source>Current &amp;PIN:</source>
+        <translation>Aktuelle &amp;PIN:</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>Change the PIN</source>
+        <translation>PIN ändern</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent PIN:</source>
+        <translation>A&amp;ktuelle PIN:</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN:</source>
+        <translation>&amp;Neue PIN:</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat the new PIN:</source>
+        <translation>Neue PIN &amp;wiederholen:</translation>
+    </message>
+    <message>
+        <source>&amp;Change PIN</source>
+        <translation>PIN ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>Unblock the SIM card</source>
+        <translation>SIM-Karte entsperren</translation>
+    </message>
+    <message>
+        <source>P&amp;UK:</source>
+        <translation>P&amp;UK:</translation>
+    </message>
+    <message>
+        <source>N&amp;ew PIN:</source>
+        <translation>N&amp;eue PIN:</translation>
+    </message>
+    <message>
+        <source>Rep&amp;eat the new PIN:</source>
+        <translation>Neue PIN w&amp;iederholen:</translation>
+    </message>
+    <message>
+        <source>Un&amp;block</source>
+        <translation>&amp;Entsperren</translation>
+    </message>
+    <message>
+        <source>No SIM card found.</source>
+        <translation>Keine SIM-Karte gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The SIM card is blocked. Enter the PUK from your operator; %n tries left.</source>
+        <translation>
+            <numerusform>Die SIM-Karte ist gesperrt. Geben Sie die PUK Ihres Anbieters ein; noch %n Versuch.</numerusform>
+            <numerusform>Die SIM-Karte ist gesperrt. Geben Sie die PUK Ihres Anbieters ein; noch %n Versuche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked. Enter the PUK from your operator.</source>
+        <translation>Die SIM-Karte ist gesperrt. Geben Sie die PUK Ihres Anbieters ein.</translation>
+    </message>
+    <message>
+        <source>The SIM card asks for its PIN when the modem starts.</source>
+        <translation>Die SIM-Karte fragt beim Start des Modems nach ihrer PIN.</translation>
+    </message>
+    <message>
+        <source>The SIM card does not ask for a PIN.</source>
+        <translation>Die SIM-Karte fragt nicht nach einer PIN.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n PIN tries left.</source>
+        <translation>
+            <numerusform>Noch %n PIN-Versuch.</numerusform>
+            <numerusform>Noch %n PIN-Versuche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>
@@ -650,6 +1125,55 @@
     <message>
         <source>DialHarbor is already running, but does not answer (%1).</source>
         <translation>DialHarbor läuft bereits, antwortet aber nicht (%1).</translation>
+    <name>SimulatedNetworks</name>
+    <message>
+        <source>Harbor Mobile</source>
+        <translation>Harbor Mobile</translation>
+    </message>
+    <message>
+        <source>Lighthouse Telecom</source>
+        <translation>Lighthouse Telecom</translation>
+    </message>
+    <message>
+        <source>Breakwater Networks</source>
+        <translation>Breakwater Networks</translation>
+    </message>
+    <message>
+        <source>The network refused the registration.</source>
+        <translation>Das Netz hat die Anmeldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>No network with the code %1 was found.</source>
+        <translation>Es wurde kein Netz mit dem Code %1 gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedProfiles</name>
+    <message>
+        <source>The profile cannot be saved in %1.</source>
+        <translation>Das Profil kann nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedSimPin</name>
+    <message>
+        <source>The SIM card is blocked. Enter its PUK.</source>
+        <translation>Die SIM-Karte ist gesperrt. Geben Sie ihre PUK ein.</translation>
+    </message>
+    <message>
+        <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
+        <translation>Die PIN war zu oft falsch. Die SIM-Karte ist gesperrt; geben Sie ihre PUK ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The PIN is wrong; %n tries left.</source>
+        <translation>
+            <numerusform>Die PIN ist falsch; noch %n Versuch.</numerusform>
+            <numerusform>Die PIN ist falsch; noch %n Versuche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Switch the PIN check on before changing the PIN.</source>
+        <translation>Schalten Sie die PIN-Abfrage ein, bevor Sie die PIN ändern.</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1379,106 @@
     <message>
         <source>The modem is not ready: it has to be registered with the network.</source>
         <translation>Das Modem ist nicht bereit: Es muss im Netz angemeldet sein.</translation>
+    <name>SystemNetworks</name>
+    <message>
+        <source>The modem went away during the scan.</source>
+        <translation>Das Modem ist während der Suche verschwunden.</translation>
+    </message>
+    <message>
+        <source>The modem went away during the registration.</source>
+        <translation>Das Modem ist während der Anmeldung verschwunden.</translation>
+    </message>
+    <message>
+        <source>No modem found.</source>
+        <translation>Kein Modem gefunden.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to choose the network.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, das Netz zu wählen.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager läuft nicht.</translation>
+    </message>
+    <message>
+        <source>The network refused: %1</source>
+        <translation>Das Netz hat abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemProfiles</name>
+    <message>
+        <source>The profile “%1” no longer exists.</source>
+        <translation>Das Profil „%1“ gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change connection profiles.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Verbindungsprofile zu ändern.</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not answer in time.</source>
+        <translation>NetworkManager hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running.</source>
+        <translation>NetworkManager läuft nicht.</translation>
+    </message>
+    <message>
+        <source>NetworkManager refused: %1</source>
+        <translation>NetworkManager hat abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSimPin</name>
+    <message>
+        <source>The modem has no SIM card.</source>
+        <translation>Das Modem hat keine SIM-Karte.</translation>
+    </message>
+    <message>
+        <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
+        <translation>Die PIN war zu oft falsch. Die SIM-Karte ist gesperrt; geben Sie ihre PUK ein.</translation>
+    </message>
+    <message>
+        <source>The PUK is wrong.</source>
+        <translation>Die PUK ist falsch.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong.</source>
+        <translation>Die PIN ist falsch.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The PUK is wrong; %n tries left.</source>
+        <translation>
+            <numerusform>Die PUK ist falsch; noch %n Versuch.</numerusform>
+            <numerusform>Die PUK ist falsch; noch %n Versuche.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PIN is wrong; %n tries left.</source>
+        <translation>
+            <numerusform>Die PIN ist falsch; noch %n Versuch.</numerusform>
+            <numerusform>Die PIN ist falsch; noch %n Versuche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no SIM card in the modem.</source>
+        <translation>Im Modem steckt keine SIM-Karte.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, die PIN der SIM-Karte zu ändern.</translation>
+    </message>
+    <message>
+        <source>The SIM card refused: %1</source>
+        <translation>Die SIM-Karte hat abgelehnt: %1</translation>
     </message>
 </context>
 <context>

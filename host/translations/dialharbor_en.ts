@@ -71,6 +71,57 @@
     </message>
 </context>
 <context>
+    <name>ConnectionProfile</name>
+    <message>
+        <source>Enter a name for the profile.</source>
+        <translation>Enter a name for the profile.</translation>
+    </message>
+    <message>
+        <source>The name is too long: at most %1 characters.</source>
+        <translation>The name is too long: at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>The name contains a control character.</source>
+        <translation>The name contains a control character.</translation>
+    </message>
+    <message>
+        <source>Enter the access point name (APN) that your operator gives.</source>
+        <translation>Enter the access point name (APN) that your operator gives.</translation>
+    </message>
+    <message>
+        <source>The access point name is too long: at most %1 characters.</source>
+        <translation>The access point name is too long: at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>The access point name must not contain spaces.</source>
+        <translation>The access point name must not contain spaces.</translation>
+    </message>
+    <message>
+        <source>The access point name may contain only letters A to Z, digits and the characters . - _ @, not “%1”.</source>
+        <translation>The access point name may contain only letters A to Z, digits and the characters . - _ @, not “%1”.</translation>
+    </message>
+    <message>
+        <source>The parts of the access point name between the dots must not be empty.</source>
+        <translation>The parts of the access point name between the dots must not be empty.</translation>
+    </message>
+    <message>
+        <source>The user name is too long: at most %1 characters.</source>
+        <translation>The user name is too long: at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>The user name contains a control character.</source>
+        <translation>The user name contains a control character.</translation>
+    </message>
+    <message>
+        <source>The password is too long: at most %1 characters.</source>
+        <translation>The password is too long: at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>The password contains a control character.</source>
+        <translation>The password contains a control character.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionStatusLabel</name>
     <message>
         <source>Not connected</source>
@@ -142,6 +193,45 @@
     <message>
         <source>The database %1 reported an error: %2.</source>
         <translation>The database %1 reported an error: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>Disconnect first to change the modem.</source>
+        <translation>Disconnect first to change the modem.</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message>
+        <source>&amp;Modem to use:</source>
+        <translation>&amp;Modem to use:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the program:</source>
+        <translation>&amp;Language of the program:</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>&amp;Check for a new version automatically</source>
+        <translation>&amp;Check for a new version automatically</translation>
+    </message>
+    <message>
+        <source>&amp;Interval in days:</source>
+        <translation>&amp;Interval in days:</translation>
+    </message>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>The update settings cannot be saved in %1.</translation>
     </message>
 </context>
 <context>
@@ -315,6 +405,12 @@
     <message>
         <source>Unknown page “%1”; choose one of %2.</source>
         <translation>Unknown page “%1”; choose one of %2.</translation>
+        <source>Start on the page of &lt;module&gt;: sms, phonebook, charge or settings.</source>
+        <translation>Start on the page of &lt;module&gt;: sms, phonebook, charge or settings.</translation>
+    </message>
+    <message>
+        <source>Unknown page “%1”; choose one of sms, phonebook, charge, settings.</source>
+        <translation>Unknown page “%1”; choose one of sms, phonebook, charge, settings.</translation>
     </message>
 </context>
 <context>
@@ -481,18 +577,6 @@
         <source>S&amp;ystem Modem</source>
         <translation>S&amp;ystem Modem</translation>
     </message>
-    <message>
-        <source>Enter the access point name (APN) your operator gives.</source>
-        <translation>Enter the access point name (APN) your operator gives.</translation>
-    </message>
-    <message>
-        <source>An access point name has at most 100 characters.</source>
-        <translation>An access point name has at most 100 characters.</translation>
-    </message>
-    <message>
-        <source>An access point name holds only letters, digits, dots and hyphens, and starts and ends with a letter or digit.</source>
-        <translation>An access point name holds only letters, digits, dots and hyphens, and starts and ends with a letter or digit.</translation>
-    </message>
 </context>
 <context>
     <name>ModuleCatalog</name>
@@ -511,6 +595,139 @@
     <message>
         <source>The connection profiles with access point, user name and password, the choice of network and the PIN of the SIM card.</source>
         <translation>The connection profiles with access point, user name and password, the choice of network and the PIN of the SIM card.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSection</name>
+    <message>
+        <source>No network was found.</source>
+        <translation>No network was found.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n networks found.</source>
+        <translation>
+            <numerusform>%n network found.</numerusform>
+            <numerusform>%n networks found.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The scan failed: %1</source>
+        <translation>The scan failed: %1</translation>
+    </message>
+    <message>
+        <source>The modem chooses the network itself.</source>
+        <translation>The modem chooses the network itself.</translation>
+    </message>
+    <message>
+        <source>Registered on the chosen network.</source>
+        <translation>Registered on the chosen network.</translation>
+    </message>
+    <message>
+        <source>The registration failed: %1</source>
+        <translation>The registration failed: %1</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Technology:</source>
+        <translation>Technology:</translation>
+    </message>
+    <message>
+        <source>Signal:</source>
+        <translation>Signal:</translation>
+    </message>
+    <message>
+        <source>Choose the network &amp;automatically</source>
+        <translation>Choose the network &amp;automatically</translation>
+    </message>
+    <message>
+        <source>Use the network chosen from the &amp;list</source>
+        <translation>Use the network chosen from the &amp;list</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Technology</source>
+        <translation>Technology</translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation>Availability</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Networks</source>
+        <translation>&amp;Search for Networks</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Register</source>
+        <translation>&amp;Register</translation>
+    </message>
+    <message>
+        <source>not registered</source>
+        <translation>not registered</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Searching for networks; this can take a minute or two…</source>
+        <translation>Searching for networks; this can take a minute or two…</translation>
+    </message>
+    <message>
+        <source>The search was cancelled.</source>
+        <translation>The search was cancelled.</translation>
+    </message>
+    <message>
+        <source>Registering on %1…</source>
+        <translation>Registering on %1…</translation>
+    </message>
+    <message>
+        <source>Registering automatically…</source>
+        <translation>Registering automatically…</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>available</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>forbidden</source>
+        <translation>forbidden</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSelection</name>
+    <message>
+        <source>2G</source>
+        <translation>2G</translation>
+    </message>
+    <message>
+        <source>3G</source>
+        <translation>3G</translation>
+    </message>
+    <message>
+        <source>4G</source>
+        <translation>4G</translation>
+    </message>
+    <message>
+        <source>5G</source>
+        <translation>5G</translation>
     </message>
 </context>
 <context>
@@ -573,6 +790,113 @@
     <message>
         <source>The modem cannot send codes to the network.</source>
         <translation>The modem cannot send codes to the network.</translation>
+    <name>ProfileDialog</name>
+    <message>
+        <source>Let every user of this computer use the password</source>
+        <translation>Let every user of this computer use the password</translation>
+    </message>
+    <message>
+        <source>New Profile</source>
+        <translation>New Profile</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Edit Profile</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
+        <translation>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Access point (APN):</source>
+        <translation>&amp;Access point (APN):</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;User name:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>There is already a profile named “%1”.</source>
+        <translation>There is already a profile named “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilesSection</name>
+    <message>
+        <source>The profile was deleted.</source>
+        <translation>The profile was deleted.</translation>
+    </message>
+    <message>
+        <source>The connection profiles hold the access point (APN) and, where the operator asks for one, the login. The profile marked as in use is the one the connect button dials.</source>
+        <translation>The connection profiles hold the access point (APN) and, where the operator asks for one, the login. The profile marked as in use is the one the connect button dials.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Access point</source>
+        <translation>Access point</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Add…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Edit…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Use for Connecting</source>
+        <translation>&amp;Use for Connecting</translation>
+    </message>
+    <message>
+        <source>%1 (in use)</source>
+        <translation>%1 (in use)</translation>
+    </message>
+    <message>
+        <source>Mobile broadband</source>
+        <translation>Mobile broadband</translation>
+    </message>
+    <message>
+        <source>Adding the profile “%1”…</source>
+        <translation>Adding the profile “%1”…</translation>
+    </message>
+    <message>
+        <source>Saving the profile “%1”…</source>
+        <translation>Saving the profile “%1”…</translation>
+    </message>
+    <message>
+        <source>The profile was saved.</source>
+        <translation>The profile was saved.</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Delete Profile</translation>
+    </message>
+    <message>
+        <source>Delete the profile “%1”?</source>
+        <translation>Delete the profile “%1”?</translation>
     </message>
 </context>
 <context>
@@ -589,6 +913,157 @@
         <source>IDS_PLUGIN_NAME</source>
         <extracomment>Name of the settings module</extracomment>
         <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>SIM PIN</source>
+        <translation>SIM PIN</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>SimPin</name>
+    <message>
+        <source>Enter the PIN.</source>
+        <translation>Enter the PIN.</translation>
+    </message>
+    <message>
+        <source>A PIN has digits only.</source>
+        <translation>A PIN has digits only.</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>A PIN has 4 to 8 digits.</translation>
+    </message>
+    <message>
+        <source>Enter the PUK.</source>
+        <translation>Enter the PUK.</translation>
+    </message>
+    <message>
+        <source>A PUK has 8 digits.</source>
+        <translation>A PUK has 8 digits.</translation>
+    </message>
+</context>
+<context>
+    <name>SimPinSection</name>
+    <message>
+        <source>The SIM card now asks for its PIN when the modem starts.</source>
+        <translation>The SIM card now asks for its PIN when the modem starts.</translation>
+    </message>
+    <message>
+        <source>The SIM card no longer asks for its PIN.</source>
+        <translation>The SIM card no longer asks for its PIN.</translation>
+    </message>
+    <message>
+        <source>The PIN was changed.</source>
+        <translation>The PIN was changed.</translation>
+    </message>
+    <message>
+        <source>The SIM card is unblocked and has its new PIN.</source>
+        <translation>The SIM card is unblocked and has its new PIN.</translation>
+    </message>
+    <message>
+        <source>PIN at start</source>
+        <translation>PIN at start</translation>
+    </message>
+    <message>
+        <source>&amp;Ask for the PIN when the modem starts</source>
+        <translation>&amp;Ask for the PIN when the modem starts</translation>
+    </message>
+    <message>
+        <source>Current &amp;PIN:</source>
+        <translation>Current &amp;PIN:</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>A&amp;pply</translation>
+    </message>
+    <message>
+        <source>Change the PIN</source>
+        <translation>Change the PIN</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent PIN:</source>
+        <translation>C&amp;urrent PIN:</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN:</source>
+        <translation>&amp;New PIN:</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat the new PIN:</source>
+        <translation>&amp;Repeat the new PIN:</translation>
+    </message>
+    <message>
+        <source>&amp;Change PIN</source>
+        <translation>&amp;Change PIN</translation>
+    </message>
+    <message>
+        <source>Unblock the SIM card</source>
+        <translation>Unblock the SIM card</translation>
+    </message>
+    <message>
+        <source>P&amp;UK:</source>
+        <translation>P&amp;UK:</translation>
+    </message>
+    <message>
+        <source>N&amp;ew PIN:</source>
+        <translation>N&amp;ew PIN:</translation>
+    </message>
+    <message>
+        <source>Rep&amp;eat the new PIN:</source>
+        <translation>Rep&amp;eat the new PIN:</translation>
+    </message>
+    <message>
+        <source>Un&amp;block</source>
+        <translation>Un&amp;block</translation>
+    </message>
+    <message>
+        <source>No SIM card found.</source>
+        <translation>No SIM card found.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The SIM card is blocked. Enter the PUK from your operator; %n tries left.</source>
+        <translation>
+            <numerusform>The SIM card is blocked. Enter the PUK from your operator; %n try left.</numerusform>
+            <numerusform>The SIM card is blocked. Enter the PUK from your operator; %n tries left.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked. Enter the PUK from your operator.</source>
+        <translation>The SIM card is blocked. Enter the PUK from your operator.</translation>
+    </message>
+    <message>
+        <source>The SIM card asks for its PIN when the modem starts.</source>
+        <translation>The SIM card asks for its PIN when the modem starts.</translation>
+    </message>
+    <message>
+        <source>The SIM card does not ask for a PIN.</source>
+        <translation>The SIM card does not ask for a PIN.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n PIN tries left.</source>
+        <translation>
+            <numerusform>%n PIN try left.</numerusform>
+            <numerusform>%n PIN tries left.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>
@@ -650,6 +1125,55 @@
     <message>
         <source>DialHarbor is already running, but does not answer (%1).</source>
         <translation>DialHarbor is already running, but does not answer (%1).</translation>
+    <name>SimulatedNetworks</name>
+    <message>
+        <source>Harbor Mobile</source>
+        <translation>Harbor Mobile</translation>
+    </message>
+    <message>
+        <source>Lighthouse Telecom</source>
+        <translation>Lighthouse Telecom</translation>
+    </message>
+    <message>
+        <source>Breakwater Networks</source>
+        <translation>Breakwater Networks</translation>
+    </message>
+    <message>
+        <source>The network refused the registration.</source>
+        <translation>The network refused the registration.</translation>
+    </message>
+    <message>
+        <source>No network with the code %1 was found.</source>
+        <translation>No network with the code %1 was found.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedProfiles</name>
+    <message>
+        <source>The profile cannot be saved in %1.</source>
+        <translation>The profile cannot be saved in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedSimPin</name>
+    <message>
+        <source>The SIM card is blocked. Enter its PUK.</source>
+        <translation>The SIM card is blocked. Enter its PUK.</translation>
+    </message>
+    <message>
+        <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
+        <translation>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The PIN is wrong; %n tries left.</source>
+        <translation>
+            <numerusform>The PIN is wrong; %n try left.</numerusform>
+            <numerusform>The PIN is wrong; %n tries left.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Switch the PIN check on before changing the PIN.</source>
+        <translation>Switch the PIN check on before changing the PIN.</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1379,106 @@
     <message>
         <source>The modem is not ready: it has to be registered with the network.</source>
         <translation>The modem is not ready: it has to be registered with the network.</translation>
+    <name>SystemNetworks</name>
+    <message>
+        <source>The modem went away during the scan.</source>
+        <translation>The modem went away during the scan.</translation>
+    </message>
+    <message>
+        <source>The modem went away during the registration.</source>
+        <translation>The modem went away during the registration.</translation>
+    </message>
+    <message>
+        <source>No modem found.</source>
+        <translation>No modem found.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>The modem did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to choose the network.</source>
+        <translation>The system&apos;s policy does not allow you to choose the network.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager is not running.</translation>
+    </message>
+    <message>
+        <source>The network refused: %1</source>
+        <translation>The network refused: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemProfiles</name>
+    <message>
+        <source>The profile “%1” no longer exists.</source>
+        <translation>The profile “%1” no longer exists.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change connection profiles.</source>
+        <translation>The system&apos;s policy does not allow you to change connection profiles.</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not answer in time.</source>
+        <translation>NetworkManager did not answer in time.</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running.</source>
+        <translation>NetworkManager is not running.</translation>
+    </message>
+    <message>
+        <source>NetworkManager refused: %1</source>
+        <translation>NetworkManager refused: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSimPin</name>
+    <message>
+        <source>The modem has no SIM card.</source>
+        <translation>The modem has no SIM card.</translation>
+    </message>
+    <message>
+        <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
+        <translation>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</translation>
+    </message>
+    <message>
+        <source>The PUK is wrong.</source>
+        <translation>The PUK is wrong.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong.</source>
+        <translation>The PIN is wrong.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The PUK is wrong; %n tries left.</source>
+        <translation>
+            <numerusform>The PUK is wrong; %n try left.</numerusform>
+            <numerusform>The PUK is wrong; %n tries left.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PIN is wrong; %n tries left.</source>
+        <translation>
+            <numerusform>The PIN is wrong; %n try left.</numerusform>
+            <numerusform>The PIN is wrong; %n tries left.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no SIM card in the modem.</source>
+        <translation>There is no SIM card in the modem.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>The modem did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</source>
+        <translation>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</translation>
+    </message>
+    <message>
+        <source>The SIM card refused: %1</source>
+        <translation>The SIM card refused: %1</translation>
     </message>
 </context>
 <context>

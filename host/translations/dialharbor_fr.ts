@@ -71,6 +71,57 @@
     </message>
 </context>
 <context>
+    <name>ConnectionProfile</name>
+    <message>
+        <source>Enter a name for the profile.</source>
+        <translation>Saisissez un nom pour le profil.</translation>
+    </message>
+    <message>
+        <source>The name is too long: at most %1 characters.</source>
+        <translation>Le nom est trop long : %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>The name contains a control character.</source>
+        <translation>Le nom contient un caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>Enter the access point name (APN) that your operator gives.</source>
+        <translation>Saisissez le nom du point d’accès (APN) indiqué par votre opérateur.</translation>
+    </message>
+    <message>
+        <source>The access point name is too long: at most %1 characters.</source>
+        <translation>Le nom du point d’accès est trop long : %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>The access point name must not contain spaces.</source>
+        <translation>Le nom du point d’accès ne doit pas contenir d’espaces.</translation>
+    </message>
+    <message>
+        <source>The access point name may contain only letters A to Z, digits and the characters . - _ @, not “%1”.</source>
+        <translation>Le nom du point d’accès ne peut contenir que les lettres A à Z, des chiffres et les caractères . - _ @, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>The parts of the access point name between the dots must not be empty.</source>
+        <translation>Les parties du nom du point d’accès entre les points ne doivent pas être vides.</translation>
+    </message>
+    <message>
+        <source>The user name is too long: at most %1 characters.</source>
+        <translation>Le nom d’utilisateur est trop long : %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>The user name contains a control character.</source>
+        <translation>Le nom d’utilisateur contient un caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>The password is too long: at most %1 characters.</source>
+        <translation>Le mot de passe est trop long : %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>The password contains a control character.</source>
+        <translation>Le mot de passe contient un caractère de contrôle.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionStatusLabel</name>
     <message>
         <source>Not connected</source>
@@ -142,6 +193,45 @@
     <message>
         <source>The database %1 reported an error: %2.</source>
         <translation>La base de données %1 signale une erreur : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSection</name>
+    <message>
+        <source>Disconnect first to change the modem.</source>
+        <translation>Déconnectez-vous d’abord pour changer de modem.</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message>
+        <source>&amp;Modem to use:</source>
+        <translation>&amp;Modem à utiliser :</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the program:</source>
+        <translation>&amp;Langue du programme :</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>&amp;Check for a new version automatically</source>
+        <translation>&amp;Rechercher automatiquement une nouvelle version</translation>
+    </message>
+    <message>
+        <source>&amp;Interval in days:</source>
+        <translation>&amp;Intervalle en jours :</translation>
+    </message>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>Les réglages de mise à jour ne peuvent pas être enregistrés dans %1.</translation>
     </message>
 </context>
 <context>
@@ -315,6 +405,12 @@
     <message>
         <source>Unknown page “%1”; choose one of %2.</source>
         <translation>Page « %1 » inconnue ; choisissez parmi %2.</translation>
+        <source>Start on the page of &lt;module&gt;: sms, phonebook, charge or settings.</source>
+        <translation>Démarrer sur la page de &lt;module&gt; : sms, phonebook, charge ou settings.</translation>
+    </message>
+    <message>
+        <source>Unknown page “%1”; choose one of sms, phonebook, charge, settings.</source>
+        <translation>Page « %1 » inconnue ; choisissez sms, phonebook, charge ou settings.</translation>
     </message>
 </context>
 <context>
@@ -481,18 +577,6 @@
         <source>S&amp;ystem Modem</source>
         <translation>Modem du s&amp;ystème</translation>
     </message>
-    <message>
-        <source>Enter the access point name (APN) your operator gives.</source>
-        <translation>Saisissez le point d’accès (APN) indiqué par votre opérateur.</translation>
-    </message>
-    <message>
-        <source>An access point name has at most 100 characters.</source>
-        <translation>Un point d’accès compte au plus 100 caractères.</translation>
-    </message>
-    <message>
-        <source>An access point name holds only letters, digits, dots and hyphens, and starts and ends with a letter or digit.</source>
-        <translation>Un point d’accès ne contient que des lettres, des chiffres, des points et des traits d’union, et commence et finit par une lettre ou un chiffre.</translation>
-    </message>
 </context>
 <context>
     <name>ModuleCatalog</name>
@@ -511,6 +595,139 @@
     <message>
         <source>The connection profiles with access point, user name and password, the choice of network and the PIN of the SIM card.</source>
         <translation>Les profils de connexion avec point d&apos;accès, nom d&apos;utilisateur et mot de passe, le choix du réseau et le code PIN de la carte SIM.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSection</name>
+    <message>
+        <source>No network was found.</source>
+        <translation>Aucun réseau n’a été trouvé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n networks found.</source>
+        <translation>
+            <numerusform>%n réseau trouvé.</numerusform>
+            <numerusform>%n réseaux trouvés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The scan failed: %1</source>
+        <translation>La recherche a échoué : %1</translation>
+    </message>
+    <message>
+        <source>The modem chooses the network itself.</source>
+        <translation>Le modem choisit lui-même le réseau.</translation>
+    </message>
+    <message>
+        <source>Registered on the chosen network.</source>
+        <translation>Inscrit sur le réseau choisi.</translation>
+    </message>
+    <message>
+        <source>The registration failed: %1</source>
+        <translation>L’inscription a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation>Opérateur :</translation>
+    </message>
+    <message>
+        <source>Technology:</source>
+        <translation>Technologie :</translation>
+    </message>
+    <message>
+        <source>Signal:</source>
+        <translation>Signal :</translation>
+    </message>
+    <message>
+        <source>Choose the network &amp;automatically</source>
+        <translation>Choisir le réseau &amp;automatiquement</translation>
+    </message>
+    <message>
+        <source>Use the network chosen from the &amp;list</source>
+        <translation>Utiliser le réseau choisi dans la &amp;liste</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Technology</source>
+        <translation>Technologie</translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation>Disponibilité</translation>
+    </message>
+    <message>
+        <source>&amp;Search for Networks</source>
+        <translation>&amp;Rechercher les réseaux</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Register</source>
+        <translation>&amp;Inscrire</translation>
+    </message>
+    <message>
+        <source>not registered</source>
+        <translation>non inscrit</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Searching for networks; this can take a minute or two…</source>
+        <translation>Recherche des réseaux ; cela peut prendre une minute ou deux…</translation>
+    </message>
+    <message>
+        <source>The search was cancelled.</source>
+        <translation>La recherche a été annulée.</translation>
+    </message>
+    <message>
+        <source>Registering on %1…</source>
+        <translation>Inscription sur %1…</translation>
+    </message>
+    <message>
+        <source>Registering automatically…</source>
+        <translation>Inscription automatique…</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>disponible</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>actuel</translation>
+    </message>
+    <message>
+        <source>forbidden</source>
+        <translation>interdit</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSelection</name>
+    <message>
+        <source>2G</source>
+        <translation>2G</translation>
+    </message>
+    <message>
+        <source>3G</source>
+        <translation>3G</translation>
+    </message>
+    <message>
+        <source>4G</source>
+        <translation>4G</translation>
+    </message>
+    <message>
+        <source>5G</source>
+        <translation>5G</translation>
     </message>
 </context>
 <context>
@@ -573,6 +790,113 @@
     <message>
         <source>The modem cannot send codes to the network.</source>
         <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
+    <name>ProfileDialog</name>
+    <message>
+        <source>Let every user of this computer use the password</source>
+        <translation>Permettre à tous les utilisateurs de cet ordinateur d’utiliser le mot de passe</translation>
+    </message>
+    <message>
+        <source>New Profile</source>
+        <translation>Nouveau profil</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Modifier le profil</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>inchangé</translation>
+    </message>
+    <message>
+        <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
+        <translation>Sinon, le trousseau de votre bureau conserve le mot de passe et le demande s’il n’en a pas.</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Access point (APN):</source>
+        <translation>&amp;Point d’accès (APN) :</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>Nom d’&amp;utilisateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Mot de passe :</translation>
+    </message>
+    <message>
+        <source>There is already a profile named “%1”.</source>
+        <translation>Il existe déjà un profil nommé « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilesSection</name>
+    <message>
+        <source>The profile was deleted.</source>
+        <translation>Le profil a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The connection profiles hold the access point (APN) and, where the operator asks for one, the login. The profile marked as in use is the one the connect button dials.</source>
+        <translation>Les profils de connexion contiennent le point d’accès (APN) et, si l’opérateur en demande un, l’identifiant. Le profil marqué comme utilisé est celui que compose le bouton de connexion.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Access point</source>
+        <translation>Point d’accès</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Modifier…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Use for Connecting</source>
+        <translation>&amp;Utiliser pour la connexion</translation>
+    </message>
+    <message>
+        <source>%1 (in use)</source>
+        <translation>%1 (utilisé)</translation>
+    </message>
+    <message>
+        <source>Mobile broadband</source>
+        <translation>Haut débit mobile</translation>
+    </message>
+    <message>
+        <source>Adding the profile “%1”…</source>
+        <translation>Ajout du profil « %1 »…</translation>
+    </message>
+    <message>
+        <source>Saving the profile “%1”…</source>
+        <translation>Enregistrement du profil « %1 »…</translation>
+    </message>
+    <message>
+        <source>The profile was saved.</source>
+        <translation>Le profil a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message>
+        <source>Delete the profile “%1”?</source>
+        <translation>Supprimer le profil « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -589,6 +913,157 @@
         <source>IDS_PLUGIN_NAME</source>
         <extracomment>Name of the settings module</extracomment>
         <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>SIM PIN</source>
+        <translation>PIN de la SIM</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+</context>
+<context>
+    <name>SimPin</name>
+    <message>
+        <source>Enter the PIN.</source>
+        <translation>Saisissez le code PIN.</translation>
+    </message>
+    <message>
+        <source>A PIN has digits only.</source>
+        <translation>Un code PIN ne contient que des chiffres.</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>Un code PIN a de 4 à 8 chiffres.</translation>
+    </message>
+    <message>
+        <source>Enter the PUK.</source>
+        <translation>Saisissez le code PUK.</translation>
+    </message>
+    <message>
+        <source>A PUK has 8 digits.</source>
+        <translation>Un code PUK a 8 chiffres.</translation>
+    </message>
+</context>
+<context>
+    <name>SimPinSection</name>
+    <message>
+        <source>The SIM card now asks for its PIN when the modem starts.</source>
+        <translation>La carte SIM demande désormais son code PIN au démarrage du modem.</translation>
+    </message>
+    <message>
+        <source>The SIM card no longer asks for its PIN.</source>
+        <translation>La carte SIM ne demande plus son code PIN.</translation>
+    </message>
+    <message>
+        <source>The PIN was changed.</source>
+        <translation>Le code PIN a été modifié.</translation>
+    </message>
+    <message>
+        <source>The SIM card is unblocked and has its new PIN.</source>
+        <translation>La carte SIM est débloquée et a son nouveau code PIN.</translation>
+    </message>
+    <message>
+        <source>PIN at start</source>
+        <translation>Code PIN au démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Ask for the PIN when the modem starts</source>
+        <translation>&amp;Demander le code PIN au démarrage du modem</translation>
+    </message>
+    <message>
+        <source>Current &amp;PIN:</source>
+        <translation>Code &amp;PIN actuel :</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>A&amp;ppliquer</translation>
+    </message>
+    <message>
+        <source>Change the PIN</source>
+        <translation>Modifier le code PIN</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent PIN:</source>
+        <translation>Code PIN a&amp;ctuel :</translation>
+    </message>
+    <message>
+        <source>&amp;New PIN:</source>
+        <translation>&amp;Nouveau code PIN :</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat the new PIN:</source>
+        <translation>&amp;Répéter le nouveau code PIN :</translation>
+    </message>
+    <message>
+        <source>&amp;Change PIN</source>
+        <translation>&amp;Modifier le code PIN</translation>
+    </message>
+    <message>
+        <source>Unblock the SIM card</source>
+        <translation>Débloquer la carte SIM</translation>
+    </message>
+    <message>
+        <source>P&amp;UK:</source>
+        <translation>P&amp;UK :</translation>
+    </message>
+    <message>
+        <source>N&amp;ew PIN:</source>
+        <translation>Nou&amp;veau code PIN :</translation>
+    </message>
+    <message>
+        <source>Rep&amp;eat the new PIN:</source>
+        <translation>Répé&amp;ter le nouveau code PIN :</translation>
+    </message>
+    <message>
+        <source>Un&amp;block</source>
+        <translation>&amp;Débloquer</translation>
+    </message>
+    <message>
+        <source>No SIM card found.</source>
+        <translation>Aucune carte SIM trouvée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The SIM card is blocked. Enter the PUK from your operator; %n tries left.</source>
+        <translation>
+            <numerusform>La carte SIM est bloquée. Saisissez le code PUK de votre opérateur ; %n essai restant.</numerusform>
+            <numerusform>La carte SIM est bloquée. Saisissez le code PUK de votre opérateur ; %n essais restants.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked. Enter the PUK from your operator.</source>
+        <translation>La carte SIM est bloquée. Saisissez le code PUK de votre opérateur.</translation>
+    </message>
+    <message>
+        <source>The SIM card asks for its PIN when the modem starts.</source>
+        <translation>La carte SIM demande son code PIN au démarrage du modem.</translation>
+    </message>
+    <message>
+        <source>The SIM card does not ask for a PIN.</source>
+        <translation>La carte SIM ne demande pas de code PIN.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n PIN tries left.</source>
+        <translation>
+            <numerusform>%n essai de code PIN restant.</numerusform>
+            <numerusform>%n essais de code PIN restants.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
     </message>
 </context>
 <context>
@@ -650,6 +1125,55 @@
     <message>
         <source>DialHarbor is already running, but does not answer (%1).</source>
         <translation>DialHarbor est déjà lancé, mais ne répond pas (%1).</translation>
+    <name>SimulatedNetworks</name>
+    <message>
+        <source>Harbor Mobile</source>
+        <translation>Harbor Mobile</translation>
+    </message>
+    <message>
+        <source>Lighthouse Telecom</source>
+        <translation>Lighthouse Telecom</translation>
+    </message>
+    <message>
+        <source>Breakwater Networks</source>
+        <translation>Breakwater Networks</translation>
+    </message>
+    <message>
+        <source>The network refused the registration.</source>
+        <translation>Le réseau a refusé l’inscription.</translation>
+    </message>
+    <message>
+        <source>No network with the code %1 was found.</source>
+        <translation>Aucun réseau avec le code %1 n’a été trouvé.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedProfiles</name>
+    <message>
+        <source>The profile cannot be saved in %1.</source>
+        <translation>Le profil ne peut pas être enregistré dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedSimPin</name>
+    <message>
+        <source>The SIM card is blocked. Enter its PUK.</source>
+        <translation>La carte SIM est bloquée. Saisissez son code PUK.</translation>
+    </message>
+    <message>
+        <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
+        <translation>Le code PIN a été erroné trop souvent. La carte SIM est bloquée ; saisissez son code PUK.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The PIN is wrong; %n tries left.</source>
+        <translation>
+            <numerusform>Le code PIN est erroné ; %n essai restant.</numerusform>
+            <numerusform>Le code PIN est erroné ; %n essais restants.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Switch the PIN check on before changing the PIN.</source>
+        <translation>Activez la demande du code PIN avant de le modifier.</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1379,106 @@
     <message>
         <source>The modem is not ready: it has to be registered with the network.</source>
         <translation>Le modem n’est pas prêt : il doit être inscrit sur le réseau.</translation>
+    <name>SystemNetworks</name>
+    <message>
+        <source>The modem went away during the scan.</source>
+        <translation>Le modem a disparu pendant la recherche.</translation>
+    </message>
+    <message>
+        <source>The modem went away during the registration.</source>
+        <translation>Le modem a disparu pendant l’inscription.</translation>
+    </message>
+    <message>
+        <source>No modem found.</source>
+        <translation>Aucun modem trouvé.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>Le modem n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to choose the network.</source>
+        <translation>La politique du système ne vous permet pas de choisir le réseau.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager n’est pas en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>The network refused: %1</source>
+        <translation>Le réseau a refusé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemProfiles</name>
+    <message>
+        <source>The profile “%1” no longer exists.</source>
+        <translation>Le profil « %1 » n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change connection profiles.</source>
+        <translation>La politique du système ne vous permet pas de modifier les profils de connexion.</translation>
+    </message>
+    <message>
+        <source>NetworkManager did not answer in time.</source>
+        <translation>NetworkManager n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running.</source>
+        <translation>NetworkManager n’est pas en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>NetworkManager refused: %1</source>
+        <translation>NetworkManager a refusé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSimPin</name>
+    <message>
+        <source>The modem has no SIM card.</source>
+        <translation>Le modem n’a pas de carte SIM.</translation>
+    </message>
+    <message>
+        <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
+        <translation>Le code PIN a été erroné trop souvent. La carte SIM est bloquée ; saisissez son code PUK.</translation>
+    </message>
+    <message>
+        <source>The PUK is wrong.</source>
+        <translation>Le code PUK est erroné.</translation>
+    </message>
+    <message>
+        <source>The PIN is wrong.</source>
+        <translation>Le code PIN est erroné.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The PUK is wrong; %n tries left.</source>
+        <translation>
+            <numerusform>Le code PUK est erroné ; %n essai restant.</numerusform>
+            <numerusform>Le code PUK est erroné ; %n essais restants.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The PIN is wrong; %n tries left.</source>
+        <translation>
+            <numerusform>Le code PIN est erroné ; %n essai restant.</numerusform>
+            <numerusform>Le code PIN est erroné ; %n essais restants.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no SIM card in the modem.</source>
+        <translation>Il n’y a pas de carte SIM dans le modem.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>Le modem n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</source>
+        <translation>La politique du système ne vous permet pas de modifier le code PIN de la carte SIM.</translation>
+    </message>
+    <message>
+        <source>The SIM card refused: %1</source>
+        <translation>La carte SIM a refusé : %1</translation>
     </message>
 </context>
 <context>

@@ -184,10 +184,13 @@ void tst_SettingsPage::editorRefusesInvalidValues_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("apn");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no name") << QString() << "internet" << "Enter a name for the profile.";
-    QTest::newRow("apn with a space")
-        << "Home" << "my apn" << "The access point name must not contain spaces.";
-    QTest::newRow("name taken") << "work" << "internet"
+    QTest::newRow("no name") << QString() << "internet"
+                             << "Enter a name for the profile.";
+    QTest::newRow("apn with a space") << "Home"
+                                      << "my apn"
+                                      << "The access point name must not contain spaces.";
+    QTest::newRow("name taken") << "work"
+                                << "internet"
                                 << "There is already a profile named “work”.";
 }
 
@@ -268,7 +271,8 @@ void tst_SettingsPage::switchesThePinOnAndChangesIt()
 {
     m_page->showTab(SettingsPage::Tab::SimPin);
     auto* state = child<QLabel>("simState");
-    QCOMPARE(state->text(), QStringLiteral("The SIM card does not ask for a PIN. 3 PIN tries left."));
+    QCOMPARE(
+        state->text(), QStringLiteral("The SIM card does not ask for a PIN. 3 PIN tries left."));
     QVERIFY(!child<QPushButton>("changePinButton")->isEnabled());
 
     click("askPinAtStart");
@@ -287,8 +291,8 @@ void tst_SettingsPage::switchesThePinOnAndChangesIt()
     QTest::keyClicks(child<QLineEdit>("newPin"), "97531");
     QTest::keyClicks(child<QLineEdit>("repeatPin"), "97531");
     click("changePinButton");
-    QCOMPARE(child<QLabel>("simMessage")->text(),
-        QStringLiteral("The PIN is wrong; 2 tries left."));
+    QCOMPARE(
+        child<QLabel>("simMessage")->text(), QStringLiteral("The PIN is wrong; 2 tries left."));
     QVERIFY(current->text().isEmpty());
 
     QTest::keyClicks(current, "2468");
@@ -317,7 +321,7 @@ void tst_SettingsPage::updateSettingsOpenThePage()
     // No dialog of its own: the page shows its general tab instead, and returns at once.
     show();
     QCOMPARE(viewRequested.count(), 1);
-    QCOMPARE(child<QTabWidget>("settingsTabs")->currentWidget(), m_page->general());
+    QCOMPARE(m_page->currentSection(), m_page->general());
     QVERIFY(!QApplication::activeModalWidget());
 
     auto* check = child<QCheckBox>("updateCheckAutomatically");

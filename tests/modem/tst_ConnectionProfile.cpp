@@ -28,17 +28,16 @@ void tst_ConnectionProfile::invalidValuesAreNamed_data()
     const QString name = QStringLiteral("Work");
     QTest::newRow("empty name") << QString() << apn << QString() << QString()
                                 << "Enter a name for the profile.";
-    QTest::newRow("name of blanks") << "   " << apn << QString() << QString()
-                                    << "Enter a name for the profile.";
-    QTest::newRow("name too long") << QString(65, QLatin1Char('n')) << apn << QString()
-                                   << QString() << "The name is too long: at most 64 characters.";
-    QTest::newRow("name with a line break")
-        << "Work\nHome" << apn << QString() << QString() << "The name contains a control character.";
+    QTest::newRow("name of blanks")
+        << "   " << apn << QString() << QString() << "Enter a name for the profile.";
+    QTest::newRow("name too long") << QString(65, QLatin1Char('n')) << apn << QString() << QString()
+                                   << "The name is too long: at most 64 characters.";
+    QTest::newRow("name with a line break") << "Work\nHome" << apn << QString() << QString()
+                                            << "The name contains a control character.";
     QTest::newRow("empty apn") << name << QString() << QString() << QString()
                                << "Enter the access point name (APN) that your operator gives.";
-    QTest::newRow("apn too long")
-        << name << QString(65, QLatin1Char('a')) << QString() << QString()
-        << "The access point name is too long: at most 64 characters.";
+    QTest::newRow("apn too long") << name << QString(65, QLatin1Char('a')) << QString() << QString()
+                                  << "The access point name is too long: at most 64 characters.";
     QTest::newRow("apn with a space") << name << "internet example" << QString() << QString()
                                       << "The access point name must not contain spaces.";
     QTest::newRow("apn with a slash")
@@ -61,14 +60,12 @@ void tst_ConnectionProfile::invalidValuesAreNamed_data()
         << name << "internet." << QString() << QString() << emptyLabel;
     QTest::newRow("apn with two dots")
         << name << "internet..example" << QString() << QString() << emptyLabel;
-    QTest::newRow("user too long")
-        << name << apn << QString(65, QLatin1Char('u')) << QString()
-        << "The user name is too long: at most 64 characters.";
-    QTest::newRow("user with a tab") << name << apn << "web\tuser" << QString()
-                                     << "The user name contains a control character.";
-    QTest::newRow("password too long")
-        << name << apn << "web" << QString(65, QLatin1Char('p'))
-        << "The password is too long: at most 64 characters.";
+    QTest::newRow("user too long") << name << apn << QString(65, QLatin1Char('u')) << QString()
+                                   << "The user name is too long: at most 64 characters.";
+    QTest::newRow("user with a tab")
+        << name << apn << "web\tuser" << QString() << "The user name contains a control character.";
+    QTest::newRow("password too long") << name << apn << "web" << QString(65, QLatin1Char('p'))
+                                       << "The password is too long: at most 64 characters.";
     QTest::newRow("password with a zero byte")
         << name << apn << "web" << QString::fromUtf8("pass\0word", 9)
         << "The password contains a control character.";
@@ -94,11 +91,15 @@ void tst_ConnectionProfile::validProfilesPass_data()
     QTest::addColumn<QString>("apn");
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
-    QTest::newRow("apn only") << "Mobile" << "internet" << QString() << QString();
-    QTest::newRow("labels, hyphen, underscore, at")
-        << "Büro – Köln" << "web.op-er_ator@mnc001.mcc262.gprs" << "web" << "pä ss";
-    QTest::newRow("longest values") << QString(64, QLatin1Char('n')) << QString(64, QLatin1Char('a'))
-                                    << QString(64, QLatin1Char('u')) << QString(64, QLatin1Char('p'));
+    QTest::newRow("apn only") << "Mobile"
+                              << "internet" << QString() << QString();
+    QTest::newRow("labels, hyphen, underscore, at") << "Büro – Köln"
+                                                    << "web.op-er_ator@mnc001.mcc262.gprs"
+                                                    << "web"
+                                                    << "pä ss";
+    QTest::newRow("longest values")
+        << QString(64, QLatin1Char('n')) << QString(64, QLatin1Char('a'))
+        << QString(64, QLatin1Char('u')) << QString(64, QLatin1Char('p'));
 }
 
 void tst_ConnectionProfile::validProfilesPass()

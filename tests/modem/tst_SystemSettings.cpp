@@ -197,13 +197,13 @@ void tst_SystemSettings::profilesAreAddedEditedAndDeleted()
     // A new password replaces it.
     profiles->save(profiles->profiles().constFirst(), NewPassword);
     QTRY_COMPARE(saved.count(), 3);
-    gsm = settingsArgument(
-        m_bus->lastCall(Service::NetworkManager, path, QStringLiteral("Update")))
+    gsm = settingsArgument(m_bus->lastCall(Service::NetworkManager, path, QStringLiteral("Update")))
               .value(QStringLiteral("gsm"));
     QCOMPARE(gsm.value(QStringLiteral("password")).toString(), NewPassword);
 
     // An invalid profile never reaches NetworkManager.
-    const int updates = m_bus->calledMethods(Service::NetworkManager, path).count(QStringLiteral("Update"));
+    const int updates
+        = m_bus->calledMethods(Service::NetworkManager, path).count(QStringLiteral("Update"));
     edited.apn = QStringLiteral("two words");
     profiles->save(edited, std::nullopt);
     QCOMPARE(failed.count(), 1);
@@ -337,8 +337,9 @@ void tst_SystemSettings::scanFails()
 {
     QVERIFY(m_bus->addMethod(Service::ModemManager, MockBus::ModemPath, Modem3gpp,
         QStringLiteral("Scan"), QString(), QStringLiteral("aa{sv}"),
-        QStringLiteral("raise dbus.exceptions.DBusException('Network timeout', "
-                       "name='org.freedesktop.ModemManager1.Error.MobileEquipment.NetworkTimeout')")));
+        QStringLiteral(
+            "raise dbus.exceptions.DBusException('Network timeout', "
+            "name='org.freedesktop.ModemManager1.Error.MobileEquipment.NetworkTimeout')")));
     NetworkSelection* networks = m_backend->networks();
     QSignalSpy failed(networks, &NetworkSelection::scanFailed);
     QSignalSpy finished(networks, &NetworkSelection::scanFinished);
@@ -390,7 +391,8 @@ void tst_SystemSettings::registrationRefused()
 
 void tst_SystemSettings::addSimMethods(const QString& pin)
 {
-    QVERIFY(m_bus->run(Service::ModemManager, QStringLiteral(R"(
+    QVERIFY(m_bus->run(Service::ModemManager,
+        QStringLiteral(R"(
 M = 'org.freedesktop.ModemManager1.Modem'
 M3 = 'org.freedesktop.ModemManager1.Modem.Modem3gpp'
 objects['%2'].AddProperty(M3, 'EnabledFacilityLocks', dbus.UInt32(0))
@@ -427,7 +429,7 @@ sim.change_pin = change_pin
 sim.AddMethod('org.freedesktop.ModemManager1.Sim', 'EnablePin', 'sb', '', 'self.enable_pin(self, args[0], args[1])')
 sim.AddMethod('org.freedesktop.ModemManager1.Sim', 'ChangePin', 'ss', '', 'self.change_pin(self, args[0], args[1])')
 )")
-                                                   .arg(MockBus::SimPath, MockBus::ModemPath, pin)));
+            .arg(MockBus::SimPath, MockBus::ModemPath, pin)));
 }
 
 void tst_SystemSettings::pinSwitchedOnAndOff()
