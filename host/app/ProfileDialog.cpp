@@ -86,10 +86,8 @@ ConnectionProfile ProfileDialog::profile() const
 
 std::optional<QString> ProfileDialog::password() const
 {
-    if (m_user->text().isEmpty())
-        return QString();
-    // A profile that had no login had no password to keep.
-    if (m_password->text().isEmpty() && !m_profile.uuid.isEmpty() && !m_profile.user.isEmpty())
+    // Left empty: the secret NetworkManager holds stays, or is asked for when connecting.
+    if (m_password->text().isEmpty() || m_user->text().isEmpty())
         return std::nullopt;
     return m_password->text();
 }

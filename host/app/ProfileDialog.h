@@ -22,7 +22,7 @@ public:
     ~ProfileDialog() override;
 
     ConnectionProfile profile() const;
-    // No value: keep the current password.
+    // No value: keep the current password (a profile without a user name has none).
     std::optional<QString> password() const;
 
     void accept() override;

@@ -147,6 +147,11 @@ SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
     m_preferredProfile = m_profiles->preferred();
     connect(m_profiles.get(), &ConnectionProfiles::preferredChanged, this,
         &SystemBackend::setPreferredProfile);
+    // NetworkManager's profiles are read again whenever it may have come back.
+    connect(this, &SystemBackend::availabilityChanged, m_profiles.get(), [this](bool available) {
+        if (available)
+            m_profiles->refresh();
+    });
     connect(this, &SystemBackend::modemChanged, this, [this](const QString& modemPath) {
         m_networks->setModem(modemPath);
         m_simPin->setModem(modemPath, m_simPath);

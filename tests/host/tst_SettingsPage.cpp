@@ -1,8 +1,11 @@
 #include "DialupService.h"
 #include "GeneralSection.h"
+#include "Host.h"
 #include "ProfileDialog.h"
 #include "ProfilesSection.h"
 #include "SettingsPage.h"
+
+#include "PluginLibraryDir.h"
 
 #include <ConnectionProfiles.h>
 #include <NetworkSelection.h>
@@ -49,6 +52,8 @@ private slots:
     void cancelsAScan();
     void switchesThePinOnAndChangesIt();
     void updateSettingsOpenThePage();
+    void customizationNamesTheFirstAccessPoint_data();
+    void customizationNamesTheFirstAccessPoint();
 
 private:
     template <typename T>
@@ -329,6 +334,28 @@ void tst_SettingsPage::updateSettingsOpenThePage()
     click("updateCheckAutomatically");
     QVERIFY(!UpdateSettings::load(QSettings()).checkAutomatically());
     QVERIFY(!child<QWidget>("updateIntervalDays")->isEnabled());
+}
+
+void tst_SettingsPage::customizationNamesTheFirstAccessPoint_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("apn");
+    QTest::newRow("named") << QByteArray(R"(<item name="ID_DEFAULT_APN" value=" web.example "/>)")
+                           << "web.example";
+    QTest::newRow("not named") << QByteArray(R"(<item name="ID_3GWEBSITE" value="https://x/"/>)")
+                               << QString();
+    QTest::newRow("invalid") << QByteArray(R"(<item name="ID_DEFAULT_APN" value="a b"/>)")
+                             << QString();
+}
+
+void tst_SettingsPage::customizationNamesTheFirstAccessPoint()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QString, apn);
+    PluginLibraryDir library;
+    library.writeFile(QStringLiteral("plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml"),
+        "<qeltdoc><customize_Info>" + item + "</customize_Info></qeltdoc>");
+    QCOMPARE(Host::customizedApn(), apn);
 }
 
 QTEST_MAIN(tst_SettingsPage)
