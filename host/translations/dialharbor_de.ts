@@ -405,12 +405,6 @@
     <message>
         <source>Unknown page “%1”; choose one of %2.</source>
         <translation>Unbekannte Seite „%1“; wählen Sie eine von %2.</translation>
-        <source>Start on the page of &lt;module&gt;: sms, phonebook, charge or settings.</source>
-        <translation>Auf der Seite von &lt;module&gt; starten: sms, phonebook, charge oder settings.</translation>
-    </message>
-    <message>
-        <source>Unknown page “%1”; choose one of sms, phonebook, charge, settings.</source>
-        <translation>Unbekannte Seite „%1“; wählen Sie sms, phonebook, charge oder settings.</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1168,17 @@
     <message>
         <source>Switch the PIN check on before changing the PIN.</source>
         <translation>Schalten Sie die PIN-Abfrage ein, bevor Sie die PIN ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The lock file %1 cannot be written.</source>
+        <translation>Die Sperrdatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>DialHarbor is already running, but does not answer (%1).</source>
+        <translation>DialHarbor läuft bereits, antwortet aber nicht (%1).</translation>
     </message>
 </context>
 <context>

@@ -405,12 +405,6 @@
     <message>
         <source>Unknown page “%1”; choose one of %2.</source>
         <translation>Unknown page “%1”; choose one of %2.</translation>
-        <source>Start on the page of &lt;module&gt;: sms, phonebook, charge or settings.</source>
-        <translation>Start on the page of &lt;module&gt;: sms, phonebook, charge or settings.</translation>
-    </message>
-    <message>
-        <source>Unknown page “%1”; choose one of sms, phonebook, charge, settings.</source>
-        <translation>Unknown page “%1”; choose one of sms, phonebook, charge, settings.</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1168,17 @@
     <message>
         <source>Switch the PIN check on before changing the PIN.</source>
         <translation>Switch the PIN check on before changing the PIN.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The lock file %1 cannot be written.</source>
+        <translation>The lock file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>DialHarbor is already running, but does not answer (%1).</source>
+        <translation>DialHarbor is already running, but does not answer (%1).</translation>
     </message>
 </context>
 <context>

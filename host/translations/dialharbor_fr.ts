@@ -405,12 +405,6 @@
     <message>
         <source>Unknown page “%1”; choose one of %2.</source>
         <translation>Page « %1 » inconnue ; choisissez parmi %2.</translation>
-        <source>Start on the page of &lt;module&gt;: sms, phonebook, charge or settings.</source>
-        <translation>Démarrer sur la page de &lt;module&gt; : sms, phonebook, charge ou settings.</translation>
-    </message>
-    <message>
-        <source>Unknown page “%1”; choose one of sms, phonebook, charge, settings.</source>
-        <translation>Page « %1 » inconnue ; choisissez sms, phonebook, charge ou settings.</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1168,17 @@
     <message>
         <source>Switch the PIN check on before changing the PIN.</source>
         <translation>Activez la demande du code PIN avant de le modifier.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>The lock file %1 cannot be written.</source>
+        <translation>Le fichier de verrou %1 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>DialHarbor is already running, but does not answer (%1).</source>
+        <translation>DialHarbor est déjà lancé, mais ne répond pas (%1).</translation>
     </message>
 </context>
 <context>
