@@ -784,6 +784,9 @@
     <message>
         <source>The modem cannot send codes to the network.</source>
         <translation>Das Modem kann keine Codes an das Netz senden.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileDialog</name>
     <message>
         <source>Let every user of this computer use the password</source>
@@ -1068,57 +1071,6 @@
     </message>
 </context>
 <context>
-    <name>SimulatedUssd</name>
-    <message>
-        <source>A USSD session is already open; end it first.</source>
-        <translation>Es ist bereits eine USSD-Sitzung offen; beenden Sie sie zuerst.</translation>
-    </message>
-    <message>
-        <source>The voucher number is not valid.</source>
-        <translation>Die Gutscheinnummer ist ungültig.</translation>
-    </message>
-    <message>
-        <source>Your account was topped up by %1 EUR.</source>
-        <translation>Ihr Konto wurde um %1 EUR aufgeladen.</translation>
-    </message>
-    <message>
-        <source>The network is not waiting for an answer.</source>
-        <translation>Das Netz erwartet keine Antwort.</translation>
-    </message>
-    <message>
-        <source>Your tariff: Prepaid Basic, 0.09 EUR per MB.</source>
-        <translation>Ihr Tarif: Prepaid Basic, 0.09 EUR pro MB.</translation>
-    </message>
-    <message>
-        <source>Thank you. Goodbye.</source>
-        <translation>Vielen Dank. Auf Wiedersehen.</translation>
-    </message>
-    <message>
-        <source>Unknown choice.</source>
-        <translation>Unbekannte Auswahl.</translation>
-    </message>
-    <message>
-        <source>Your balance is %1 EUR.</source>
-        <translation>Ihr Guthaben beträgt %1 EUR.</translation>
-    </message>
-    <message>
-        <source>1 Tariff
-2 Balance
-0 End</source>
-        <translation>1 Tarif
-2 Guthaben
-0 Ende</translation>
-    </message>
-</context>
-<context>
-    <name>SingleInstance</name>
-    <message>
-        <source>The lock file %1 cannot be written.</source>
-        <translation>Die Sperrdatei %1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>DialHarbor is already running, but does not answer (%1).</source>
-        <translation>DialHarbor läuft bereits, antwortet aber nicht (%1).</translation>
     <name>SimulatedNetworks</name>
     <message>
         <source>Harbor Mobile</source>
@@ -1168,6 +1120,49 @@
     <message>
         <source>Switch the PIN check on before changing the PIN.</source>
         <translation>Schalten Sie die PIN-Abfrage ein, bevor Sie die PIN ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedUssd</name>
+    <message>
+        <source>A USSD session is already open; end it first.</source>
+        <translation>Es ist bereits eine USSD-Sitzung offen; beenden Sie sie zuerst.</translation>
+    </message>
+    <message>
+        <source>The voucher number is not valid.</source>
+        <translation>Die Gutscheinnummer ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Your account was topped up by %1 EUR.</source>
+        <translation>Ihr Konto wurde um %1 EUR aufgeladen.</translation>
+    </message>
+    <message>
+        <source>The network is not waiting for an answer.</source>
+        <translation>Das Netz erwartet keine Antwort.</translation>
+    </message>
+    <message>
+        <source>Your tariff: Prepaid Basic, 0.09 EUR per MB.</source>
+        <translation>Ihr Tarif: Prepaid Basic, 0.09 EUR pro MB.</translation>
+    </message>
+    <message>
+        <source>Thank you. Goodbye.</source>
+        <translation>Vielen Dank. Auf Wiedersehen.</translation>
+    </message>
+    <message>
+        <source>Unknown choice.</source>
+        <translation>Unbekannte Auswahl.</translation>
+    </message>
+    <message>
+        <source>Your balance is %1 EUR.</source>
+        <translation>Ihr Guthaben beträgt %1 EUR.</translation>
+    </message>
+    <message>
+        <source>1 Tariff
+2 Balance
+0 End</source>
+        <translation>1 Tarif
+2 Guthaben
+0 Ende</translation>
     </message>
 </context>
 <context>
@@ -1360,30 +1355,6 @@
     </message>
 </context>
 <context>
-    <name>SystemUssd</name>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>Das Modem kann keine Codes an das Netz senden.</translation>
-    </message>
-    <message>
-        <source>A USSD session is already open; end it first.</source>
-        <translation>Es ist bereits eine USSD-Sitzung offen; beenden Sie sie zuerst.</translation>
-    </message>
-    <message>
-        <source>The network is not waiting for an answer.</source>
-        <translation>Das Netz erwartet keine Antwort.</translation>
-    </message>
-    <message>
-        <source>The network did not answer in time.</source>
-        <translation>Das Netz hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s policy does not allow you to send codes to the network.</source>
-        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Codes an das Netz zu senden.</translation>
-    </message>
-    <message>
-        <source>The modem is not ready: it has to be registered with the network.</source>
-        <translation>Das Modem ist nicht bereit: Es muss im Netz angemeldet sein.</translation>
     <name>SystemNetworks</name>
     <message>
         <source>The modem went away during the scan.</source>
@@ -1484,6 +1455,33 @@
     <message>
         <source>The SIM card refused: %1</source>
         <translation>Die SIM-Karte hat abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUssd</name>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>Das Modem kann keine Codes an das Netz senden.</translation>
+    </message>
+    <message>
+        <source>A USSD session is already open; end it first.</source>
+        <translation>Es ist bereits eine USSD-Sitzung offen; beenden Sie sie zuerst.</translation>
+    </message>
+    <message>
+        <source>The network is not waiting for an answer.</source>
+        <translation>Das Netz erwartet keine Antwort.</translation>
+    </message>
+    <message>
+        <source>The network did not answer in time.</source>
+        <translation>Das Netz hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to send codes to the network.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Codes an das Netz zu senden.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it has to be registered with the network.</source>
+        <translation>Das Modem ist nicht bereit: Es muss im Netz angemeldet sein.</translation>
     </message>
 </context>
 <context>

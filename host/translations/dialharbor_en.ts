@@ -784,6 +784,9 @@
     <message>
         <source>The modem cannot send codes to the network.</source>
         <translation>The modem cannot send codes to the network.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileDialog</name>
     <message>
         <source>Let every user of this computer use the password</source>
@@ -1068,57 +1071,6 @@
     </message>
 </context>
 <context>
-    <name>SimulatedUssd</name>
-    <message>
-        <source>A USSD session is already open; end it first.</source>
-        <translation>A USSD session is already open; end it first.</translation>
-    </message>
-    <message>
-        <source>The voucher number is not valid.</source>
-        <translation>The voucher number is not valid.</translation>
-    </message>
-    <message>
-        <source>Your account was topped up by %1 EUR.</source>
-        <translation>Your account was topped up by %1 EUR.</translation>
-    </message>
-    <message>
-        <source>The network is not waiting for an answer.</source>
-        <translation>The network is not waiting for an answer.</translation>
-    </message>
-    <message>
-        <source>Your tariff: Prepaid Basic, 0.09 EUR per MB.</source>
-        <translation>Your tariff: Prepaid Basic, 0.09 EUR per MB.</translation>
-    </message>
-    <message>
-        <source>Thank you. Goodbye.</source>
-        <translation>Thank you. Goodbye.</translation>
-    </message>
-    <message>
-        <source>Unknown choice.</source>
-        <translation>Unknown choice.</translation>
-    </message>
-    <message>
-        <source>Your balance is %1 EUR.</source>
-        <translation>Your balance is %1 EUR.</translation>
-    </message>
-    <message>
-        <source>1 Tariff
-2 Balance
-0 End</source>
-        <translation>1 Tariff
-2 Balance
-0 End</translation>
-    </message>
-</context>
-<context>
-    <name>SingleInstance</name>
-    <message>
-        <source>The lock file %1 cannot be written.</source>
-        <translation>The lock file %1 cannot be written.</translation>
-    </message>
-    <message>
-        <source>DialHarbor is already running, but does not answer (%1).</source>
-        <translation>DialHarbor is already running, but does not answer (%1).</translation>
     <name>SimulatedNetworks</name>
     <message>
         <source>Harbor Mobile</source>
@@ -1168,6 +1120,49 @@
     <message>
         <source>Switch the PIN check on before changing the PIN.</source>
         <translation>Switch the PIN check on before changing the PIN.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedUssd</name>
+    <message>
+        <source>A USSD session is already open; end it first.</source>
+        <translation>A USSD session is already open; end it first.</translation>
+    </message>
+    <message>
+        <source>The voucher number is not valid.</source>
+        <translation>The voucher number is not valid.</translation>
+    </message>
+    <message>
+        <source>Your account was topped up by %1 EUR.</source>
+        <translation>Your account was topped up by %1 EUR.</translation>
+    </message>
+    <message>
+        <source>The network is not waiting for an answer.</source>
+        <translation>The network is not waiting for an answer.</translation>
+    </message>
+    <message>
+        <source>Your tariff: Prepaid Basic, 0.09 EUR per MB.</source>
+        <translation>Your tariff: Prepaid Basic, 0.09 EUR per MB.</translation>
+    </message>
+    <message>
+        <source>Thank you. Goodbye.</source>
+        <translation>Thank you. Goodbye.</translation>
+    </message>
+    <message>
+        <source>Unknown choice.</source>
+        <translation>Unknown choice.</translation>
+    </message>
+    <message>
+        <source>Your balance is %1 EUR.</source>
+        <translation>Your balance is %1 EUR.</translation>
+    </message>
+    <message>
+        <source>1 Tariff
+2 Balance
+0 End</source>
+        <translation>1 Tariff
+2 Balance
+0 End</translation>
     </message>
 </context>
 <context>
@@ -1360,30 +1355,6 @@
     </message>
 </context>
 <context>
-    <name>SystemUssd</name>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>The modem cannot send codes to the network.</translation>
-    </message>
-    <message>
-        <source>A USSD session is already open; end it first.</source>
-        <translation>A USSD session is already open; end it first.</translation>
-    </message>
-    <message>
-        <source>The network is not waiting for an answer.</source>
-        <translation>The network is not waiting for an answer.</translation>
-    </message>
-    <message>
-        <source>The network did not answer in time.</source>
-        <translation>The network did not answer in time.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s policy does not allow you to send codes to the network.</source>
-        <translation>The system&apos;s policy does not allow you to send codes to the network.</translation>
-    </message>
-    <message>
-        <source>The modem is not ready: it has to be registered with the network.</source>
-        <translation>The modem is not ready: it has to be registered with the network.</translation>
     <name>SystemNetworks</name>
     <message>
         <source>The modem went away during the scan.</source>
@@ -1484,6 +1455,33 @@
     <message>
         <source>The SIM card refused: %1</source>
         <translation>The SIM card refused: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUssd</name>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>The modem cannot send codes to the network.</translation>
+    </message>
+    <message>
+        <source>A USSD session is already open; end it first.</source>
+        <translation>A USSD session is already open; end it first.</translation>
+    </message>
+    <message>
+        <source>The network is not waiting for an answer.</source>
+        <translation>The network is not waiting for an answer.</translation>
+    </message>
+    <message>
+        <source>The network did not answer in time.</source>
+        <translation>The network did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to send codes to the network.</source>
+        <translation>The system&apos;s policy does not allow you to send codes to the network.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it has to be registered with the network.</source>
+        <translation>The modem is not ready: it has to be registered with the network.</translation>
     </message>
 </context>
 <context>

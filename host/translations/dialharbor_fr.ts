@@ -784,6 +784,9 @@
     <message>
         <source>The modem cannot send codes to the network.</source>
         <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
+    </message>
+</context>
+<context>
     <name>ProfileDialog</name>
     <message>
         <source>Let every user of this computer use the password</source>
@@ -1068,57 +1071,6 @@
     </message>
 </context>
 <context>
-    <name>SimulatedUssd</name>
-    <message>
-        <source>A USSD session is already open; end it first.</source>
-        <translation>Une session USSD est déjà ouverte ; terminez-la d’abord.</translation>
-    </message>
-    <message>
-        <source>The voucher number is not valid.</source>
-        <translation>Le numéro de recharge n’est pas valable.</translation>
-    </message>
-    <message>
-        <source>Your account was topped up by %1 EUR.</source>
-        <translation>Votre compte a été rechargé de %1 EUR.</translation>
-    </message>
-    <message>
-        <source>The network is not waiting for an answer.</source>
-        <translation>Le réseau n’attend pas de réponse.</translation>
-    </message>
-    <message>
-        <source>Your tariff: Prepaid Basic, 0.09 EUR per MB.</source>
-        <translation>Votre tarif : Prepaid Basic, 0.09 EUR par Mo.</translation>
-    </message>
-    <message>
-        <source>Thank you. Goodbye.</source>
-        <translation>Merci. Au revoir.</translation>
-    </message>
-    <message>
-        <source>Unknown choice.</source>
-        <translation>Choix inconnu.</translation>
-    </message>
-    <message>
-        <source>Your balance is %1 EUR.</source>
-        <translation>Votre solde est de %1 EUR.</translation>
-    </message>
-    <message>
-        <source>1 Tariff
-2 Balance
-0 End</source>
-        <translation>1 Tarif
-2 Solde
-0 Fin</translation>
-    </message>
-</context>
-<context>
-    <name>SingleInstance</name>
-    <message>
-        <source>The lock file %1 cannot be written.</source>
-        <translation>Le fichier de verrou %1 ne peut pas être écrit.</translation>
-    </message>
-    <message>
-        <source>DialHarbor is already running, but does not answer (%1).</source>
-        <translation>DialHarbor est déjà lancé, mais ne répond pas (%1).</translation>
     <name>SimulatedNetworks</name>
     <message>
         <source>Harbor Mobile</source>
@@ -1168,6 +1120,49 @@
     <message>
         <source>Switch the PIN check on before changing the PIN.</source>
         <translation>Activez la demande du code PIN avant de le modifier.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatedUssd</name>
+    <message>
+        <source>A USSD session is already open; end it first.</source>
+        <translation>Une session USSD est déjà ouverte ; terminez-la d’abord.</translation>
+    </message>
+    <message>
+        <source>The voucher number is not valid.</source>
+        <translation>Le numéro de recharge n’est pas valable.</translation>
+    </message>
+    <message>
+        <source>Your account was topped up by %1 EUR.</source>
+        <translation>Votre compte a été rechargé de %1 EUR.</translation>
+    </message>
+    <message>
+        <source>The network is not waiting for an answer.</source>
+        <translation>Le réseau n’attend pas de réponse.</translation>
+    </message>
+    <message>
+        <source>Your tariff: Prepaid Basic, 0.09 EUR per MB.</source>
+        <translation>Votre tarif : Prepaid Basic, 0.09 EUR par Mo.</translation>
+    </message>
+    <message>
+        <source>Thank you. Goodbye.</source>
+        <translation>Merci. Au revoir.</translation>
+    </message>
+    <message>
+        <source>Unknown choice.</source>
+        <translation>Choix inconnu.</translation>
+    </message>
+    <message>
+        <source>Your balance is %1 EUR.</source>
+        <translation>Votre solde est de %1 EUR.</translation>
+    </message>
+    <message>
+        <source>1 Tariff
+2 Balance
+0 End</source>
+        <translation>1 Tarif
+2 Solde
+0 Fin</translation>
     </message>
 </context>
 <context>
@@ -1360,30 +1355,6 @@
     </message>
 </context>
 <context>
-    <name>SystemUssd</name>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
-    </message>
-    <message>
-        <source>A USSD session is already open; end it first.</source>
-        <translation>Une session USSD est déjà ouverte ; terminez-la d’abord.</translation>
-    </message>
-    <message>
-        <source>The network is not waiting for an answer.</source>
-        <translation>Le réseau n’attend pas de réponse.</translation>
-    </message>
-    <message>
-        <source>The network did not answer in time.</source>
-        <translation>Le réseau n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s policy does not allow you to send codes to the network.</source>
-        <translation>La politique du système ne vous permet pas d’envoyer des codes au réseau.</translation>
-    </message>
-    <message>
-        <source>The modem is not ready: it has to be registered with the network.</source>
-        <translation>Le modem n’est pas prêt : il doit être inscrit sur le réseau.</translation>
     <name>SystemNetworks</name>
     <message>
         <source>The modem went away during the scan.</source>
@@ -1484,6 +1455,33 @@
     <message>
         <source>The SIM card refused: %1</source>
         <translation>La carte SIM a refusé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemUssd</name>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
+    </message>
+    <message>
+        <source>A USSD session is already open; end it first.</source>
+        <translation>Une session USSD est déjà ouverte ; terminez-la d’abord.</translation>
+    </message>
+    <message>
+        <source>The network is not waiting for an answer.</source>
+        <translation>Le réseau n’attend pas de réponse.</translation>
+    </message>
+    <message>
+        <source>The network did not answer in time.</source>
+        <translation>Le réseau n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to send codes to the network.</source>
+        <translation>La politique du système ne vous permet pas d’envoyer des codes au réseau.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it has to be registered with the network.</source>
+        <translation>Le modem n’est pas prêt : il doit être inscrit sur le réseau.</translation>
     </message>
 </context>
 <context>
