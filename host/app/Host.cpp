@@ -21,7 +21,6 @@
 #include "StringTable.h"
 
 #include <ConnectionProfile.h>
-#include <StandardConfigParse.h>
 
 #include <plugin/Core.h>
 
