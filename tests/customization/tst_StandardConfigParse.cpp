@@ -4,10 +4,13 @@
 #include <QTime>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
+#include <random>
 
 #include "FifoFile.h"
 #include "PluginLibraryDir.h"
+#include "ReferenceReader.h"
 #include "StandardConfigParse.h"
 #include "TraceCapture.h"
 
@@ -80,6 +83,33 @@ QByteArray externalEntity(const QByteArray& declaration, const QByteArray& use)
         + "<item name=\"after\" value=\"2\"/></customize_Info></qeltdoc>\n";
 }
 
+// A table's entries with null and empty strings told apart, for comparisons that must see both.
+QStringList entries(const Table& table)
+{
+    auto quoted = [](const QString& text) {
+        return text.isNull() ? QStringLiteral("(null)")
+                             : QLatin1Char('"') + text + QLatin1Char('"');
+    };
+    QStringList list;
+    for (auto it = table.constBegin(); it != table.constEnd(); ++it)
+        list.append(quoted(it.key()) + QLatin1Char('=') + quoted(it.value()));
+    return list;
+}
+
+// The operation named by each read-error line, or the whole line where it has another shape.
+QStringList readErrorOperations(const QList<TraceCapture::Line>& lines)
+{
+    static const QRegularExpression shape(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d: ")
+        + QRegularExpression::escape(ParserSource) + QStringLiteral(": (\\w+): Read Error: $"));
+    QStringList operations;
+    for (const TraceCapture::Line& line : lines) {
+        const QRegularExpressionMatch match = shape.match(line.text);
+        operations.append(
+            line.type == QtDebugMsg && match.hasMatch() ? match.captured(1) : line.text);
+    }
+    return operations;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FileKind)
@@ -96,9 +126,13 @@ private slots:
     void readErrorTimeIsFixedAtBuild();
     void millionDeepNesting();
     void unreadableFile();
+    void sameAsReference_data();
+    void sameAsReference();
 
 private:
     QString writeDocument(const QByteArray& document);
+    // Empty when the reader and the reference agree on document; otherwise what differs.
+    QString differenceFromReference(const QByteArray& document);
 
     std::unique_ptr<PluginLibraryDir> m_dir;
 };
@@ -116,6 +150,36 @@ void tst_StandardConfigParse::cleanup()
 QString tst_StandardConfigParse::writeDocument(const QByteArray& document)
 {
     return m_dir->writeFile(RelativePath.mid(1), document);
+}
+
+QString tst_StandardConfigParse::differenceFromReference(const QByteArray& document)
+{
+    // A new file each time: rewriting one in place has the file system flush it on every close.
+    QFile::remove(m_dir->path() + RelativePath);
+    writeDocument(document);
+    TraceCapture capture;
+    const StandardConfigParse parse(RelativePath);
+    const QList<TraceCapture::Line> lines = capture.lines();
+    const ReferenceReader reference(document);
+
+    QStringList differences;
+    auto compare
+        = [&differences](const char* what, const QStringList& read, const QStringList& expected) {
+              if (read != expected) {
+                  differences.append(QLatin1String(what) + QStringLiteral(": ") + read.join(", ")
+                      + QStringLiteral(" instead of ") + expected.join(", "));
+              }
+          };
+    compare("conditions", entries(parse.conditions()), entries(reference.conditions));
+    compare("results", entries(parse.results()), entries(reference.results));
+    compare("info", entries(parse.info()), entries(reference.info));
+    compare("read errors", readErrorOperations(lines), reference.readErrors);
+    compare("error",
+        { parse.errorString(), QString::number(parse.errorLine()),
+            QString::number(parse.errorColumn()) },
+        { reference.errorString, QString::number(reference.errorLine),
+            QString::number(reference.errorColumn) });
+    return differences.join(QStringLiteral("; "));
 }
 
 void tst_StandardConfigParse::tables_data()
@@ -427,6 +491,9 @@ void tst_StandardConfigParse::tables()
     }
     if (fifo)
         QVERIFY2(!fifo->releasedReader(), "the reader waited for a writer");
+
+    if (kind == FileKind::Regular)
+        QCOMPARE(differenceFromReference(document), QString());
 }
 
 void tst_StandardConfigParse::readErrorTimeIsFixedAtBuild()
@@ -489,6 +556,96 @@ void tst_StandardConfigParse::unreadableFile()
     QCOMPARE(parse.info(), Table());
     QCOMPARE(parse.getInfoValue(QStringLiteral("a")), QString());
     QCOMPARE(capture.texts(), QStringList());
+}
+
+namespace {
+
+// The fuzzer's dictionary entries: "text" with \" and \\ escaped.
+QList<QByteArray> dictionary()
+{
+    QFile file(QStringLiteral(FUZZ_DICTIONARY));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> tokens;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const int first = line.indexOf('"');
+        const int last = line.lastIndexOf('"');
+        if (line.startsWith('#') || first < 0 || last <= first)
+            continue;
+        QByteArray token = line.mid(first + 1, last - first - 1);
+        token.replace("\\\"", "\"").replace("\\\\", "\\");
+        tokens.append(token);
+    }
+    return tokens;
+}
+
+// document changed in one to three places, as a fuzzer would: bytes replaced, cut, copied or
+// inserted, the dictionary's tokens among them, or the end cut off.
+QByteArray mutated(QByteArray document, const QList<QByteArray>& tokens, std::mt19937& random)
+{
+    auto below = [&random](int bound) { return bound <= 0 ? 0 : int(random() % unsigned(bound)); };
+    const char* const syntax = "<>/=\"' \r\n&;?!";
+    const int changes = 1 + below(3);
+    for (int i = 0; i < changes; ++i) {
+        const int at = below(document.size() + 1);
+        switch (below(6)) {
+        case 0:
+            if (at < document.size())
+                document[at] = char(below(256));
+            break;
+        case 1:
+            document.remove(at, 1 + below(16));
+            break;
+        case 2:
+            if (!tokens.isEmpty())
+                document.insert(at, tokens.at(below(tokens.size())));
+            break;
+        case 3:
+            document.insert(below(document.size() + 1), document.mid(at, 1 + below(64)));
+            break;
+        case 4:
+            document.truncate(at);
+            break;
+        default:
+            document.insert(at, syntax[below(int(std::strlen(syntax)))]);
+            break;
+        }
+    }
+    return document;
+}
+
+} // namespace
+
+void tst_StandardConfigParse::sameAsReference_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir corpus(QStringLiteral(FUZZ_CORPUS));
+    const QStringList files = corpus.entryList(QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (const QString& name : files)
+        QTest::newRow(qPrintable(name)) << corpus.filePath(name);
+}
+
+// Every file of the fuzzer's corpus and five hundred mutations of each read alike by the reader
+// and the reference: tables, read-error lines and error.
+void tst_StandardConfigParse::sameAsReference()
+{
+    QFETCH(QString, file);
+    QFile source(file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray original = source.readAll();
+    const QList<QByteArray> tokens = dictionary();
+    QVERIFY(!tokens.isEmpty());
+
+    QCOMPARE(differenceFromReference(original), QString());
+    std::mt19937 random(qHash(QFileInfo(file).fileName()));
+    for (int i = 0; i < 500; ++i) {
+        const QByteArray document = mutated(original, tokens, random);
+        const QString difference = differenceFromReference(document);
+        QVERIFY2(difference.isEmpty(),
+            qPrintable(difference + QStringLiteral("\nin: ")
+                + QString::fromLatin1(document.toPercentEncoding(" <>/=\"'!?").left(2000))));
+    }
 }
 
 QTEST_MAIN(tst_StandardConfigParse)
