@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QtGlobal>
 
 class QIODevice;
 class QXmlStreamReader;
@@ -27,11 +28,15 @@ public:
     qint64 errorColumn() const { return m_iErrorColumn; }
 
 private:
+    // A table while the file is read, and the three of them (defined with the reading steps).
+    class ItemTable;
+    struct ReadTables;
+
     int loadConfigFile(const QString& relativePath);
     int readXmlFile(QIODevice* pDevice);
-    int parseCustomizeItem(QXmlStreamReader& reader, const QString& endName);
-    int parseCustomizeInfo(QXmlStreamReader& reader, const QString& endName);
-    int readItems(QXmlStreamReader& reader, QMap<QString, QString>& table, const QString& endName);
+    int parseCustomizeItem(QXmlStreamReader& reader, QLatin1String endName);
+    int parseCustomizeInfo(QXmlStreamReader& reader, QLatin1String endName);
+    int readItems(QXmlStreamReader& reader, ItemTable& table, QLatin1String endName);
     void noteReadError(const QXmlStreamReader& reader);
 
     QMap<QString, QString> m_mapConditions;
@@ -41,4 +46,6 @@ private:
     QString m_strError;
     qint64 m_iErrorLine = 0;
     qint64 m_iErrorColumn = 0;
+    // Only while loadConfigFile runs.
+    ReadTables* m_pReading = nullptr;
 };

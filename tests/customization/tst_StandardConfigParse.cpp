@@ -298,6 +298,18 @@ void tst_StandardConfigParse::tables_data()
                 "</customize_Info>")
         << Table() << Table() << Table { { "", "nameless" }, { "valueless", "" } } << QStringList();
 
+    // Null and empty strings look alike here; the comparison with the reference tells them apart.
+    QTest::newRow("repeated ids with missing and empty values")
+        << FileKind::Regular
+        << wrap("<customize_Info>"
+                "<item name=\"a\" value=\"1\"/><item name=\"a\"/>"
+                "<item name=\"b\" value=\"2\"/><item name=\"b\" value=\"\"/>"
+                "<item name=\"c\"/><item name=\"c\" value=\"\"/><item name=\"c\" value=\"3\"/>"
+                "<item name=\"\" value=\"x\"/><item value=\"y\"/>"
+                "</customize_Info>")
+        << Table() << Table() << Table { { "a", "" }, { "b", "" }, { "c", "3" }, { "", "y" } }
+        << QStringList();
+
     QTest::newRow("foreign end tag ends the section: a and b, not c")
         << FileKind::Regular
         << wrap("<customize_item><conditions>"
