@@ -1,4 +1,5 @@
-// The whole host process to its first painted frame (screenshot mode), against a minimal Qt
+// The whole host process to its first painted frame (screenshot mode), with the simulated modem
+// and with the system's modem on a bus whose services never answer, against a minimal Qt
 // program that shows one window with six buttons and grabs it the same way.
 
 #include <QCoreApplication>
@@ -6,6 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <MockBus.h>
+
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,18 +21,60 @@ extern char** environ;
 
 namespace {
 
-// Runs a program of the build's bin/ folder to its end; true when it exits with 0.
-bool run(const char* program, const std::string& screenshot, bool hostOptions)
+// A program of the build's bin/ folder, its arguments and what its environment adds.
+struct Start {
+    const char* program;
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+};
+
+std::vector<std::string> words(const char* text)
 {
-    const std::string path = QCoreApplication::applicationDirPath().toStdString() + "/" + program;
-    std::vector<std::string> arguments { path };
-    if (hostOptions)
-        arguments.push_back("--screenshot");
-    arguments.push_back(screenshot);
+    std::vector<std::string> list;
+    std::string word;
+    for (const char* c = text; *c; ++c) {
+        if (*c != ' ') {
+            word += *c;
+        } else if (!word.empty()) {
+            list.push_back(word);
+            word.clear();
+        }
+    }
+    if (!word.empty())
+        list.push_back(word);
+    return list;
+}
+
+// Runs the program to its end; true when it exits with 0. DIALHARBOR_BENCH_WRAPPER, when set,
+// is put in front of the command line (bench/count-instructions runs each start under callgrind
+// this way).
+bool run(const Start& start)
+{
+    std::vector<std::string> command;
+    if (const char* wrapper = std::getenv("DIALHARBOR_BENCH_WRAPPER"))
+        command = words(wrapper);
+    command.push_back(QCoreApplication::applicationDirPath().toStdString() + "/" + start.program);
+    command.insert(command.end(), start.arguments.begin(), start.arguments.end());
     std::vector<char*> argv;
-    for (std::string& argument : arguments)
+    for (std::string& argument : command)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+
+    // The environment's own entries that start does not set, then start's.
+    std::vector<std::string> variables = start.environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string variable(*entry);
+        const std::string name = variable.substr(0, variable.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& own : start.environment)
+            replaced = replaced || own.compare(0, name.size(), name) == 0;
+        if (!replaced)
+            variables.push_back(variable);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
 
     // Qt's start-up notes would interleave with the benchmark's table.
     posix_spawn_file_actions_t actions;
@@ -36,7 +82,8 @@ bool run(const char* program, const std::string& screenshot, bool hostOptions)
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned
+        = posix_spawnp(&pid, argv.front(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return false;
@@ -46,13 +93,24 @@ bool run(const char* program, const std::string& screenshot, bool hostOptions)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void startProgram(benchmark::State& state, const char* program, bool hostOptions)
+// The host reads and writes its settings and records in folders of its own for the run, the same
+// for every start: the host's first start in those folders is the first, untimed iteration.
+void startHost(benchmark::State& state, std::vector<std::string> arguments,
+    std::vector<std::string> environment)
 {
     QTemporaryDir folder;
-    const std::string screenshot = folder.filePath(QStringLiteral("frame.png")).toStdString();
+    const std::string path = folder.path().toStdString();
+    environment.push_back("XDG_CONFIG_HOME=" + path + "/config");
+    environment.push_back("XDG_DATA_HOME=" + path + "/data");
+    arguments.insert(arguments.begin(), { "--screenshot", path + "/frame.png" });
+    const Start start { "dialharbor", arguments, environment };
+    if (!run(start)) {
+        state.SkipWithError("dialharbor failed");
+        return;
+    }
     for (auto _ : state) {
-        if (!run(program, screenshot, hostOptions)) {
-            state.SkipWithError((std::string(program) + " failed").c_str());
+        if (!run(start)) {
+            state.SkipWithError("dialharbor failed");
             break;
         }
     }
@@ -60,18 +118,57 @@ void startProgram(benchmark::State& state, const char* program, bool hostOptions
 
 void hostScreenshot(benchmark::State& state)
 {
-    startProgram(state, "dialharbor", true);
+    startHost(state, {}, {});
+}
+
+// The system's modem through NetworkManager and ModemManager, both of which take every call and
+// never answer it: the first frame must not wait for them.
+void hostScreenshotWithSilentSystemBus(benchmark::State& state)
+{
+    // MockBus points this process's system bus at its daemon; only the host is to use it.
+    const QByteArray previous = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    const bool hadPrevious = qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS");
+    MockBus bus;
+    const std::string address = qgetenv("DBUS_SYSTEM_BUS_ADDRESS").toStdString();
+    if (hadPrevious)
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", previous);
+    else
+        qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    if (!bus.error().isEmpty() || !bus.start(MockBus::Service::NetworkManager)
+        || !bus.start(MockBus::Service::ModemManager)) {
+        state.SkipWithError("the private system bus with its two services did not come up");
+        return;
+    }
+    bus.pause(MockBus::Service::NetworkManager);
+    bus.pause(MockBus::Service::ModemManager);
+    startHost(state, { "--modem", "system" }, { "DBUS_SYSTEM_BUS_ADDRESS=" + address });
+    // Stopped processes would not end when the bus stops them.
+    bus.resume(MockBus::Service::NetworkManager);
+    bus.resume(MockBus::Service::ModemManager);
 }
 
 void minimalWindow(benchmark::State& state)
 {
-    startProgram(state, "bench_minimal_window", false);
+    QTemporaryDir folder;
+    const Start start { "bench_minimal_window", { folder.path().toStdString() + "/frame.png" },
+        {} };
+    for (auto _ : state) {
+        if (!run(start)) {
+            state.SkipWithError("bench_minimal_window failed");
+            break;
+        }
+    }
 }
 
 } // namespace
 
 BENCHMARK(hostScreenshot)
     ->Name("startup/dialharbor-screenshot")
+    ->Iterations(10)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(hostScreenshotWithSilentSystemBus)
+    ->Name("startup/dialharbor-screenshot-silent-system-bus")
     ->Iterations(10)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -28,6 +28,8 @@ int main(int argc, char* argv[])
         // Information only: the bare setText calls, which no language change can come down to.
         { "language-change-over-setText", "panel/Notify(1024)", "panel/setText-by-hand", 0 },
         { "host-first-frame", "startup/dialharbor-screenshot", "startup/minimal-window", 1.25 },
+        { "host-first-frame-silent-system-bus", "startup/dialharbor-screenshot-silent-system-bus",
+            "startup/minimal-window", 1.25 },
     };
     // For bench/count-instructions: the pairs, and nothing run.
     if (argc == 2 && std::strcmp(argv[1], "--list-ratios") == 0) {
