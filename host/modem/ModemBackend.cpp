@@ -25,3 +25,8 @@ SimPin* ModemBackend::simPin()
 {
     return nullptr;
 }
+
+Messaging* ModemBackend::messaging() const
+{
+    return nullptr;
+}

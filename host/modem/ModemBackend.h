@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class Messaging;
 class UssdSession;
 class ConnectionProfiles;
 class NetworkSelection;
@@ -67,6 +68,8 @@ public:
     virtual ConnectionProfiles* profiles();
     virtual NetworkSelection* networks();
     virtual SimPin* simPin();
+    // The modem's text messages, owned by the backend; null when it has none.
+    virtual Messaging* messaging() const;
 
 signals:
     void stateChanged(ModemBackend::State state);

@@ -70,6 +70,11 @@ UssdSession* SimulatedBackend::ussd() const
     return const_cast<SimulatedUssd*>(&m_ussd);
 }
 
+Messaging* SimulatedBackend::messaging() const
+{
+    return const_cast<SimulatedMessaging*>(&m_messaging);
+}
+
 int SimulatedBackend::stepInterval() const
 {
     return m_stepTimer.interval();

@@ -2,6 +2,7 @@
 
 #include "ModemBackend.h"
 #include "SimulatedUssd.h"
+#include "SimulatedMessaging.h"
 
 #include <QTimer>
 
@@ -33,6 +34,8 @@ public:
     ConnectionProfiles* profiles() override;
     NetworkSelection* networks() override;
     SimPin* simPin() override;
+    Messaging* messaging() const override;
+    SimulatedMessaging* simulatedMessaging() { return &m_messaging; }
 
     // How long setting up or tearing down the link takes, in milliseconds.
     int stepInterval() const;
@@ -59,4 +62,5 @@ private:
     std::unique_ptr<SimulatedProfiles> m_profiles;
     std::unique_ptr<SimulatedNetworks> m_networks;
     std::unique_ptr<SimulatedSimPin> m_simPin;
+    SimulatedMessaging m_messaging;
 };

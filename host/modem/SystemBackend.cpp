@@ -5,6 +5,7 @@
 #include "SystemNetworks.h"
 #include "SystemProfiles.h"
 #include "SystemSimPin.h"
+#include "SystemMessaging.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
@@ -144,6 +145,7 @@ SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
     // NetworkManager's connection settings, sent to AddConnection.
     qDBusRegisterMetaType<InterfaceMap>();
     m_ussd = std::make_unique<SystemUssd>(*this);
+    m_messaging = std::make_unique<SystemMessaging>(*this);
     m_preferredProfile = m_profiles->preferred();
     connect(m_profiles.get(), &ConnectionProfiles::preferredChanged, this,
         &SystemBackend::setPreferredProfile);
@@ -197,6 +199,11 @@ SystemBackend::~SystemBackend() = default;
 UssdSession* SystemBackend::ussd() const
 {
     return m_ussd.get();
+}
+
+Messaging* SystemBackend::messaging() const
+{
+    return m_messaging.get();
 }
 
 void SystemBackend::setCallTimeouts(int milliseconds, int forUserMilliseconds)

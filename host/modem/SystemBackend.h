@@ -11,6 +11,7 @@
 #include <memory>
 
 class QDBusServiceWatcher;
+class SystemMessaging;
 class SystemUssd;
 class SystemNetworks;
 class SystemProfiles;
@@ -42,6 +43,7 @@ public:
     ConnectionProfiles* profiles() override;
     NetworkSelection* networks() override;
     SimPin* simPin() override;
+    Messaging* messaging() const override;
 
     // The bus it talks on, for the parts of the host that use the same modem.
     QDBusConnection bus() const { return m_bus; }
@@ -117,6 +119,7 @@ private:
     void setDeviceState(uint newState, uint reason);
 
     QDBusConnection m_bus;
+    std::unique_ptr<SystemMessaging> m_messaging;
     QDBusServiceWatcher* m_watcher;
     int m_timeout;
     int m_userTimeout;

@@ -535,6 +535,21 @@
     </message>
 </context>
 <context>
+    <name>Messaging</name>
+    <message>
+        <source>Enter the number to send the message to.</source>
+        <translation>Geben Sie die Nummer ein, an die die Nachricht gehen soll.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
+    </message>
+    <message>
+        <source>The message is empty.</source>
+        <translation>Die Nachricht ist leer.</translation>
+    </message>
+</context>
+<context>
     <name>ModemController</name>
     <message>
         <source>Access Point Name</source>
@@ -1071,6 +1086,17 @@
     </message>
 </context>
 <context>
+    <name>SimulatedMessaging</name>
+    <message>
+        <source>Welcome to DialHarbor! Your SIM card is ready: messages you receive appear here, and you can answer them or write new ones.</source>
+        <translation>Willkommen bei DialHarbor! Ihre SIM-Karte ist bereit: Empfangene Nachrichten erscheinen hier, und Sie können sie beantworten oder neue schreiben.</translation>
+    </message>
+    <message>
+        <source>The network refused the message: %1</source>
+        <translation>Das Netz hat die Nachricht abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
     <name>SimulatedNetworks</name>
     <message>
         <source>Harbor Mobile</source>
@@ -1352,6 +1378,37 @@
     <message>
         <source>The code is wrong.</source>
         <translation>Der Code ist falsch.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMessaging</name>
+    <message>
+        <source>There is no modem to send the message with.</source>
+        <translation>Es ist kein Modem da, um die Nachricht zu senden.</translation>
+    </message>
+    <message>
+        <source>The modem went away before the message was sent.</source>
+        <translation>Das Modem wurde entfernt, bevor die Nachricht gesendet war.</translation>
+    </message>
+    <message>
+        <source>The message could not be deleted: %1</source>
+        <translation>Die Nachricht konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The modem service is not running.</source>
+        <translation>Der Modemdienst läuft nicht.</translation>
+    </message>
+    <message>
+        <source>The modem refused: %1</source>
+        <translation>Das Modem hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The messages on the modem could not be read: %1</source>
+        <translation>Die Nachrichten auf dem Modem konnten nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,21 @@
     </message>
 </context>
 <context>
+    <name>Messaging</name>
+    <message>
+        <source>Enter the number to send the message to.</source>
+        <translation>Enter the number to send the message to.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
+    </message>
+    <message>
+        <source>The message is empty.</source>
+        <translation>The message is empty.</translation>
+    </message>
+</context>
+<context>
     <name>ModemController</name>
     <message>
         <source>Access Point Name</source>
@@ -1071,6 +1086,17 @@
     </message>
 </context>
 <context>
+    <name>SimulatedMessaging</name>
+    <message>
+        <source>Welcome to DialHarbor! Your SIM card is ready: messages you receive appear here, and you can answer them or write new ones.</source>
+        <translation>Welcome to DialHarbor! Your SIM card is ready: messages you receive appear here, and you can answer them or write new ones.</translation>
+    </message>
+    <message>
+        <source>The network refused the message: %1</source>
+        <translation>The network refused the message: %1</translation>
+    </message>
+</context>
+<context>
     <name>SimulatedNetworks</name>
     <message>
         <source>Harbor Mobile</source>
@@ -1352,6 +1378,37 @@
     <message>
         <source>The code is wrong.</source>
         <translation>The code is wrong.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMessaging</name>
+    <message>
+        <source>There is no modem to send the message with.</source>
+        <translation>There is no modem to send the message with.</translation>
+    </message>
+    <message>
+        <source>The modem went away before the message was sent.</source>
+        <translation>The modem went away before the message was sent.</translation>
+    </message>
+    <message>
+        <source>The message could not be deleted: %1</source>
+        <translation>The message could not be deleted: %1</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>The modem did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The modem service is not running.</source>
+        <translation>The modem service is not running.</translation>
+    </message>
+    <message>
+        <source>The modem refused: %1</source>
+        <translation>The modem refused: %1</translation>
+    </message>
+    <message>
+        <source>The messages on the modem could not be read: %1</source>
+        <translation>The messages on the modem could not be read: %1</translation>
     </message>
 </context>
 <context>

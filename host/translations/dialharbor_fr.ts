@@ -535,6 +535,21 @@
     </message>
 </context>
 <context>
+    <name>Messaging</name>
+    <message>
+        <source>Enter the number to send the message to.</source>
+        <translation>Saisissez le numéro auquel envoyer le message.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
+    </message>
+    <message>
+        <source>The message is empty.</source>
+        <translation>Le message est vide.</translation>
+    </message>
+</context>
+<context>
     <name>ModemController</name>
     <message>
         <source>Access Point Name</source>
@@ -1071,6 +1086,17 @@
     </message>
 </context>
 <context>
+    <name>SimulatedMessaging</name>
+    <message>
+        <source>Welcome to DialHarbor! Your SIM card is ready: messages you receive appear here, and you can answer them or write new ones.</source>
+        <translation>Bienvenue dans DialHarbor ! Votre carte SIM est prête : les messages reçus apparaissent ici, et vous pouvez y répondre ou en écrire de nouveaux.</translation>
+    </message>
+    <message>
+        <source>The network refused the message: %1</source>
+        <translation>Le réseau a refusé le message : %1</translation>
+    </message>
+</context>
+<context>
     <name>SimulatedNetworks</name>
     <message>
         <source>Harbor Mobile</source>
@@ -1352,6 +1378,37 @@
     <message>
         <source>The code is wrong.</source>
         <translation>Le code est faux.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMessaging</name>
+    <message>
+        <source>There is no modem to send the message with.</source>
+        <translation>Aucun modem n’est là pour envoyer le message.</translation>
+    </message>
+    <message>
+        <source>The modem went away before the message was sent.</source>
+        <translation>Le modem a disparu avant l’envoi du message.</translation>
+    </message>
+    <message>
+        <source>The message could not be deleted: %1</source>
+        <translation>Le message n’a pas pu être supprimé : %1</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>Le modem n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The modem service is not running.</source>
+        <translation>Le service du modem n’est pas lancé.</translation>
+    </message>
+    <message>
+        <source>The modem refused: %1</source>
+        <translation>Le modem a refusé : %1</translation>
+    </message>
+    <message>
+        <source>The messages on the modem could not be read: %1</source>
+        <translation>Les messages du modem n’ont pas pu être lus : %1</translation>
     </message>
 </context>
 <context>

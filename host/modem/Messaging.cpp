@@ -1,0 +1,70 @@
+#include "Messaging.h"
+
+#include <algorithm>
+
+void Messaging::markRead(const QString& id)
+{
+    if (isRead(id) || message(id).id.isEmpty())
+        return;
+    m_read.append(id);
+    emit changed();
+}
+
+Messaging::Message Messaging::message(const QString& id) const
+{
+    const QVector<Message> all = messages();
+    const auto found = std::find_if(
+        all.cbegin(), all.cend(), [&](const Message& message) { return message.id == id; });
+    return found == all.cend() ? Message() : *found;
+}
+
+int Messaging::unreadCount() const
+{
+    const QVector<Message> all = messages();
+    return int(std::count_if(all.cbegin(), all.cend(),
+        [](const Message& message) { return message.incoming && !message.read; }));
+}
+
+QString Messaging::normalizedNumber(const QString& number)
+{
+    QString digits;
+    const QString trimmed = number.trimmed();
+    for (int i = 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed.at(i);
+        if (c.isDigit() && c.unicode() < 128)
+            digits.append(c);
+        else if (c == QLatin1Char('+') && digits.isEmpty() && i == 0)
+            digits.append(c);
+        else if (!QStringLiteral(" -./()").contains(c))
+            return QString();
+    }
+    const int count = digits.startsWith(QLatin1Char('+')) ? digits.size() - 1 : digits.size();
+    // Short codes of the operator have three digits or more; no number has more than 15 (and a
+    // little room for a prefix).
+    if (count < 3 || count > 20)
+        return QString();
+    return digits;
+}
+
+QString Messaging::sendProblem(const QString& number, const QString& text)
+{
+    if (number.trimmed().isEmpty())
+        return tr("Enter the number to send the message to.");
+    if (normalizedNumber(number).isEmpty())
+        return tr("“%1” is not a phone number: use digits, with a + in front for an "
+                  "international number.")
+            .arg(number.trimmed());
+    if (text.isEmpty())
+        return tr("The message is empty.");
+    return QString();
+}
+
+bool Messaging::isRead(const QString& id) const
+{
+    return m_read.contains(id);
+}
+
+void Messaging::forgetRead(const QString& id)
+{
+    m_read.removeAll(id);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+// The modem's text messages: those received and those sent, as the modem (or its service)
+// stores them. Long messages arrive joined and leave split by the modem's service; here each
+// message is whole. The modem keeps no read flag, so the read state is kept here for as long
+// as the program runs. None of the calls blocks: results arrive through the signals.
+class Messaging : public QObject {
+    Q_OBJECT
+
+public:
+    struct Message {
+        // Unique among the messages of this modem while it stays connected.
+        QString id;
+        // The sender of a received message, the recipient of a sent one.
+        QString number;
+        QString text;
+        // Invalid when the modem does not know.
+        QDateTime timestamp;
+        bool incoming = false;
+        // A sent message that has reached the network; false for one that failed or waits.
+        bool delivered = false;
+        bool read = false;
+    };
+
+    using QObject::QObject;
+
+    virtual QVector<Message> messages() const = 0;
+    // Whether messages can be sent and received now.
+    virtual bool isAvailable() const = 0;
+
+    // Starts sending text to number and returns the request's number for sendFinished. A
+    // number or text that cannot be sent is refused at once, through sendFinished as well.
+    virtual int send(const QString& number, const QString& text) = 0;
+    virtual void remove(const QString& id) = 0;
+    void markRead(const QString& id);
+
+    Message message(const QString& id) const;
+    int unreadCount() const;
+
+    // number without its separators (spaces, dashes, dots, slashes, parentheses), or empty
+    // when it is not a number a message can go to: digits with an optional leading +.
+    static QString normalizedNumber(const QString& number);
+    // Empty when number and text can be sent, else why not, for the user.
+    static QString sendProblem(const QString& number, const QString& text);
+
+signals:
+    // Messages came, went or changed their state.
+    void changed();
+    // A new message arrived; changed() was sent before.
+    void received(const QString& id);
+    // The request of send() ended: error is empty when the message went out.
+    void sendFinished(int request, const QString& error);
+    // Something the user asked for failed, or the modem's messages could not be read.
+    void problem(const QString& text);
+
+protected:
+    // The read state of each id, kept across the implementation's updates of its messages.
+    bool isRead(const QString& id) const;
+    void forgetRead(const QString& id);
+    // A request number for send().
+    int nextRequest() { return ++m_lastRequest; }
+
+private:
+    QVector<QString> m_read;
+    int m_lastRequest = 0;
+};

@@ -1,0 +1,296 @@
+#include "SystemMessaging.h"
+
+#include "DBusCall.h"
+#include "SystemBackend.h"
+
+#include <QDBusArgument>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+
+const char* const SystemMessaging::Interface = "org.freedesktop.ModemManager1.Modem.Messaging";
+const char* const SystemMessaging::SmsInterface = "org.freedesktop.ModemManager1.Sms";
+
+namespace {
+
+const QString Service = QStringLiteral("org.freedesktop.ModemManager1");
+const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// MMSmsState and MMSmsPduType.
+enum SmsState : uint { Receiving = 2, Received = 3, Sent = 5 };
+enum PduType : uint { Deliver = 1, Submit = 2, StatusReport = 3 };
+
+QVariantMap toMap(const QVariant& value)
+{
+    if (value.canConvert<QDBusArgument>())
+        return qdbus_cast<QVariantMap>(value.value<QDBusArgument>());
+    return value.toMap();
+}
+
+QVariant unwrap(const QVariant& value)
+{
+    return value.canConvert<QDBusVariant>() ? value.value<QDBusVariant>().variant() : value;
+}
+
+} // namespace
+
+SystemMessaging::SystemMessaging(SystemBackend& backend)
+    : m_bus(backend.bus())
+{
+    connect(&backend, &SystemBackend::modemChanged, this, &SystemMessaging::follow);
+    follow(backend.modemPath());
+}
+
+QVector<Messaging::Message> SystemMessaging::messages() const
+{
+    QVector<Message> all;
+    all.reserve(m_messages.size());
+    for (Message message : m_messages) {
+        message.read = !message.incoming || isRead(message.id);
+        all.append(message);
+    }
+    return all;
+}
+
+int SystemMessaging::send(const QString& number, const QString& text)
+{
+    const int request = nextRequest();
+    QString problem = sendProblem(number, text);
+    if (problem.isEmpty() && m_modemPath.isEmpty())
+        problem = tr("There is no modem to send the message with.");
+    if (!problem.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [this, request, problem] { emit sendFinished(request, problem); },
+            Qt::QueuedConnection);
+        return request;
+    }
+    const QVariantMap properties { { QStringLiteral("number"), normalizedNumber(number) },
+        { QStringLiteral("text"), text } };
+    const quint64 generation = m_generation;
+    DBusCall::send(m_bus,
+        DBusCall::method(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("Create"),
+            { properties }),
+        DBusCall::QuickTimeout, this, [this, request, generation](const QDBusMessage& reply) {
+            if (generation != m_generation) {
+                emit sendFinished(request, tr("The modem went away before the message was sent."));
+                return;
+            }
+            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+                emit sendFinished(request, errorText(reply));
+                return;
+            }
+            const QString path = reply.arguments().constFirst().value<QDBusObjectPath>().path();
+            DBusCall::send(m_bus,
+                DBusCall::method(
+                    Service, path, QLatin1String(SmsInterface), QStringLiteral("Send")),
+                m_sendTimeout, this, [this, request, generation, path](const QDBusMessage& reply) {
+                    if (reply.type() != QDBusMessage::ReplyMessage) {
+                        // The text stays with the user; the modem keeps no half-sent copy.
+                        if (generation == m_generation)
+                            deleteQuietly(path);
+                        emit sendFinished(request, errorText(reply));
+                        return;
+                    }
+                    if (generation == m_generation)
+                        fetch(path, false);
+                    emit sendFinished(request, QString());
+                });
+        });
+    return request;
+}
+
+void SystemMessaging::remove(const QString& id)
+{
+    if (!m_messages.contains(id) || m_modemPath.isEmpty())
+        return;
+    const quint64 generation = m_generation;
+    DBusCall::send(m_bus,
+        DBusCall::method(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("Delete"),
+            { QVariant::fromValue(QDBusObjectPath(id)) }),
+        DBusCall::QuickTimeout, this, [this, id, generation](const QDBusMessage& reply) {
+            if (generation != m_generation)
+                return;
+            if (reply.type() != QDBusMessage::ReplyMessage) {
+                emit problem(tr("The message could not be deleted: %1").arg(errorText(reply)));
+                return;
+            }
+            // The Deleted signal may come later, or not at all.
+            if (m_messages.contains(id)) {
+                forget(id);
+                emit changed();
+            }
+        });
+}
+
+QString SystemMessaging::errorText(const QDBusMessage& reply)
+{
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return QString();
+    if (DBusCall::isError(reply, QStringLiteral("NoReply")))
+        return tr("The modem did not answer in time.");
+    if (DBusCall::isError(reply, QStringLiteral("ServiceUnknown")))
+        return tr("The modem service is not running.");
+    const QString detail
+        = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
+    return tr("The modem refused: %1").arg(detail);
+}
+
+void SystemMessaging::follow(const QString& modemPath)
+{
+    if (modemPath == m_modemPath)
+        return;
+    if (!m_modemPath.isEmpty()) {
+        m_bus.disconnect(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("Added"),
+            this, SLOT(onAdded(QDBusMessage)));
+        m_bus.disconnect(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("Deleted"),
+            this, SLOT(onDeleted(QDBusMessage)));
+    }
+    for (const QString& path : QSet<QString>(m_watched))
+        watchSms(path, false);
+    ++m_generation;
+    const bool hadMessages = !m_messages.isEmpty();
+    for (const QString& path : m_messages.keys())
+        forgetRead(path);
+    m_messages.clear();
+    m_arriving.clear();
+    m_modemPath = modemPath;
+    if (hadMessages)
+        emit changed();
+    if (m_modemPath.isEmpty())
+        return;
+    m_bus.connect(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("Added"), this,
+        SLOT(onAdded(QDBusMessage)));
+    m_bus.connect(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("Deleted"), this,
+        SLOT(onDeleted(QDBusMessage)));
+    list();
+}
+
+void SystemMessaging::list()
+{
+    const quint64 generation = m_generation;
+    DBusCall::send(m_bus,
+        DBusCall::method(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("List")),
+        DBusCall::QuickTimeout, this, [this, generation](const QDBusMessage& reply) {
+            if (generation != m_generation)
+                return;
+            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+                emit problem(
+                    tr("The messages on the modem could not be read: %1").arg(errorText(reply)));
+                return;
+            }
+            const auto paths = qdbus_cast<QList<QDBusObjectPath>>(
+                reply.arguments().constFirst().value<QDBusArgument>());
+            for (const QDBusObjectPath& path : paths)
+                fetch(path.path(), false);
+        });
+}
+
+void SystemMessaging::fetch(const QString& path, bool announce)
+{
+    const quint64 generation = m_generation;
+    DBusCall::send(m_bus,
+        DBusCall::method(Service, path, PropertiesInterface, QStringLiteral("GetAll"),
+            { QLatin1String(SmsInterface) }),
+        DBusCall::QuickTimeout, this,
+        [this, path, announce, generation](const QDBusMessage& reply) {
+            if (generation != m_generation)
+                return;
+            // Deleted before it could be read: nothing to show.
+            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+                return;
+            take(path, toMap(reply.arguments().constFirst()), announce);
+        });
+}
+
+void SystemMessaging::take(const QString& path, const QVariantMap& properties, bool announce)
+{
+    const uint state = unwrap(properties.value(QStringLiteral("State"))).toUInt();
+    const uint pduType = unwrap(properties.value(QStringLiteral("PduType"))).toUInt();
+    // Delivery reports are about a message, not messages of their own.
+    if (pduType == StatusReport)
+        return;
+    if (state == Receiving) {
+        m_arriving.insert(path);
+        watchSms(path, true);
+        return;
+    }
+    const bool wasArriving = m_arriving.remove(path);
+    watchSms(path, false);
+
+    Message message;
+    message.id = path;
+    message.number = unwrap(properties.value(QStringLiteral("Number"))).toString();
+    message.text = unwrap(properties.value(QStringLiteral("Text"))).toString();
+    message.timestamp = QDateTime::fromString(
+        unwrap(properties.value(QStringLiteral("Timestamp"))).toString(), Qt::ISODate);
+    message.incoming = pduType == Deliver || state == Received;
+    message.delivered = !message.incoming && state == Sent;
+    const bool isNew = !m_messages.contains(path);
+    m_messages.insert(path, message);
+    emit changed();
+    if (message.incoming && (wasArriving || (announce && isNew)))
+        emit received(path);
+}
+
+void SystemMessaging::forget(const QString& path)
+{
+    m_messages.remove(path);
+    m_arriving.remove(path);
+    watchSms(path, false);
+    forgetRead(path);
+}
+
+void SystemMessaging::watchSms(const QString& path, bool watch)
+{
+    if (watch == m_watched.contains(path))
+        return;
+    if (watch) {
+        m_watched.insert(path);
+        m_bus.connect(Service, path, PropertiesInterface, QStringLiteral("PropertiesChanged"), this,
+            SLOT(onSmsPropertiesChanged(QDBusMessage)));
+    } else {
+        m_watched.remove(path);
+        m_bus.disconnect(Service, path, PropertiesInterface, QStringLiteral("PropertiesChanged"),
+            this, SLOT(onSmsPropertiesChanged(QDBusMessage)));
+    }
+}
+
+void SystemMessaging::deleteQuietly(const QString& path)
+{
+    DBusCall::send(m_bus,
+        DBusCall::method(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("Delete"),
+            { QVariant::fromValue(QDBusObjectPath(path)) }),
+        DBusCall::QuickTimeout, this, [](const QDBusMessage&) {});
+}
+
+void SystemMessaging::onAdded(const QDBusMessage& message)
+{
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() < 2)
+        return;
+    const QString path = arguments.at(0).value<QDBusObjectPath>().path();
+    if (!path.isEmpty())
+        fetch(path, arguments.at(1).toBool());
+}
+
+void SystemMessaging::onDeleted(const QDBusMessage& message)
+{
+    const QVariantList arguments = message.arguments();
+    if (arguments.isEmpty())
+        return;
+    const QString path = arguments.at(0).value<QDBusObjectPath>().path();
+    if (!m_messages.contains(path) && !m_arriving.contains(path))
+        return;
+    forget(path);
+    emit changed();
+}
+
+void SystemMessaging::onSmsPropertiesChanged(const QDBusMessage& message)
+{
+    const QVariantList arguments = message.arguments();
+    if (arguments.isEmpty() || arguments.at(0).toString() != QLatin1String(SmsInterface))
+        return;
+    const QString path = message.path();
+    // Once the last part is in, the whole message is read again.
+    if (m_arriving.contains(path))
+        fetch(path, true);
+}

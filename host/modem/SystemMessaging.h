@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Messaging.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QMap>
+#include <QSet>
+
+class SystemBackend;
+
+// The messages of the system's modem, through ModemManager's Messaging interface on the
+// modem's object: List, the Added and Deleted signals, Create then Send, Delete. Each
+// message is an Sms object whose properties say who, what, when and in which state. It
+// follows the backend's modem as it comes and goes.
+class SystemMessaging : public Messaging {
+    Q_OBJECT
+
+public:
+    static const char* const Interface;
+    static const char* const SmsInterface;
+
+    // Owned by backend, which it must not outlive.
+    explicit SystemMessaging(SystemBackend& backend);
+
+    QVector<Message> messages() const override;
+    bool isAvailable() const override { return !m_modemPath.isEmpty(); }
+    int send(const QString& number, const QString& text) override;
+    void remove(const QString& id) override;
+
+    // How long sending may take before it counts as failed, in milliseconds.
+    void setSendTimeout(int milliseconds) { m_sendTimeout = milliseconds; }
+
+    // The text for the user of a call that failed.
+    static QString errorText(const QDBusMessage& reply);
+
+private slots:
+    void onAdded(const QDBusMessage& message);
+    void onDeleted(const QDBusMessage& message);
+    void onSmsPropertiesChanged(const QDBusMessage& message);
+
+private:
+    void follow(const QString& modemPath);
+    void list();
+    // Reads the properties of the Sms at path; announce: say it arrived once it is complete.
+    void fetch(const QString& path, bool announce);
+    void take(const QString& path, const QVariantMap& properties, bool announce);
+    void forget(const QString& path);
+    void watchSms(const QString& path, bool watch);
+    void deleteQuietly(const QString& path);
+
+    QDBusConnection m_bus;
+    QString m_modemPath;
+    // Replies to calls made for an earlier modem are dropped.
+    quint64 m_generation = 0;
+    QMap<QString, Message> m_messages;
+    // Received messages still arriving part by part, to be announced once whole.
+    QSet<QString> m_arriving;
+    QSet<QString> m_watched;
+    int m_sendTimeout = 60000;
+};

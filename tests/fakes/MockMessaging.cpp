@@ -1,0 +1,129 @@
+#include "MockMessaging.h"
+
+#include "MockBus.h"
+
+#include <QDBusArgument>
+#include <QDBusObjectPath>
+#include <QDateTime>
+
+namespace {
+
+QString pythonString(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    quoted.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    quoted.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+const QString SmsInterface = QStringLiteral("org.freedesktop.ModemManager1.Sms");
+const QString MessagingInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem.Messaging");
+
+} // namespace
+
+bool MockMessaging::install()
+{
+    const QString code = QStringLiteral(R"(
+MSG = 'org.freedesktop.ModemManager1.Modem.Messaging'
+modem = objects['%1']
+modem.AddProperties(MSG, {'Messages': dbus.Array([], signature='o'), 'DefaultStorage': dbus.UInt32(2),
+    'SupportedStorages': dbus.Array([dbus.UInt32(2)], signature='u')})
+modem.sms_count = 0
+modem.refusal = None
+def add_sms(modem, props, received):
+    MSG = 'org.freedesktop.ModemManager1.Modem.Messaging'
+    SMS = 'org.freedesktop.ModemManager1.Sms'
+    modem.sms_count += 1
+    path = '/org/freedesktop/ModemManager1/SMS/%d' % modem.sms_count
+    base = {'Number': '', 'Text': '', 'State': dbus.UInt32(0), 'PduType': dbus.UInt32(2),
+            'Timestamp': '', 'Storage': dbus.UInt32(2), 'MessageReference': dbus.UInt32(0)}
+    base.update(props)
+    objects['/org/freedesktop/ModemManager1'].AddObject(path, SMS, base, [])
+    sms = objects[path]
+    sms.modem = modem
+    sms.send = modem.send_sms
+    sms.AddMethod(SMS, 'Send', '', '', 'self.send(self)')
+    modem.Set(MSG, 'Messages', dbus.Array(list(modem.Get(MSG, 'Messages')) + [dbus.ObjectPath(path)], signature='o'))
+    modem.EmitSignal(MSG, 'Added', 'ob', [dbus.ObjectPath(path), received])
+    return path
+def send_sms(sms):
+    SMS = 'org.freedesktop.ModemManager1.Sms'
+    if sms.modem.refusal:
+        raise dbus.exceptions.DBusException(sms.modem.refusal[1], name=sms.modem.refusal[0])
+    sms.Set(SMS, 'State', dbus.UInt32(5))
+def delete_sms(modem, path):
+    MSG = 'org.freedesktop.ModemManager1.Modem.Messaging'
+    left = [p for p in modem.Get(MSG, 'Messages') if p != path]
+    if len(left) == len(modem.Get(MSG, 'Messages')):
+        raise dbus.exceptions.DBusException('No SMS at ' + path, name='org.freedesktop.ModemManager1.Error.Core.NotFound')
+    modem.Set(MSG, 'Messages', dbus.Array(left, signature='o'))
+    objects['/org/freedesktop/ModemManager1'].RemoveObject(path)
+    modem.EmitSignal(MSG, 'Deleted', 'o', [dbus.ObjectPath(path)])
+modem.add_sms = add_sms
+modem.send_sms = send_sms
+modem.delete_sms = delete_sms
+modem.AddMethod(MSG, 'List', '', 'ao', 'ret = self.Get("org.freedesktop.ModemManager1.Modem.Messaging", "Messages")')
+modem.AddMethod(MSG, 'Create', 'a{sv}', 'o', 'ret = dbus.ObjectPath(self.add_sms(self, {"Number": args[0]["number"], "Text": args[0]["text"]}, False))')
+modem.AddMethod(MSG, 'Delete', 'o', '', 'self.delete_sms(self, args[0])')
+)")
+                             .arg(MockBus::ModemPath);
+    return m_bus.run(MockBus::Service::ModemManager, code);
+}
+
+QString MockMessaging::deliver(const QString& number, const QString& text, bool inParts)
+{
+    const int before = paths().size();
+    const QString timestamp
+        = QDateTime::currentDateTime().toOffsetFromUtc(3600).toString(Qt::ISODate);
+    const QString code
+        = QStringLiteral(R"(
+modem = objects['%1']
+modem.add_sms(modem, {'Number': %2, 'Text': %3, 'Timestamp': %4, 'PduType': dbus.UInt32(1),
+    'State': dbus.UInt32(%5)}, True)
+)")
+              .arg(MockBus::ModemPath, pythonString(number), pythonString(text),
+                  pythonString(timestamp), inParts ? QStringLiteral("2") : QStringLiteral("3"));
+    if (!m_bus.run(MockBus::Service::ModemManager, code))
+        return QString();
+    const QStringList after = paths();
+    return after.size() > before ? after.constLast() : QString();
+}
+
+bool MockMessaging::completeArrival(const QString& path)
+{
+    return m_bus.setProperty(MockBus::Service::ModemManager, path, SmsInterface,
+        QStringLiteral("State"), QVariant::fromValue(uint(3)));
+}
+
+bool MockMessaging::refuseSending(const QString& errorName, const QString& message)
+{
+    const QString value = errorName.isEmpty()
+        ? QStringLiteral("None")
+        : QStringLiteral("(%1, %2)").arg(pythonString(errorName), pythonString(message));
+    return m_bus.run(MockBus::Service::ModemManager,
+        QStringLiteral("objects['%1'].refusal = %2").arg(MockBus::ModemPath, value));
+}
+
+QStringList MockMessaging::paths()
+{
+    const QVariant value = m_bus.property(MockBus::Service::ModemManager, MockBus::ModemPath,
+        MessagingInterface, QStringLiteral("Messages"));
+    QStringList list;
+    const auto objects = value.canConvert<QDBusArgument>()
+        ? qdbus_cast<QList<QDBusObjectPath>>(value.value<QDBusArgument>())
+        : value.value<QList<QDBusObjectPath>>();
+    for (const QDBusObjectPath& path : objects)
+        list.append(path.path());
+    return list;
+}
+
+QStringList MockMessaging::numberAndText(const QString& path)
+{
+    return {
+        m_bus.property(MockBus::Service::ModemManager, path, SmsInterface, QStringLiteral("Number"))
+            .toString(),
+        m_bus.property(MockBus::Service::ModemManager, path, SmsInterface, QStringLiteral("Text"))
+            .toString()
+    };
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class MockBus;
+
+// ModemManager's Messaging interface on the mocked modem (MockBus::ModemPath), as the mock lacks
+// it: List, Create, Delete with the Added and Deleted signals, and Sms objects whose Send
+// marks them sent or fails as told.
+class MockMessaging {
+public:
+    explicit MockMessaging(MockBus& bus)
+        : m_bus(bus)
+    {
+    }
+
+    // Call after MockBus::addModem().
+    bool install();
+    // A message arriving from number; with inParts it stays in the receiving state until
+    // completeArrival(). Returns the new Sms object's path, empty on failure.
+    QString deliver(const QString& number, const QString& text, bool inParts = false);
+    bool completeArrival(const QString& path);
+    // Non-empty: Send fails with this D-Bus error name and message.
+    bool refuseSending(const QString& errorName, const QString& message);
+    // The paths in the modem's Messages property.
+    QStringList paths();
+    // The Number and Text of the Sms at path.
+    QStringList numberAndText(const QString& path);
+
+private:
+    MockBus& m_bus;
+};

@@ -1,0 +1,314 @@
+#include "SimulatedBackend.h"
+#include "SystemBackend.h"
+#include "SystemMessaging.h"
+
+#include "MockBus.h"
+#include "MockMessaging.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using Service = MockBus::Service;
+using Message = Messaging::Message;
+
+// The modem's messages on both backends: the simulation, and ModemManager's Messaging
+// interface mocked on a private system bus. Each case runs on both, as the host uses either.
+class tst_Messaging : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void receives_data();
+    void receives();
+    void sends_data();
+    void sends();
+    void deletes_data();
+    void deletes();
+    void refusedSend_data();
+    void refusedSend();
+    void refusesBadInput_data();
+    void refusesBadInput();
+
+    void listsWhatTheModemHoldsAndFollowsIt();
+    void announcesALongMessageOnceWhole();
+
+private:
+    static void backends();
+    // The backend of the row, with its messages ready.
+    void start(bool system);
+    QString deliver(const QString& number, const QString& text);
+    void refuse(const QString& reason);
+    Message outgoing() const;
+
+    std::unique_ptr<MockBus> m_bus;
+    std::unique_ptr<MockMessaging> m_mock;
+    std::unique_ptr<ModemBackend> m_backend;
+    Messaging* m_messaging = nullptr;
+    bool m_system = false;
+};
+
+void tst_Messaging::initTestCase()
+{
+    m_bus = std::make_unique<MockBus>();
+    QVERIFY2(m_bus->error().isEmpty(), qPrintable(m_bus->error()));
+    m_mock = std::make_unique<MockMessaging>(*m_bus);
+}
+
+void tst_Messaging::cleanup()
+{
+    m_messaging = nullptr;
+    m_backend.reset();
+    m_bus->stop(Service::NetworkManager);
+    m_bus->stop(Service::ModemManager);
+}
+
+void tst_Messaging::backends()
+{
+    QTest::addColumn<bool>("system");
+    QTest::newRow("simulated") << false;
+    QTest::newRow("system") << true;
+}
+
+void tst_Messaging::start(bool system)
+{
+    m_system = system;
+    if (!system) {
+        auto simulated = std::make_unique<SimulatedBackend>();
+        simulated->simulatedMessaging()->setSendDelay(20);
+        m_backend = std::move(simulated);
+        m_messaging = m_backend->messaging();
+        return;
+    }
+    QVERIFY(m_bus->start(Service::ModemManager));
+    QVERIFY(m_bus->start(Service::NetworkManager));
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75));
+    QVERIFY(m_mock->install());
+    QVERIFY(m_bus->addModemDevice());
+    m_backend = std::make_unique<SystemBackend>(QDBusConnection::systemBus());
+    m_messaging = m_backend->messaging();
+    QVERIFY(m_messaging);
+    QTRY_VERIFY(m_messaging->isAvailable());
+}
+
+QString tst_Messaging::deliver(const QString& number, const QString& text)
+{
+    if (m_system)
+        return m_mock->deliver(number, text);
+    static_cast<SimulatedBackend*>(m_backend.get())->simulatedMessaging()->receive(number, text);
+    return QString();
+}
+
+void tst_Messaging::refuse(const QString& reason)
+{
+    if (m_system)
+        QVERIFY(m_mock->refuseSending(
+            QStringLiteral("org.freedesktop.ModemManager1.Error.MessageError.NetworkTimeout"),
+            reason));
+    else
+        static_cast<SimulatedBackend*>(m_backend.get())->simulatedMessaging()->setRefusal(reason);
+}
+
+Message tst_Messaging::outgoing() const
+{
+    for (const Message& message : m_messaging->messages()) {
+        if (!message.incoming)
+            return message;
+    }
+    return Message();
+}
+
+void tst_Messaging::receives_data()
+{
+    backends();
+}
+
+void tst_Messaging::receives()
+{
+    QFETCH(bool, system);
+    start(system);
+    QSignalSpy received(m_messaging, &Messaging::received);
+    const int before = m_messaging->messages().size();
+    const int unread = m_messaging->unreadCount();
+
+    deliver(QStringLiteral("+4917012345678"), QStringLiteral("Dinner at 8? Ünterwegs 🙂"));
+    QTRY_COMPARE(received.count(), 1);
+    const Message message = m_messaging->message(received.at(0).at(0).toString());
+    QCOMPARE(message.number, QStringLiteral("+4917012345678"));
+    QCOMPARE(message.text, QStringLiteral("Dinner at 8? Ünterwegs 🙂"));
+    QVERIFY(message.incoming);
+    QVERIFY(!message.read);
+    QVERIFY(qAbs(message.timestamp.secsTo(QDateTime::currentDateTime())) < 60);
+    QCOMPARE(m_messaging->messages().size(), before + 1);
+    QCOMPARE(m_messaging->unreadCount(), unread + 1);
+
+    QSignalSpy changed(m_messaging, &Messaging::changed);
+    m_messaging->markRead(message.id);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(m_messaging->message(message.id).read);
+    QCOMPARE(m_messaging->unreadCount(), unread);
+}
+
+void tst_Messaging::sends_data()
+{
+    backends();
+}
+
+void tst_Messaging::sends()
+{
+    QFETCH(bool, system);
+    start(system);
+    QSignalSpy finished(m_messaging, &Messaging::sendFinished);
+
+    const int request
+        = m_messaging->send(QStringLiteral("+49 (170) 123-45 67"), QStringLiteral("On my way"));
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), request);
+    QCOMPARE(finished.at(0).at(1).toString(), QString());
+    QTRY_VERIFY(outgoing().delivered);
+    QCOMPARE(outgoing().number, QStringLiteral("+491701234567"));
+    QCOMPARE(outgoing().text, QStringLiteral("On my way"));
+    QVERIFY(outgoing().read);
+    if (system) {
+        QCOMPARE(m_mock->paths().size(), 1);
+        QCOMPARE(m_mock->numberAndText(m_mock->paths().constFirst()),
+            (QStringList { QStringLiteral("+491701234567"), QStringLiteral("On my way") }));
+    }
+}
+
+void tst_Messaging::deletes_data()
+{
+    backends();
+}
+
+void tst_Messaging::deletes()
+{
+    QFETCH(bool, system);
+    start(system);
+    QSignalSpy received(m_messaging, &Messaging::received);
+    deliver(QStringLiteral("22222"), QStringLiteral("Your balance is 5.00"));
+    QTRY_COMPARE(received.count(), 1);
+    const QString id = received.at(0).at(0).toString();
+    const int before = m_messaging->messages().size();
+
+    m_messaging->remove(id);
+    QTRY_COMPARE(m_messaging->messages().size(), before - 1);
+    QVERIFY(m_messaging->message(id).id.isEmpty());
+    if (system)
+        QVERIFY(!m_mock->paths().contains(id));
+}
+
+void tst_Messaging::refusedSend_data()
+{
+    backends();
+}
+
+void tst_Messaging::refusedSend()
+{
+    QFETCH(bool, system);
+    start(system);
+    refuse(QStringLiteral("no network service"));
+    QSignalSpy finished(m_messaging, &Messaging::sendFinished);
+    const int before = m_messaging->messages().size();
+
+    const int request = m_messaging->send(QStringLiteral("+4917012345678"), QStringLiteral("Hi"));
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), request);
+    const QString error = finished.at(0).at(1).toString();
+    QVERIFY2(error.contains(QLatin1String("no network service")), qPrintable(error));
+    // Nothing half-sent is left behind on the modem.
+    if (system)
+        QTRY_VERIFY(m_mock->paths().isEmpty());
+    QTRY_COMPARE(m_messaging->messages().size(), before);
+}
+
+void tst_Messaging::refusesBadInput_data()
+{
+    QTest::addColumn<bool>("system");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("mentions");
+
+    for (const bool system : { false, true }) {
+        const char* backend = system ? "system" : "simulated";
+        QTest::addRow("%s: no number", backend) << system << "  "
+                                                << "Hi"
+                                                << "Enter the number";
+        QTest::addRow("%s: letters", backend) << system << "0170 CALLME"
+                                              << "Hi"
+                                              << "CALLME";
+        QTest::addRow("%s: + inside", backend) << system << "0170+123"
+                                               << "Hi"
+                                               << "0170+123";
+        QTest::addRow("%s: too short", backend) << system << "+49"
+                                                << "Hi"
+                                                << "+49";
+        QTest::addRow("%s: empty text", backend) << system << "01701234567"
+                                                 << ""
+                                                 << "empty";
+    }
+}
+
+void tst_Messaging::refusesBadInput()
+{
+    QFETCH(bool, system);
+    QFETCH(QString, number);
+    QFETCH(QString, text);
+    QFETCH(QString, mentions);
+    start(system);
+    QSignalSpy finished(m_messaging, &Messaging::sendFinished);
+    const int before = m_messaging->messages().size();
+
+    m_messaging->send(number, text);
+    QTRY_COMPARE(finished.count(), 1);
+    const QString error = finished.at(0).at(1).toString();
+    QVERIFY2(error.contains(mentions), qPrintable(error));
+    QCOMPARE(m_messaging->messages().size(), before);
+    if (system)
+        QVERIFY(m_mock->paths().isEmpty());
+}
+
+void tst_Messaging::listsWhatTheModemHoldsAndFollowsIt()
+{
+    QVERIFY(m_bus->start(Service::ModemManager));
+    QVERIFY(m_bus->start(Service::NetworkManager));
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75));
+    QVERIFY(m_mock->install());
+    QVERIFY(!m_mock->deliver(QStringLiteral("+33612345678"), QStringLiteral("Salut")).isEmpty());
+    QVERIFY(!m_mock->deliver(QStringLiteral("+33612345679"), QStringLiteral("À demain")).isEmpty());
+
+    SystemBackend backend(QDBusConnection::systemBus());
+    Messaging* messaging = backend.messaging();
+    QSignalSpy received(messaging, &Messaging::received);
+    QTRY_COMPARE(messaging->messages().size(), 2);
+    // What was there before is not news.
+    QCOMPARE(received.count(), 0);
+    QCOMPARE(messaging->unreadCount(), 2);
+
+    // The modem unplugged takes its messages along.
+    m_bus->removeModem();
+    QTRY_VERIFY(!messaging->isAvailable());
+    QVERIFY(messaging->messages().isEmpty());
+}
+
+void tst_Messaging::announcesALongMessageOnceWhole()
+{
+    start(true);
+    QSignalSpy received(m_messaging, &Messaging::received);
+    const QString path = m_mock->deliver(QStringLiteral("+4917012345678"), QString(300, 'x'), true);
+    QVERIFY(!path.isEmpty());
+    QTest::qWait(200);
+    QCOMPARE(received.count(), 0);
+    QVERIFY(m_messaging->messages().isEmpty());
+
+    QVERIFY(m_mock->completeArrival(path));
+    QTRY_COMPARE(received.count(), 1);
+    QCOMPARE(received.at(0).at(0).toString(), path);
+    QCOMPARE(m_messaging->messages().size(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_Messaging)
+#include "tst_Messaging.moc"
