@@ -26,8 +26,11 @@ ModemController::ModemController(
 
 ModemController::~ModemController()
 {
+    // The link may be up: the service falls back to its simulation as the backend goes, and
+    // must not hand it back to what is being deleted.
     if (m_dialup)
-        m_dialup->setBackend(nullptr);
+        disconnect(m_dialup, nullptr, this, nullptr);
+    m_system.reset();
 }
 
 void ModemController::setChoice(ModemSettings::Choice choice)

@@ -250,12 +250,18 @@ ModemBackend::Unlock SystemBackend::pendingUnlock() const
 
 qint64 SystemBackend::bytesReceived() const
 {
-    return m_state == State::Disconnected ? 0 : qint64(m_rxBytes - qMin(m_rxBytes, m_rxAtStart));
+    return isUp() ? qint64(m_rxBytes - qMin(m_rxBytes, m_rxAtStart)) : 0;
 }
 
 qint64 SystemBackend::bytesSent() const
 {
-    return m_state == State::Disconnected ? 0 : qint64(m_txBytes - qMin(m_txBytes, m_txAtStart));
+    return isUp() ? qint64(m_txBytes - qMin(m_txBytes, m_txAtStart)) : 0;
+}
+
+bool SystemBackend::isUp() const
+{
+    // Counted from the moment the link came up; before that the counters hold older traffic.
+    return m_state == State::Connected || m_state == State::Disconnecting;
 }
 
 QString SystemBackend::displayName() const
@@ -718,7 +724,7 @@ void SystemBackend::readStatistics(const QVariantMap& properties)
         m_txBytes = properties.value(QStringLiteral("TxBytes")).toULongLong();
         moved = true;
     }
-    if (moved && m_state != State::Disconnected)
+    if (moved && isUp())
         emit trafficChanged();
 }
 

@@ -116,6 +116,7 @@ private:
     void askForUnlock(bool afterWrongCode);
     void unlockAnswered(const QDBusMessage& reply, Unlock kind);
     void setState(State state);
+    bool isUp() const;
     void setDeviceState(uint newState, uint reason);
 
     QDBusConnection m_bus;

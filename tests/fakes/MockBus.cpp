@@ -17,6 +17,9 @@ const QString ScriptInterface = QStringLiteral("test.MockScript");
 const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString BusConnectionName = QStringLiteral("mockbus");
 const char* const Python = "/usr/bin/python3";
+// The daemon and the mocks end with the test even when it crashes or is killed for taking too
+// long: left over, they would hold ctest's output pipe open.
+const char* const DiesWithTheTest = "setpriv";
 
 // A bus that answers to everyone, like a system bus with the most permissive policy.
 const char* const DaemonConfig
@@ -79,9 +82,10 @@ MockBus::MockBus()
     config.close();
 
     m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-        { QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
-            QStringLiteral("--print-address=1") });
+    m_daemon.start(QString::fromLatin1(DiesWithTheTest),
+        { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), QStringLiteral("--"),
+            QStringLiteral("dbus-daemon"), QStringLiteral("--config-file=") + config.fileName(),
+            QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
     if (!m_daemon.waitForStarted(10000)) {
         m_error = QStringLiteral("dbus-daemon does not start: ") + m_daemon.errorString();
         return;
@@ -145,8 +149,9 @@ bool MockBus::start(Service service)
     // The mocks log every call with its arguments, codes included: into the test's folder.
     const QString log = m_dir.filePath(
         service == Service::NetworkManager ? QStringLiteral("nm.log") : QStringLiteral("mm.log"));
-    QStringList arguments { QStringLiteral("-m"), QStringLiteral("dbusmock"),
-        QStringLiteral("--system"), QStringLiteral("-l"), log };
+    QStringList arguments { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"),
+        QStringLiteral("--"), QString::fromLatin1(Python), QStringLiteral("-m"),
+        QStringLiteral("dbusmock"), QStringLiteral("--system"), QStringLiteral("-l"), log };
     if (service == Service::NetworkManager) {
         arguments << QStringLiteral("--template") << QStringLiteral("networkmanager")
                   << QStringLiteral("--parameters") << QStringLiteral("{\"WwanEnabled\": true}");
@@ -154,7 +159,7 @@ bool MockBus::start(Service service)
         arguments << QStringLiteral("--is-object-manager") << busName(service) << mainPath(service)
                   << busName(service);
     }
-    mock.start(QString::fromLatin1(Python), arguments);
+    mock.start(QString::fromLatin1(DiesWithTheTest), arguments);
     if (!mock.waitForStarted(10000) || !waitForName(busName(service), true)) {
         qWarning("mock bus: %s did not come up", qPrintable(busName(service)));
         mock.kill();
@@ -329,25 +334,33 @@ nm.RemoveObject('%1')
             .arg(DevicePath));
 }
 
-bool MockBus::scriptActivation(const QList<QPair<uint, uint>>& states, bool failure)
+bool MockBus::scriptActivation(const QList<Attempt>& attempts)
 {
-    QStringList steps;
-    for (const auto& step : states)
-        steps << QStringLiteral("(%1, %2)").arg(step.first).arg(step.second);
+    QStringList script;
+    for (const Attempt& attempt : attempts) {
+        QStringList steps;
+        for (const auto& step : attempt.states)
+            steps << QStringLiteral("(%1, %2)").arg(step.first).arg(step.second);
+        script << QStringLiteral("([%1], %2)")
+                      .arg(steps.join(QStringLiteral(", ")),
+                          attempt.fails ? QStringLiteral("True") : QStringLiteral("False"));
+    }
     const QString code = QStringLiteral(R"(
 D = 'org.freedesktop.NetworkManager.Device'
+attempts = [%1]
+self.activations = getattr(self, 'activations', 0) + 1
+states, fails = attempts[min(self.activations, len(attempts)) - 1]
 dev = objects[args[1]]
-for new, reason in [%1]:
+for new, reason in states:
     old = dev.Get(D, 'State')
     dev.Set(D, 'State', dbus.UInt32(new))
     dev.EmitSignal(D, 'StateChanged', 'uuu', [dbus.UInt32(new), old, dbus.UInt32(reason)])
-if %2:
+if fails:
     ret = dbus.ObjectPath('/org/freedesktop/NetworkManager/ActiveConnection/failed')
 else:
     ret = self.activate_connection(self, args[0], args[1], args[2])
 )")
-                             .arg(steps.join(QStringLiteral(", ")),
-                                 failure ? QStringLiteral("True") : QStringLiteral("False"));
+                             .arg(script.join(QStringLiteral(", ")));
     return addMethod(Service::NetworkManager, mainPath(Service::NetworkManager),
         busName(Service::NetworkManager), QStringLiteral("ActivateConnection"),
         QStringLiteral("ooo"), QStringLiteral("o"), code);

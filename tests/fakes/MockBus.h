@@ -47,10 +47,20 @@ public:
     bool addModemDevice();
     void removeModemDevice();
 
-    // Replaces ActivateConnection by one that walks the device through states, each a pair of
-    // new state and reason, then activates as the template does; with failure set it does not
-    // activate and answers with an active connection that never comes up.
-    bool scriptActivation(const QList<QPair<uint, uint>>& states, bool failure = false);
+    // One answer of ActivateConnection: the device walks through states, each a pair of new
+    // state and reason, then the profile is activated as the template does; a failing attempt
+    // answers with an active connection that never comes up.
+    struct Attempt {
+        QList<QPair<uint, uint>> states;
+        bool fails = false;
+    };
+    // Replaces ActivateConnection by one that answers the n-th call with the n-th attempt, and
+    // every later call with the last one.
+    bool scriptActivation(const QList<Attempt>& attempts);
+    bool scriptActivation(const QList<QPair<uint, uint>>& states, bool fails = false)
+    {
+        return scriptActivation(QList<Attempt> { { states, fails } });
+    }
     // Makes a method of a mock refuse every call with the D-Bus error errorName.
     bool refuse(Service service, const QString& path, const QString& interface,
         const QString& method, const QString& signature, const QString& errorName);

@@ -18,6 +18,7 @@ private slots:
     void parse();
     void refuses_data();
     void refuses();
+    void modemAndAccessPoint();
     void pageOfEveryModule_data();
     void pageOfEveryModule();
     void helpListsEveryOption();
@@ -88,6 +89,19 @@ void tst_HostOptions::parse()
     QTEST(options.stepInterval, "stepInterval");
 }
 
+void tst_HostOptions::modemAndAccessPoint()
+{
+    HostOptions options;
+    QString message;
+    QCOMPARE(HostOptions::parse({ QStringLiteral("dialharbor"), QStringLiteral("--modem"),
+                                    QStringLiteral("system"), QStringLiteral("--apn"),
+                                    QStringLiteral("web.operator-1.example") },
+                 options, message),
+        HostOptions::Outcome::Run);
+    QCOMPARE(options.modem, QStringLiteral("system"));
+    QCOMPARE(options.apn, QStringLiteral("web.operator-1.example"));
+}
+
 void tst_HostOptions::pageOfEveryModule_data()
 {
     QTest::addColumn<QString>("page");
@@ -126,6 +140,17 @@ void tst_HostOptions::refuses_data()
         << QStringList { "--step-interval", "fast" } << HostOptions::Outcome::Invalid << "fast";
     QTest::newRow("unknown page") << QStringList { "--page", "inbox" }
                                   << HostOptions::Outcome::Invalid << "inbox";
+    QTest::newRow("unknown modem") << QStringList { "--modem", "real" }
+                                   << HostOptions::Outcome::Invalid << "real";
+    QTest::newRow("access point name with a space")
+        << QStringList { "--apn", "my apn" } << HostOptions::Outcome::Invalid << "letters";
+    QTest::newRow("access point name ending in a dot")
+        << QStringList { "--apn", "internet." } << HostOptions::Outcome::Invalid << "letters";
+    QTest::newRow("access point name too long")
+        << QStringList { "--apn", QString(101, QLatin1Char('a')) } << HostOptions::Outcome::Invalid
+        << "100";
+    QTest::newRow("empty access point name")
+        << QStringList { "--apn", "" } << HostOptions::Outcome::Invalid << "access point";
     QTest::newRow("unknown option")
         << QStringList { "--turbo" } << HostOptions::Outcome::Invalid << "turbo";
     QTest::newRow("stray argument")

@@ -11,9 +11,11 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <memory>
@@ -34,9 +36,11 @@ private slots:
 
     void connectsThroughTheSystemModem();
     void autoMovesToAModemThatTurnsUp();
+    void failuresAskTheUser_data();
+    void failuresAskTheUser();
 
 private:
-    void startHost(const QString& modem);
+    void startHost(const QString& modem, const QString& apn = QStringLiteral("internet.example"));
     QPushButton* connectButton() const;
     QString caption() const;
     QString statusText() const;
@@ -68,13 +72,13 @@ void tst_ModemEndToEnd::cleanup()
     m_bus->stop(Service::ModemManager);
 }
 
-void tst_ModemEndToEnd::startHost(const QString& modem)
+void tst_ModemEndToEnd::startHost(const QString& modem, const QString& apn)
 {
     HostOptions options;
     options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
     options.language = QStringLiteral("en");
     options.modem = modem;
-    options.apn = QStringLiteral("internet.example");
+    options.apn = apn;
     m_host = std::make_unique<Host>(options);
     QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
     m_host->window()->show();
@@ -157,6 +161,92 @@ void tst_ModemEndToEnd::autoMovesToAModemThatTurnsUp()
     m_bus->removeModemDevice();
     QTRY_VERIFY(m_host->dialup()->usesSimulation());
     QVERIFY(!m_host->modem()->dialog());
+}
+
+void tst_ModemEndToEnd::failuresAskTheUser_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("dialogName");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no modem") << "no modem"
+                              << "modemProblemDialog"
+                              << "No modem found";
+    QTest::newRow("permission denied") << "permission denied"
+                                       << "modemProblemDialog"
+                                       << "policy";
+    QTest::newRow("broadband switched off, switched on") << "radio off"
+                                                         << "radioDialog"
+                                                         << "switched off";
+    QTest::newRow("no access point name, given") << "no apn"
+                                                 << "apnDialog"
+                                                 << "APN";
+}
+
+void tst_ModemEndToEnd::failuresAskTheUser()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, dialogName);
+    QFETCH(QString, message);
+
+    if (failure != QLatin1String("no modem")) {
+        QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75));
+        QVERIFY(m_bus->addModemDevice());
+        QVERIFY(m_bus->scriptActivation({ { 40, 0 }, { 70, 0 } }));
+    }
+    if (failure == QLatin1String("permission denied")) {
+        QVERIFY(m_bus->refuse(Service::NetworkManager,
+            QStringLiteral("/org/freedesktop/NetworkManager"),
+            QStringLiteral("org.freedesktop.NetworkManager"), QStringLiteral("ActivateConnection"),
+            QStringLiteral("ooo"),
+            QStringLiteral("org.freedesktop.NetworkManager.PermissionDenied")));
+    } else if (failure == QLatin1String("radio off")) {
+        QVERIFY(m_bus->setProperty(Service::NetworkManager,
+            QStringLiteral("/org/freedesktop/NetworkManager"),
+            QStringLiteral("org.freedesktop.NetworkManager"), QStringLiteral("WwanEnabled"),
+            false));
+    }
+    startHost(QStringLiteral("system"),
+        failure == QLatin1String("no apn") ? QString() : QStringLiteral("internet.example"));
+    QTRY_VERIFY(m_host->modem()->systemBackend()->isSettled());
+
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    QTRY_VERIFY(m_host->modem()->dialog());
+    QDialog* dialog = m_host->modem()->dialog();
+    QCOMPARE(dialog->objectName(), dialogName);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QString shown = m_host->window()->statusBar()->currentMessage();
+    QVERIFY2(shown.contains(message), qPrintable(shown));
+    QCOMPARE(m_host->dialup()->state(), State::Disconnected);
+
+    if (failure == QLatin1String("radio off")) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QVERIFY(box);
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        QTRY_VERIFY(
+            m_bus
+                ->property(Service::NetworkManager,
+                    QStringLiteral("/org/freedesktop/NetworkManager"),
+                    QStringLiteral("org.freedesktop.NetworkManager"), QStringLiteral("WwanEnabled"))
+                .toBool());
+        QTRY_VERIFY(m_host->modem()->systemBackend()->isRadioEnabled());
+        QTest::mouseClick(connectButton(), Qt::LeftButton);
+        QTRY_COMPARE(m_host->dialup()->state(), State::Connected);
+    } else if (failure == QLatin1String("no apn")) {
+        auto* field = dialog->findChild<QLineEdit*>();
+        QVERIFY(field);
+        QTest::keyClicks(field, QStringLiteral("internet.example"));
+        QTest::keyClick(field, Qt::Key_Return);
+        // Given, remembered and used at once.
+        QTRY_COMPARE(m_host->dialup()->state(), State::Connected);
+        QCOMPARE(ModemSettings::apn(), QStringLiteral("internet.example"));
+    } else {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QVERIFY(box);
+        QVERIFY2(box->text().contains(message), qPrintable(box->text()));
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTRY_VERIFY(!m_host->modem()->dialog());
+    }
 }
 
 QTEST_MAIN(tst_ModemEndToEnd)

@@ -284,27 +284,43 @@ void tst_SystemBackend::connectFailures()
 
 void tst_SystemBackend::unlocksTheSim_data()
 {
+    QTest::addColumn<bool>("askedByNetworkManager");
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QVector<int>>("retriesAsked");
     QTest::addColumn<bool>("connects");
 
-    QTest::newRow("the right PIN") << QStringList { "1234" } << QVector<int> { 3 } << true;
+    QTest::newRow("the right PIN") << false << QStringList { "1234" } << QVector<int> { 3 } << true;
     QTest::newRow("a wrong PIN, then the right one")
-        << QStringList { "0000", "1234" } << QVector<int> { 3, 2 } << true;
+        << false << QStringList { "0000", "1234" } << QVector<int> { 3, 2 } << true;
     QTest::newRow("three wrong PINs, then the PUK")
-        << QStringList { "0000", "0000", "0000", "puk" } << QVector<int> { 3, 2, 1, 10 } << true;
+        << false << QStringList { "0000", "0000", "0000", "puk" } << QVector<int> { 3, 2, 1, 10 }
+        << true;
     QTest::newRow("a wrong PIN, then cancelled")
-        << QStringList { "0000", "cancel" } << QVector<int> { 3, 2 } << false;
+        << false << QStringList { "0000", "cancel" } << QVector<int> { 3, 2 } << false;
+    // ModemManager did not say so, but the device failed for want of the PIN.
+    QTest::newRow("the PIN reason from NetworkManager")
+        << true << QStringList { "1234" } << QVector<int> { 3 } << true;
 }
 
 void tst_SystemBackend::unlocksTheSim()
 {
+    QFETCH(bool, askedByNetworkManager);
     QFETCH(QStringList, codes);
     QFETCH(QVector<int>, retriesAsked);
     QFETCH(bool, connects);
 
     startModem(QStringLiteral("1234"));
-    QVERIFY(m_bus->scriptActivation(WayUp));
+    if (askedByNetworkManager) {
+        QVERIFY(m_bus->run(Service::ModemManager,
+            QStringLiteral("objects['%1'].Set('org.freedesktop.ModemManager1.Modem', "
+                           "'UnlockRequired', dbus.UInt32(1))")
+                .arg(MockBus::ModemPath)));
+        QTRY_COMPARE(m_backend->pendingUnlock(), Unlock::None);
+        QVERIFY(m_bus->scriptActivation(
+            { { { { 40, 0 }, { 120, 46 }, { 30, 46 } }, true }, { WayUp, false } }));
+    } else {
+        QVERIFY(m_bus->scriptActivation(WayUp));
+    }
     QSignalSpy asked(m_backend.get(), &ModemBackend::unlockRequired);
     m_dialup->ConnectOrDisconnect();
     QCOMPARE(m_dialup->state(), State::Connecting);
