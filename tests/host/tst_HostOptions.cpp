@@ -143,12 +143,12 @@ void tst_HostOptions::refuses_data()
     QTest::newRow("unknown modem") << QStringList { "--modem", "real" }
                                    << HostOptions::Outcome::Invalid << "real";
     QTest::newRow("access point name with a space")
-        << QStringList { "--apn", "my apn" } << HostOptions::Outcome::Invalid << "letters";
+        << QStringList { "--apn", "my apn" } << HostOptions::Outcome::Invalid << "spaces";
     QTest::newRow("access point name ending in a dot")
-        << QStringList { "--apn", "internet." } << HostOptions::Outcome::Invalid << "letters";
+        << QStringList { "--apn", "internet." } << HostOptions::Outcome::Invalid << "dots";
     QTest::newRow("access point name too long")
-        << QStringList { "--apn", QString(101, QLatin1Char('a')) } << HostOptions::Outcome::Invalid
-        << "100";
+        << QStringList { "--apn", QString(65, QLatin1Char('a')) } << HostOptions::Outcome::Invalid
+        << "64";
     QTest::newRow("empty access point name")
         << QStringList { "--apn", "" } << HostOptions::Outcome::Invalid << "access point";
     QTest::newRow("unknown option")
