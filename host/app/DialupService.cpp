@@ -1,6 +1,6 @@
 #include "DialupService.h"
 
-const char* const DialupService::Clsid = "92804312-432E-401F-96BB-1C20D852815D";
+const char* const DialupService::Clsid = ServiceId::DialupClsid;
 
 DialupService::DialupService(QObject* parent)
     : QObject(parent)

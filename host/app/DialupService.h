@@ -18,7 +18,7 @@ class DialupService : public QObject, public IDialupUIService {
 
 public:
     static const char* const Clsid;
-    static constexpr int Code = 16401;
+    static constexpr int Code = ServiceId::DialupCode;
 
     using State = ModemBackend::State;
 

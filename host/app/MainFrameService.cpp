@@ -1,6 +1,6 @@
 #include "MainFrameService.h"
 
-const char* const MainFrameService::Clsid = "D754AE84-535F-4c18-85F8-F154CFE34DDF";
+const char* const MainFrameService::Clsid = ServiceId::MainFrameClsid;
 
 MainFrameService::MainFrameService(QStackedWidget* stack, QWidget* panelPage, QObject* parent)
     : QObject(parent)

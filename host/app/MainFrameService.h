@@ -14,7 +14,7 @@ class MainFrameService : public QObject, public IMainFrameUIService {
 
 public:
     static const char* const Clsid;
-    static constexpr int Code = 4113;
+    static constexpr int Code = ServiceId::MainFrameCode;
 
     MainFrameService(QStackedWidget* stack, QWidget* panelPage, QObject* parent = nullptr);
 

@@ -2,7 +2,7 @@
 
 #include "HelpWindow.h"
 
-const char* const MainMenuService::Clsid = "FCDC307E-06DC-4dfa-AC83-834D0E306D48";
+const char* const MainMenuService::Clsid = ServiceId::MainMenuClsid;
 
 MainMenuService::MainMenuService(QWidget* window, QObject* parent)
     : QObject(parent)

@@ -15,7 +15,7 @@ class MainMenuService : public QObject, public IMainMenuUI {
 
 public:
     static const char* const Clsid;
-    static constexpr int Code = 4099;
+    static constexpr int Code = ServiceId::MainMenuCode;
 
     // The help window becomes a child window of window, which owns it.
     explicit MainMenuService(QWidget* window, QObject* parent = nullptr);

@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QKeySequence>
 
-const char* const MainToolbarService::Clsid = "D2AB6727-AF80-4ef7-B37E-F217803B85A4";
+const char* const MainToolbarService::Clsid = ServiceId::MainToolbarClsid;
 
 namespace {
 

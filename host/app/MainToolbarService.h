@@ -23,7 +23,7 @@ class MainToolbarService : public QObject, public IMainToolbar {
 
 public:
     static const char* const Clsid;
-    static constexpr int Code = 4098;
+    static constexpr int Code = ServiceId::MainToolbarCode;
 
     // Adds the entries to toolbar and the pages to stack, which own them.
     MainToolbarService(QToolBar* toolbar, QStackedWidget* stack, QObject* parent = nullptr);

@@ -1,6 +1,6 @@
 #include "StatusBarService.h"
 
-const char* const StatusBarService::Clsid = "881EA87E-882C-4f22-961C-466E0686F707";
+const char* const StatusBarService::Clsid = ServiceId::StatusBarClsid;
 
 StatusBarService::StatusBarService(QStatusBar* statusBar, QObject* parent)
     : QObject(parent)

@@ -14,7 +14,7 @@ class StatusBarService : public QObject, public IStatusBarUI {
 
 public:
     static const char* const Clsid;
-    static constexpr int Code = 4100;
+    static constexpr int Code = ServiceId::StatusBarCode;
 
     explicit StatusBarService(QStatusBar* statusBar, QObject* parent = nullptr);
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The host's plugin container and the services it hands out. Plugins borrow every pointer they
-// get here: they never delete or release a container, a provider object or a service.
+// The host's plugin container and the services it hands out, with the class id and code under
+// which the container hands out each service's provider. Plugins borrow every pointer they get
+// here: they never delete or release a container, a provider object or a service.
 
 #include <QtPlugin>
 
@@ -48,6 +49,19 @@ public:
     // Connects when disconnected and disconnects otherwise; the service decides.
     virtual void ConnectOrDisconnect() = 0;
 };
+
+namespace ServiceId {
+inline constexpr char MainToolbarClsid[] = "D2AB6727-AF80-4ef7-B37E-F217803B85A4";
+inline constexpr int MainToolbarCode = 4098;
+inline constexpr char MainMenuClsid[] = "FCDC307E-06DC-4dfa-AC83-834D0E306D48";
+inline constexpr int MainMenuCode = 4099;
+inline constexpr char StatusBarClsid[] = "881EA87E-882C-4f22-961C-466E0686F707";
+inline constexpr int StatusBarCode = 4100;
+inline constexpr char MainFrameClsid[] = "D754AE84-535F-4c18-85F8-F154CFE34DDF";
+inline constexpr int MainFrameCode = 4113;
+inline constexpr char DialupClsid[] = "92804312-432E-401F-96BB-1C20D852815D";
+inline constexpr int DialupCode = 16401;
+} // namespace ServiceId
 
 Q_DECLARE_INTERFACE(IMainToolbar, "com.orvane.dialharbor.plugin.IMainToolbar")
 Q_DECLARE_INTERFACE(IMainMenuUI, "com.orvane.dialharbor.plugin.IMainMenuUI")

@@ -13,10 +13,6 @@
 
 namespace {
 
-const char* const MainMenuClsid = "FCDC307E-06DC-4dfa-AC83-834D0E306D48";
-const int MainMenuCode = 0x1003;
-const char* const MainMenuIid = "com.orvane.dialharbor.plugin.IMainMenuUI";
-
 // A literal, so that the context of every action's lookup is no string built anew.
 QString menuPluginName()
 {
@@ -148,10 +144,11 @@ void HelpPopMenu::initMainMenuObj()
                                      << ": initMainMenuObj: Startup::GetPluginContainer failed");
             return;
         }
-        QObject* pObject
-            = pContainer->GetPluginObject(QString::fromLatin1(MainMenuClsid), MainMenuCode);
+        QObject* pObject = pContainer->GetPluginObject(
+            QString::fromLatin1(ServiceId::MainMenuClsid), ServiceId::MainMenuCode);
         if (pObject)
-            m_pMainMenuUI = static_cast<IMainMenuUI*>(pObject->qt_metacast(MainMenuIid));
+            m_pMainMenuUI = static_cast<IMainMenuUI*>(
+                pObject->qt_metacast(qobject_interface_iid<IMainMenuUI*>()));
         if (!m_pMainMenuUI) {
             TRACE_DEBUG(Trace::Now << ": " << Trace::HelpPopMenuSource
                                    << ": initMainMenuObj: MainMenuBar::GetInstance() failed");

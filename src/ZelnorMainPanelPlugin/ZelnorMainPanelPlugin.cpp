@@ -27,16 +27,6 @@ QString pluginName()
     return QStringLiteral("ZelnorMainPanelPlugin");
 }
 
-const char* const MainToolbarClsid = "D2AB6727-AF80-4ef7-B37E-F217803B85A4";
-const char* const MainFrameClsid = "D754AE84-535F-4c18-85F8-F154CFE34DDF";
-const char* const StatusBarClsid = "881EA87E-882C-4f22-961C-466E0686F707";
-const char* const DialupClsid = "92804312-432E-401F-96BB-1C20D852815D";
-
-const int MainToolbarCode = 4098;
-const int MainFrameCode = 4113;
-const int StatusBarCode = 4100;
-const int DialupCode = 16401;
-
 const int PluginInterfaceCode = 4097;
 
 const unsigned int NotifyLanguageChanged = 1024;
@@ -695,27 +685,31 @@ void ZelnorMainPanelPlugin::getConnectStatus()
 IMainToolbar* ZelnorMainPanelPlugin::getMainToolBarInterface()
 {
     if (!m_pMainToolBar)
-        m_pMainToolBar = lookUpService<IMainToolbar>(MainToolbarClsid, MainToolbarCode);
+        m_pMainToolBar
+            = lookUpService<IMainToolbar>(ServiceId::MainToolbarClsid, ServiceId::MainToolbarCode);
     return m_pMainToolBar;
 }
 
 IMainFrameUIService* ZelnorMainPanelPlugin::getMainFrameUIServiceInterface()
 {
     if (!m_pMainFrameUIService)
-        m_pMainFrameUIService = lookUpService<IMainFrameUIService>(MainFrameClsid, MainFrameCode);
+        m_pMainFrameUIService = lookUpService<IMainFrameUIService>(
+            ServiceId::MainFrameClsid, ServiceId::MainFrameCode);
     return m_pMainFrameUIService;
 }
 
 IStatusBarUI* ZelnorMainPanelPlugin::getStatusBarUIServiceInterface()
 {
     if (!m_pStatusBarUIService)
-        m_pStatusBarUIService = lookUpService<IStatusBarUI>(StatusBarClsid, StatusBarCode);
+        m_pStatusBarUIService
+            = lookUpService<IStatusBarUI>(ServiceId::StatusBarClsid, ServiceId::StatusBarCode);
     return m_pStatusBarUIService;
 }
 
 IDialupUIService* ZelnorMainPanelPlugin::getDialupUIServiceInterface()
 {
     if (!m_pDialupUIService)
-        m_pDialupUIService = lookUpService<IDialupUIService>(DialupClsid, DialupCode);
+        m_pDialupUIService
+            = lookUpService<IDialupUIService>(ServiceId::DialupClsid, ServiceId::DialupCode);
     return m_pDialupUIService;
 }
