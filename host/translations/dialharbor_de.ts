@@ -149,6 +149,21 @@
     </message>
 </context>
 <context>
+    <name>ContactStore</name>
+    <message>
+        <source>The contact is no longer in the phonebook.</source>
+        <translation>Der Kontakt ist nicht mehr im Telefonbuch.</translation>
+    </message>
+    <message>
+        <source>Enter a name for the contact.</source>
+        <translation>Geben Sie einen Namen für den Kontakt ein.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
         <source>its folder cannot be created</source>
@@ -1654,6 +1669,37 @@
     <message>
         <source>The network refused the code.</source>
         <translation>Das Netz hat den Code abgelehnt.</translation>
+    </message>
+</context>
+<context>
+    <name>VCard</name>
+    <message>
+        <source>Line %1 should begin a vCard (BEGIN:VCARD).</source>
+        <translation>Zeile %1 müsste eine vCard beginnen (BEGIN:VCARD).</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a vCard property.</source>
+        <translation>Zeile %1 ist keine vCard-Eigenschaft.</translation>
+    </message>
+    <message>
+        <source>Line %1 ends something other than a vCard.</source>
+        <translation>Zeile %1 beendet etwas anderes als eine vCard.</translation>
+    </message>
+    <message>
+        <source>The vCard that begins on line %1 gives no version.</source>
+        <translation>Die vCard, die in Zeile %1 beginnt, nennt keine Version.</translation>
+    </message>
+    <message>
+        <source>Line %1 begins a vCard inside the one that begins on line %2.</source>
+        <translation>Zeile %1 beginnt eine vCard innerhalb der, die in Zeile %2 beginnt.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</source>
+        <translation>Zeile %1: Dies ist eine vCard der Version %2; nur Version 3.0 kann gelesen werden. Exportieren Sie die Kontakte als vCard 3.0 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The file ends inside the vCard that begins on line %1.</source>
+        <translation>Die Datei endet innerhalb der vCard, die in Zeile %1 beginnt.</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,21 @@
     </message>
 </context>
 <context>
+    <name>ContactStore</name>
+    <message>
+        <source>The contact is no longer in the phonebook.</source>
+        <translation>The contact is no longer in the phonebook.</translation>
+    </message>
+    <message>
+        <source>Enter a name for the contact.</source>
+        <translation>Enter a name for the contact.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
         <source>its folder cannot be created</source>
@@ -1654,6 +1669,37 @@
     <message>
         <source>The network refused the code.</source>
         <translation>The network refused the code.</translation>
+    </message>
+</context>
+<context>
+    <name>VCard</name>
+    <message>
+        <source>Line %1 should begin a vCard (BEGIN:VCARD).</source>
+        <translation>Line %1 should begin a vCard (BEGIN:VCARD).</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a vCard property.</source>
+        <translation>Line %1 is not a vCard property.</translation>
+    </message>
+    <message>
+        <source>Line %1 ends something other than a vCard.</source>
+        <translation>Line %1 ends something other than a vCard.</translation>
+    </message>
+    <message>
+        <source>The vCard that begins on line %1 gives no version.</source>
+        <translation>The vCard that begins on line %1 gives no version.</translation>
+    </message>
+    <message>
+        <source>Line %1 begins a vCard inside the one that begins on line %2.</source>
+        <translation>Line %1 begins a vCard inside the one that begins on line %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</source>
+        <translation>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</translation>
+    </message>
+    <message>
+        <source>The file ends inside the vCard that begins on line %1.</source>
+        <translation>The file ends inside the vCard that begins on line %1.</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,21 @@
     </message>
 </context>
 <context>
+    <name>ContactStore</name>
+    <message>
+        <source>The contact is no longer in the phonebook.</source>
+        <translation>Le contact n’est plus dans le répertoire.</translation>
+    </message>
+    <message>
+        <source>Enter a name for the contact.</source>
+        <translation>Saisissez un nom pour le contact.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
         <source>its folder cannot be created</source>
@@ -1654,6 +1669,37 @@
     <message>
         <source>The network refused the code.</source>
         <translation>Le réseau a refusé le code.</translation>
+    </message>
+</context>
+<context>
+    <name>VCard</name>
+    <message>
+        <source>Line %1 should begin a vCard (BEGIN:VCARD).</source>
+        <translation>La ligne %1 devrait commencer une vCard (BEGIN:VCARD).</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a vCard property.</source>
+        <translation>La ligne %1 n’est pas une propriété vCard.</translation>
+    </message>
+    <message>
+        <source>Line %1 ends something other than a vCard.</source>
+        <translation>La ligne %1 termine autre chose qu’une vCard.</translation>
+    </message>
+    <message>
+        <source>The vCard that begins on line %1 gives no version.</source>
+        <translation>La vCard qui commence à la ligne %1 n’indique pas de version.</translation>
+    </message>
+    <message>
+        <source>Line %1 begins a vCard inside the one that begins on line %2.</source>
+        <translation>La ligne %1 commence une vCard à l’intérieur de celle qui commence à la ligne %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</source>
+        <translation>Ligne %1 : cette vCard est en version %2 ; seule la version 3.0 peut être lue. Exportez les contacts en vCard 3.0 et réessayez.</translation>
+    </message>
+    <message>
+        <source>The file ends inside the vCard that begins on line %1.</source>
+        <translation>Le fichier se termine à l’intérieur de la vCard qui commence à la ligne %1.</translation>
     </message>
 </context>
 <context>

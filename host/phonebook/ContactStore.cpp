@@ -1,0 +1,236 @@
+#include "ContactStore.h"
+
+#include "Database.h"
+
+#include <Messaging.h>
+
+#include <QCollator>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace {
+
+// The columns are NOT NULL; an empty QString may be a null one.
+QString text(const QString& value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+} // namespace
+
+ContactStore::ContactStore(Database& database, QObject* parent)
+    : QObject(parent)
+    , m_database(database)
+{
+}
+
+QVector<Contact> ContactStore::contacts() const
+{
+    QVector<Contact> all;
+    if (!m_database.isOpen())
+        return all;
+    QSqlQuery query(m_database.connection());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id, name, note FROM contacts")))
+        return all;
+    QHash<qint64, int> index;
+    while (query.next()) {
+        Contact contact;
+        contact.id = query.value(0).toLongLong();
+        contact.name = query.value(1).toString();
+        contact.note = query.value(2).toString();
+        index.insert(contact.id, all.size());
+        all.append(contact);
+    }
+    if (!query.exec(QStringLiteral(
+            "SELECT contact_id, number FROM contact_numbers ORDER BY contact_id, position")))
+        return all;
+    while (query.next()) {
+        const auto found = index.constFind(query.value(0).toLongLong());
+        if (found != index.constEnd())
+            all[*found].numbers.append(query.value(1).toString());
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(all.begin(), all.end(),
+        [&](const Contact& a, const Contact& b) { return collator.compare(a.name, b.name) < 0; });
+    return all;
+}
+
+QVector<Contact> ContactStore::search(const QString& text) const
+{
+    const QString wanted = text.trimmed();
+    QVector<Contact> all = contacts();
+    if (wanted.isEmpty())
+        return all;
+    QString digits;
+    for (const QChar c : wanted) {
+        if (c.isDigit())
+            digits.append(c);
+    }
+    // Only digits and separators: a number being typed.
+    const bool isNumber = !digits.isEmpty()
+        && !Messaging::normalizedNumber(wanted + QStringLiteral("000")).isEmpty();
+    const auto matches = [&](const Contact& contact) {
+        if (contact.name.contains(wanted, Qt::CaseInsensitive))
+            return true;
+        if (!isNumber)
+            return false;
+        return std::any_of(
+            contact.numbers.cbegin(), contact.numbers.cend(), [&](const QString& number) {
+                QString own;
+                for (const QChar c : number) {
+                    if (c.isDigit())
+                        own.append(c);
+                }
+                return own.contains(digits);
+            });
+    };
+    all.erase(std::remove_if(all.begin(), all.end(), [&](const Contact& c) { return !matches(c); }),
+        all.end());
+    return all;
+}
+
+Contact ContactStore::contact(qint64 id) const
+{
+    for (const Contact& contact : contacts()) {
+        if (contact.id == id)
+            return contact;
+    }
+    return Contact();
+}
+
+QString ContactStore::nameForNumber(const QString& number) const
+{
+    for (const Contact& contact : contacts()) {
+        for (const QString& own : contact.numbers) {
+            if (Contact::sameNumber(own, number))
+                return contact.name;
+        }
+    }
+    return QString();
+}
+
+bool ContactStore::add(Contact& contact)
+{
+    const QString why = problem(contact);
+    if (!why.isEmpty())
+        return refuse(why);
+    Contact stored = contact;
+    if (!m_database.transact([&] { return insert(stored); }))
+        return reportDatabase();
+    contact = stored;
+    m_error.clear();
+    emit changed();
+    return true;
+}
+
+bool ContactStore::update(const Contact& contact)
+{
+    const QString why = problem(contact);
+    if (!why.isEmpty())
+        return refuse(why);
+    bool found = false;
+    const bool done = m_database.transact([&] {
+        QSqlQuery query(m_database.connection());
+        if (!m_database.exec(query,
+                QStringLiteral("UPDATE contacts SET name = ?, note = ? WHERE id = ?"),
+                { contact.name.trimmed(), text(contact.note), contact.id }))
+            return false;
+        found = query.numRowsAffected() > 0;
+        return found && writeNumbers(contact);
+    });
+    if (!done)
+        return found ? reportDatabase() : refuse(tr("The contact is no longer in the phonebook."));
+    m_error.clear();
+    emit changed();
+    return true;
+}
+
+bool ContactStore::remove(qint64 id)
+{
+    const bool done = m_database.transact([&] {
+        QSqlQuery query(m_database.connection());
+        return m_database.exec(query, QStringLiteral("DELETE FROM contacts WHERE id = ?"), { id });
+    });
+    if (!done)
+        return reportDatabase();
+    m_error.clear();
+    emit changed();
+    return true;
+}
+
+bool ContactStore::addAll(QVector<Contact>& contacts)
+{
+    for (const Contact& contact : contacts) {
+        const QString why = problem(contact);
+        if (!why.isEmpty())
+            return refuse(why);
+    }
+    QVector<Contact> stored = contacts;
+    const bool done = m_database.transact([&] {
+        for (Contact& contact : stored) {
+            if (!insert(contact))
+                return false;
+        }
+        return true;
+    });
+    if (!done)
+        return reportDatabase();
+    contacts = stored;
+    m_error.clear();
+    emit changed();
+    return true;
+}
+
+QString ContactStore::problem(const Contact& contact)
+{
+    if (contact.name.trimmed().isEmpty())
+        return tr("Enter a name for the contact.");
+    for (const QString& number : contact.numbers) {
+        if (Messaging::normalizedNumber(number).isEmpty())
+            return tr("“%1” is not a phone number: use digits, with a + in front for an "
+                      "international number.")
+                .arg(number.trimmed());
+    }
+    return QString();
+}
+
+bool ContactStore::insert(Contact& contact)
+{
+    QSqlQuery query(m_database.connection());
+    if (!m_database.exec(query, QStringLiteral("INSERT INTO contacts (name, note) VALUES (?, ?)"),
+            { contact.name.trimmed(), text(contact.note) }))
+        return false;
+    contact.id = query.lastInsertId().toLongLong();
+    contact.name = contact.name.trimmed();
+    return writeNumbers(contact);
+}
+
+bool ContactStore::writeNumbers(const Contact& contact)
+{
+    QSqlQuery query(m_database.connection());
+    if (!m_database.exec(query, QStringLiteral("DELETE FROM contact_numbers WHERE contact_id = ?"),
+            { contact.id }))
+        return false;
+    for (int i = 0; i < contact.numbers.size(); ++i) {
+        if (!m_database.exec(query,
+                QStringLiteral(
+                    "INSERT INTO contact_numbers (contact_id, position, number) VALUES (?, ?, ?)"),
+                { contact.id, i, contact.numbers.at(i).trimmed() }))
+            return false;
+    }
+    return true;
+}
+
+bool ContactStore::refuse(const QString& error)
+{
+    m_error = error;
+    return false;
+}
+
+bool ContactStore::reportDatabase()
+{
+    return refuse(m_database.errorString());
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Contact.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QVector>
+
+class Database;
+
+// The phonebook's contacts in the host's database (the contacts and contact_numbers tables of
+// Schema). Each change is one transaction; a failed one leaves everything as it was and says
+// why in errorString().
+class ContactStore : public QObject {
+    Q_OBJECT
+
+public:
+    // database must be open and outlive the store.
+    explicit ContactStore(Database& database, QObject* parent = nullptr);
+
+    // By name, in the order of the current language.
+    QVector<Contact> contacts() const;
+    // Those whose name contains text (in any case), or one of whose numbers contains its digits.
+    QVector<Contact> search(const QString& text) const;
+    Contact contact(qint64 id) const;
+    // The name of the first contact with number, or empty.
+    QString nameForNumber(const QString& number) const;
+
+    // contact gets its id.
+    bool add(Contact& contact);
+    bool update(const Contact& contact);
+    bool remove(qint64 id);
+    // All of them or none; each gets its id.
+    bool addAll(QVector<Contact>& contacts);
+
+    // Empty when the contact can be stored, else why not, for the user.
+    static QString problem(const Contact& contact);
+    QString errorString() const { return m_error; }
+
+signals:
+    void changed();
+
+private:
+    bool insert(Contact& contact);
+    bool writeNumbers(const Contact& contact);
+    bool refuse(const QString& error);
+    bool reportDatabase();
+
+    Database& m_database;
+    QString m_error;
+};

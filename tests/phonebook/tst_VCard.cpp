@@ -1,0 +1,139 @@
+#include "VCard.h"
+
+#include <QtTest>
+
+// vCard 3.0 files as phones and address books write them, and what the phonebook makes of them.
+class tst_VCard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void read_data();
+    void read();
+    void writtenFilesReadBack();
+
+private:
+    // "Name: number, number / note", to compare a whole contact in one string.
+    static QStringList describe(const QVector<Contact>& contacts);
+};
+
+QStringList tst_VCard::describe(const QVector<Contact>& contacts)
+{
+    QStringList lines;
+    for (const Contact& contact : contacts) {
+        QString line
+            = contact.name + QStringLiteral(": ") + contact.numbers.join(QLatin1String(", "));
+        if (!contact.note.isEmpty())
+            line += QStringLiteral(" / ") + contact.note;
+        lines.append(line);
+    }
+    return lines;
+}
+
+void tst_VCard::read_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("contacts");
+    QTest::addColumn<QStringList>("ignored");
+    QTest::addColumn<int>("errorLine");
+    QTest::addColumn<QString>("errorMentions");
+
+    QTest::newRow("plain") << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ana Lima\r\n"
+                                         "N:Lima;Ana;;;\r\nTEL;TYPE=CELL:+55 11 91234-5678\r\n"
+                                         "END:VCARD\r\n")
+                           << QStringList { "Ana Lima: +55 11 91234-5678" } << QStringList() << 0
+                           << QString();
+    QTest::newRow("folded lines, bare line feeds")
+        << QByteArray("begin:vcard\nversion:3.0\nFN:Maximilian von\n  Hohenberg\n"
+                      "TEL:+49 30\n\t1234567\nNOTE:Met at the\n  harbour\nEND:VCARD\n")
+        << QStringList { "Maximilian von Hohenberg: +49 301234567 / Met at the harbour" }
+        << QStringList() << 0 << QString();
+    QTest::newRow("several numbers, escapes")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ben\\, the plumber\r\n"
+                      "TEL;TYPE=HOME,VOICE:030 1234567\r\nitem1.TEL:+49 170 7654321\r\n"
+                      "TEL;TYPE=WORK:22222\r\nNOTE:Line one\\nLine two\\; end\r\nEND:VCARD\r\n")
+        << QStringList { "Ben, the plumber: 030 1234567, +49 170 7654321, 22222 / Line one\nLine "
+                         "two; end" }
+        << QStringList() << 0 << QString();
+    QTest::newRow("UTF-8 names, two cards")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zoë Ørsted-Łukasiewicz\r\nTEL:+48 601 "
+                      "234 567\r\nEND:VCARD\r\n\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nFN:山田太郎\r\n"
+                      "TEL:+81 90 1234 5678\r\nEND:VCARD\r\n")
+        << QStringList { "Zoë Ørsted-Łukasiewicz: +48 601 234 567", "山田太郎: +81 90 1234 5678" }
+        << QStringList() << 0 << QString();
+    QTest::newRow("unknown properties kept out")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cleo\r\nEMAIL;TYPE=INTERNET:c@example.org"
+                      "\r\nADR;TYPE=HOME:;;1 Quay St;Cork;;;IE\r\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4A"
+                      "AQSkZJRg\r\n ABAQ==\r\nTEL:+353 87 1234567\r\nX-CUSTOM:yes\r\n"
+                      "EMAIL:second@example.org\r\nEND:VCARD\r\n")
+        << QStringList { "Cleo: +353 87 1234567" }
+        << QStringList { "EMAIL", "ADR", "PHOTO", "X-CUSTOM" } << 0 << QString();
+    QTest::newRow("structured name only")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Doe;John;Q.;Dr.;Jr.\r\nTEL:0170 1234567"
+                      "\r\nEND:VCARD\r\n")
+        << QStringList { "Dr. John Q. Doe Jr.: 0170 1234567" } << QStringList() << 0 << QString();
+    QTest::newRow("empty file") << QByteArray() << QStringList() << QStringList() << 0 << QString();
+
+    QTest::newRow("line without a colon")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ana\r\nTEL +351 912345678\r\nEND:VCARD"
+                      "\r\n")
+        << QStringList() << QStringList() << 4 << "4";
+    QTest::newRow("file ends inside a card")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ana\r\nBEGIN:VCARD\r\n") << QStringList()
+        << QStringList() << 4 << "1";
+    QTest::newRow("cut off") << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ana\r\nTEL:0170")
+                             << QStringList() << QStringList() << 4 << "1";
+    QTest::newRow("version 2.1") << QByteArray(
+        "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Lima;Ana\r\nTEL;CELL:0170\r\nEND:VCARD\r\n")
+                                 << QStringList() << QStringList() << 2 << "2.1";
+    QTest::newRow("version 4.0 after a good card")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ana\r\nEND:VCARD\r\nBEGIN:VCARD\r\n"
+                      "VERSION:4.0\r\nFN:Ben\r\nEND:VCARD\r\n")
+        << QStringList() << QStringList() << 6 << "4.0";
+    QTest::newRow("no version") << QByteArray("BEGIN:VCARD\r\nFN:Ana\r\nEND:VCARD\r\n")
+                                << QStringList() << QStringList() << 3 << "version";
+    QTest::newRow("a table, not a vCard") << QByteArray("Name,Number\nAna,0170 1234567\n")
+                                          << QStringList() << QStringList() << 1 << "BEGIN:VCARD";
+}
+
+void tst_VCard::read()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, errorLine);
+    QFETCH(QString, errorMentions);
+
+    const VCard::Result result = VCard::read(file);
+    QCOMPARE(result.line, errorLine);
+    if (errorLine == 0)
+        QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    else
+        QVERIFY2(result.error.contains(errorMentions), qPrintable(result.error));
+    QTEST(describe(result.contacts), "contacts");
+    QTEST(result.ignored, "ignored");
+}
+
+void tst_VCard::writtenFilesReadBack()
+{
+    QVector<Contact> contacts(3);
+    contacts[0].name = QStringLiteral("Ana; the \"boss\", \\ everyone's");
+    contacts[0].numbers
+        = QStringList { QStringLiteral("+351 912 345 678"), QStringLiteral("22222") };
+    contacts[0].note = QStringLiteral("Two lines:\nthe second, with; marks");
+    // Longer than a line: folded inside the name, between whole characters.
+    contacts[1].name = QStringLiteral("Łukasz Żółtowski-Ørsted ").repeated(4).trimmed();
+    contacts[1].numbers = QStringList { QStringLiteral("+48 601 234 567") };
+    contacts[2].name = QStringLiteral("山田太郎");
+
+    const QByteArray file = VCard::write(contacts);
+    for (const QByteArray& line : file.split('\n')) {
+        QVERIFY2(line.size() <= 76, line.constData()); // 75 octets and the CR
+        QCOMPARE(QString::fromUtf8(line).toUtf8(), line);
+    }
+    QVERIFY(file.contains("VERSION:3.0\r\n"));
+    const VCard::Result result = VCard::read(file);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QVERIFY(result.ignored.isEmpty());
+    QCOMPARE(result.contacts, contacts);
+}
+
+QTEST_GUILESS_MAIN(tst_VCard)
+#include "tst_VCard.moc"
