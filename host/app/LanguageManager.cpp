@@ -54,7 +54,8 @@ QVector<LanguageManager::Language> LanguageManager::languages()
 
 bool LanguageManager::isKnown(const QString& code)
 {
-    for (const Language& language : languages()) {
+    const QVector<Language> known = languages();
+    for (const Language& language : known) {
         if (language.code == code)
             return true;
     }

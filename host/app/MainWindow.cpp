@@ -94,7 +94,8 @@ MainWindow::MainWindow(QWidget* parent)
     }
 
     m_languageGroup->setExclusive(true);
-    for (const LanguageManager::Language& language : LanguageManager::languages()) {
+    const QVector<LanguageManager::Language> languages = LanguageManager::languages();
+    for (const LanguageManager::Language& language : languages) {
         QAction* action = m_languageMenu->addAction(language.nativeName);
         action->setObjectName(QStringLiteral("languageAction_") + language.code);
         action->setData(language.code);
@@ -126,7 +127,8 @@ QSize MainWindow::defaultSize()
 
 QAction* MainWindow::languageAction(const QString& code) const
 {
-    for (QAction* action : m_languageGroup->actions()) {
+    const QList<QAction*> actions = m_languageGroup->actions();
+    for (QAction* action : actions) {
         if (action->data().toString() == code)
             return action;
     }
@@ -146,7 +148,8 @@ void MainWindow::setConnectionIndicator(QWidget* indicator)
     m_toolBar->addWidget(gap);
     m_toolBar->addWidget(indicator);
     // Tool buttons take no focus by default, which leaves a keyboard user only the shortcuts.
-    for (QAction* action : m_toolBar->actions()) {
+    const QList<QAction*> actions = m_toolBar->actions();
+    for (QAction* action : actions) {
         if (auto* button = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(action)))
             button->setFocusPolicy(Qt::TabFocus);
     }
@@ -174,7 +177,8 @@ void MainWindow::setCurrentLanguage(const QString& code)
 
 QAction* MainWindow::modemAction(ModemSettings::Choice choice) const
 {
-    for (QAction* action : m_modemGroup->actions()) {
+    const QList<QAction*> actions = m_modemGroup->actions();
+    for (QAction* action : actions) {
         if (action->data().toInt() == int(choice))
             return action;
     }
@@ -211,7 +215,8 @@ void MainWindow::retranslate()
     m_homeAction->setToolTip(tr("Back to the main panel"));
     m_statusBarAction->setText(tr("&Status Bar"));
     m_modemMenu->setTitle(tr("&Modem"));
-    for (QAction* action : m_modemGroup->actions())
+    const QList<QAction*> modemActions = m_modemGroup->actions();
+    for (QAction* action : modemActions)
         action->setText(ModemSettings::title(ModemSettings::Choice(action->data().toInt())));
     updateConnectAction();
     m_aboutAction->setText(tr("&About DialHarbor"));

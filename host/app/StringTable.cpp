@@ -47,7 +47,8 @@ QVector<StringTable::Entry> StringTable::entries()
 QVector<StringTable::Entry> StringTable::missingFrom(const QTranslator& translator)
 {
     QVector<Entry> missing;
-    for (const Entry& entry : entries()) {
+    const QVector<Entry> all = entries();
+    for (const Entry& entry : all) {
         if (translator.translate(entry.context, entry.key).isEmpty())
             missing.append(entry);
     }
