@@ -2,7 +2,7 @@
 """Reads and works the host's window through the accessibility bus, as a screen reader does.
 
 atspi_probe.py PID COMMAND [ARGUMENT]
-  buttons        the push buttons' names, one per line, in the tree's order
+  buttons        the names of the push buttons on screen, one per line, in the tree's order
   logo           the name of the panel's logo
   indicator      the name of the toolbar's last label
   checked        the names of the toolbar's checked entries
@@ -52,8 +52,10 @@ def main():
     if app is None:
         return 2
     if command == "buttons":
+        # The pages of the modules not in view have buttons too.
         for button in by_role(app, pyatspi.ROLE_PUSH_BUTTON):
-            print(button.name)
+            if button.getState().contains(pyatspi.STATE_SHOWING):
+                print(button.name)
         return 0
     if command == "logo":
         labels = [label for label in by_role(app, pyatspi.ROLE_LABEL) if label.description]
