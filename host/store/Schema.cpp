@@ -21,5 +21,20 @@ QVector<Schema::Step> Schema::steps()
                 QStringLiteral("ALTER TABLE contacts DROP COLUMN number"),
                 QStringLiteral("CREATE INDEX contact_numbers_number ON contact_numbers (number)"),
             } },
+        // 3: the data used, one row per connection and local day; the warnings of the allowance
+        // already given, once per billing period.
+        { "data usage",
+            {
+                QStringLiteral("CREATE TABLE usage_sessions (id INTEGER PRIMARY KEY,"
+                               " day TEXT NOT NULL, started INTEGER NOT NULL,"
+                               " ended INTEGER NOT NULL, received INTEGER NOT NULL DEFAULT 0,"
+                               " sent INTEGER NOT NULL DEFAULT 0,"
+                               " operator TEXT NOT NULL DEFAULT '', backend TEXT NOT NULL,"
+                               " closed INTEGER NOT NULL DEFAULT 0)"),
+                QStringLiteral("CREATE INDEX usage_sessions_day ON usage_sessions (backend, day)"),
+                QStringLiteral("CREATE TABLE usage_warnings (backend TEXT NOT NULL,"
+                               " period_start TEXT NOT NULL, level INTEGER NOT NULL,"
+                               " PRIMARY KEY (backend, period_start, level))"),
+            } },
     };
 }

@@ -1,0 +1,174 @@
+#include "UsageStore.h"
+
+#include "Database.h"
+
+#include <QIODevice>
+#include <QSqlQuery>
+
+const char* const UsageStore::Simulated = "simulated";
+const char* const UsageStore::System = "system";
+
+namespace {
+
+QString dayText(const QDate& day)
+{
+    return day.toString(Qt::ISODate);
+}
+
+// A text field of CSV, quoted when it has to be; a leading formula sign is defused, so that a
+// spreadsheet shows an operator's name instead of running it.
+QString csvField(const QString& text)
+{
+    QString field = text;
+    if (!field.isEmpty() && QStringLiteral("=+-@").contains(field.front()))
+        field.prepend(QLatin1Char('\''));
+    if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))
+        || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'))) {
+        field.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        field = QLatin1Char('"') + field + QLatin1Char('"');
+    }
+    return field;
+}
+
+} // namespace
+
+UsageStore::UsageStore(Database& database)
+    : m_database(database)
+{
+}
+
+qint64 UsageStore::add(const Record& record)
+{
+    qint64 id = 0;
+    m_database.transact([&] {
+        QSqlQuery query(m_database.connection());
+        if (!m_database.exec(query,
+                QStringLiteral("INSERT INTO usage_sessions (day, started, ended, received, sent,"
+                               " operator, backend, closed) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                { dayText(record.day), record.started.toMSecsSinceEpoch(),
+                    record.ended.toMSecsSinceEpoch(), record.received, record.sent,
+                    // Bound as it is, a null text would be NULL.
+                    record.operatorName.isNull() ? QStringLiteral("") : record.operatorName,
+                    record.backend, record.closed ? 1 : 0 }))
+            return false;
+        id = query.lastInsertId().toLongLong();
+        return true;
+    });
+    return id;
+}
+
+bool UsageStore::update(
+    qint64 id, const QDateTime& ended, qint64 received, qint64 sent, bool closed)
+{
+    return m_database.transact([&] {
+        QSqlQuery query(m_database.connection());
+        return m_database.exec(query,
+            QStringLiteral("UPDATE usage_sessions SET ended = ?, received = ?, sent = ?,"
+                           " closed = ? WHERE id = ?"),
+            { ended.toMSecsSinceEpoch(), received, sent, closed ? 1 : 0, id });
+    });
+}
+
+bool UsageStore::closeLeftOpen()
+{
+    return m_database.transact([&] {
+        QSqlQuery query(m_database.connection());
+        return m_database.exec(
+            query, QStringLiteral("UPDATE usage_sessions SET closed = 1 WHERE closed = 0"));
+    });
+}
+
+QVector<UsageStore::Record> UsageStore::records(const QString& backend) const
+{
+    QVector<Record> list;
+    QSqlQuery query(m_database.connection());
+    const QString all
+        = QStringLiteral("SELECT id, day, started, ended, received, sent, operator, backend, closed"
+                         " FROM usage_sessions");
+    const bool ok = backend.isEmpty()
+        ? m_database.exec(query, all + QStringLiteral(" ORDER BY started, id"))
+        : m_database.exec(
+            query, all + QStringLiteral(" WHERE backend = ? ORDER BY started, id"), { backend });
+    while (ok && query.next()) {
+        Record record;
+        record.id = query.value(0).toLongLong();
+        record.day = QDate::fromString(query.value(1).toString(), Qt::ISODate);
+        record.started = QDateTime::fromMSecsSinceEpoch(query.value(2).toLongLong());
+        record.ended = QDateTime::fromMSecsSinceEpoch(query.value(3).toLongLong());
+        record.received = query.value(4).toLongLong();
+        record.sent = query.value(5).toLongLong();
+        record.operatorName = query.value(6).toString();
+        record.backend = query.value(7).toString();
+        record.closed = query.value(8).toInt() != 0;
+        list.append(record);
+    }
+    return list;
+}
+
+UsageStore::Totals UsageStore::totals(
+    const QString& backend, const QDate& from, const QDate& to) const
+{
+    Totals totals;
+    QSqlQuery query(m_database.connection());
+    if (m_database.exec(query,
+            QStringLiteral("SELECT TOTAL(received), TOTAL(sent) FROM usage_sessions"
+                           " WHERE backend = ? AND day >= ? AND day <= ?"),
+            { backend, dayText(from), dayText(to) })
+        && query.next()) {
+        totals.received = qint64(query.value(0).toDouble());
+        totals.sent = qint64(query.value(1).toDouble());
+    }
+    return totals;
+}
+
+QVector<UsageStore::Totals> UsageStore::perDay(
+    const QString& backend, const QDate& from, const QDate& to) const
+{
+    QVector<Totals> days(qMax<qint64>(0, from.daysTo(to) + 1));
+    QSqlQuery query(m_database.connection());
+    if (!m_database.exec(query,
+            QStringLiteral("SELECT day, SUM(received), SUM(sent) FROM usage_sessions"
+                           " WHERE backend = ? AND day >= ? AND day <= ? GROUP BY day"),
+            { backend, dayText(from), dayText(to) }))
+        return days;
+    while (query.next()) {
+        const qint64 index = from.daysTo(QDate::fromString(query.value(0).toString(), Qt::ISODate));
+        if (index < 0 || index >= days.size())
+            continue;
+        days[int(index)].received = query.value(1).toLongLong();
+        days[int(index)].sent = query.value(2).toLongLong();
+    }
+    return days;
+}
+
+bool UsageStore::noteWarning(const QString& backend, const QDate& periodStart, int level)
+{
+    bool added = false;
+    m_database.transact([&] {
+        QSqlQuery query(m_database.connection());
+        if (!m_database.exec(query,
+                QStringLiteral("INSERT OR IGNORE INTO usage_warnings (backend, period_start, level)"
+                               " VALUES (?, ?, ?)"),
+                { backend, dayText(periodStart), level }))
+            return false;
+        added = query.numRowsAffected() > 0;
+        return true;
+    });
+    return added;
+}
+
+bool UsageStore::exportCsv(QIODevice* device) const
+{
+    QString text = QStringLiteral("day,started,ended,received,sent,operator,backend\r\n");
+    for (const Record& record : records()) {
+        text += dayText(record.day) + QLatin1Char(',')
+            + record.started.toOffsetFromUtc(record.started.offsetFromUtc()).toString(Qt::ISODate)
+            + QLatin1Char(',')
+            + record.ended.toOffsetFromUtc(record.ended.offsetFromUtc()).toString(Qt::ISODate)
+            + QLatin1Char(',') + QString::number(record.received) + QLatin1Char(',')
+            + QString::number(record.sent) + QLatin1Char(',') + csvField(record.operatorName)
+            + QLatin1Char(',') + csvField(record.backend) + QStringLiteral("\r\n");
+    }
+    const QByteArray bytes = text.toUtf8();
+    return device->write(bytes) == bytes.size();
+}
