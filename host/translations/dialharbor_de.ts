@@ -1665,6 +1665,21 @@
     </message>
 </context>
 <context>
+    <name>UsageAllowance</name>
+    <message>
+        <source>The data allowance of %1 for this period is used up; the connection was ended.</source>
+        <translation>Das Datenvolumen von %1 für diesen Zeitraum ist aufgebraucht; die Verbindung wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The data allowance of %1 for this period is used up.</source>
+        <translation>Das Datenvolumen von %1 für diesen Zeitraum ist aufgebraucht.</translation>
+    </message>
+    <message>
+        <source>80 % of the data allowance of %1 for this period is used.</source>
+        <translation>80 % des Datenvolumens von %1 für diesen Zeitraum sind verbraucht.</translation>
+    </message>
+</context>
+<context>
     <name>UssdSession</name>
     <message>
         <source>The network refused the code.</source>

@@ -1665,6 +1665,21 @@
     </message>
 </context>
 <context>
+    <name>UsageAllowance</name>
+    <message>
+        <source>The data allowance of %1 for this period is used up; the connection was ended.</source>
+        <translation>The data allowance of %1 for this period is used up; the connection was ended.</translation>
+    </message>
+    <message>
+        <source>The data allowance of %1 for this period is used up.</source>
+        <translation>The data allowance of %1 for this period is used up.</translation>
+    </message>
+    <message>
+        <source>80 % of the data allowance of %1 for this period is used.</source>
+        <translation>80 % of the data allowance of %1 for this period is used.</translation>
+    </message>
+</context>
+<context>
     <name>UssdSession</name>
     <message>
         <source>The network refused the code.</source>

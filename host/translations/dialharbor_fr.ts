@@ -1665,6 +1665,21 @@
     </message>
 </context>
 <context>
+    <name>UsageAllowance</name>
+    <message>
+        <source>The data allowance of %1 for this period is used up; the connection was ended.</source>
+        <translation>Le forfait de données de %1 pour cette période est épuisé ; la connexion a été coupée.</translation>
+    </message>
+    <message>
+        <source>The data allowance of %1 for this period is used up.</source>
+        <translation>Le forfait de données de %1 pour cette période est épuisé.</translation>
+    </message>
+    <message>
+        <source>80 % of the data allowance of %1 for this period is used.</source>
+        <translation>80 % du forfait de données de %1 pour cette période sont utilisés.</translation>
+    </message>
+</context>
+<context>
     <name>UssdSession</name>
     <message>
         <source>The network refused the code.</source>
