@@ -37,6 +37,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -198,6 +199,19 @@ QString Host::customizedApn()
     return ConnectionProfile::apnError(apn).isEmpty() ? apn : QString();
 }
 
+bool Host::eventFilter(QObject* watched, QEvent* event)
+{
+    // The style sheet's palette() colours are taken when it is set: set it again, after the
+    // change has reached every widget.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        QTimer::singleShot(0, this, [] {
+            const QString styleSheet = qApp->styleSheet();
+            qApp->setStyleSheet(QString());
+            qApp->setStyleSheet(styleSheet);
+        });
+    return QObject::eventFilter(watched, event);
+}
+
 void Host::applyStyleSheet()
 {
     QFile styleSheet(QStringLiteral(":/dialharbor/panel.qss"));
@@ -206,6 +220,7 @@ void Host::applyStyleSheet()
         return;
     }
     qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    qApp->installEventFilter(this);
 }
 
 void Host::startLanguage()

@@ -73,6 +73,9 @@ public:
     // Says that no browser took address, and shows it to be copied.
     void showUnopenedUrl(const QString& address);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void applyStyleSheet();
     void startLanguage();

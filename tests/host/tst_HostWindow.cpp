@@ -64,6 +64,7 @@ private slots:
     void operatorsLogo_data();
     void operatorsLogo();
     void windowKeepsEveryCaptionWhole();
+    void darkPaletteGivesADarkPanel_data();
     void darkPaletteGivesADarkPanel();
     void unwritableSettingsAreReportedOnce();
 
@@ -340,8 +341,16 @@ void tst_HostWindow::windowKeepsEveryCaptionWhole()
         qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 }
 
+void tst_HostWindow::darkPaletteGivesADarkPanel_data()
+{
+    QTest::addColumn<bool>("whileRunning");
+    QTest::newRow("at start") << false;
+    QTest::newRow("changed while running") << true;
+}
+
 void tst_HostWindow::darkPaletteGivesADarkPanel()
 {
+    QFETCH(bool, whileRunning);
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(40, 40, 44));
     dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
@@ -353,20 +362,26 @@ void tst_HostWindow::darkPaletteGivesADarkPanel()
     dark.setColor(QPalette::Midlight, QColor(65, 65, 70));
     dark.setColor(QPalette::Mid, QColor(90, 90, 95));
     dark.setColor(QPalette::Dark, QColor(20, 20, 22));
+    if (whileRunning)
+        startHost(QStringLiteral("en"));
     QApplication::setPalette(dark);
-    startHost(QStringLiteral("en"));
+    if (!whileRunning)
+        startHost(QStringLiteral("en"));
 
     auto* panel
         = window()->findChild<QWidget*>(QStringLiteral("ZelnorMainPanelPlugin_MainFrameWindow"));
     QVERIFY(panel);
-    const QImage image = panel->grab().toImage();
-    qint64 lightness = 0;
-    int samples = 0;
-    for (int y = 0; y < image.height(); y += 7) {
-        for (int x = 0; x < image.width(); x += 7, ++samples)
-            lightness += image.pixelColor(x, y).lightness();
-    }
-    QVERIFY2(lightness / samples < 80, qPrintable(QString::number(lightness / samples)));
+    const auto lightness = [panel] {
+        const QImage image = panel->grab().toImage();
+        qint64 sum = 0;
+        int samples = 0;
+        for (int y = 0; y < image.height(); y += 7) {
+            for (int x = 0; x < image.width(); x += 7, ++samples)
+                sum += image.pixelColor(x, y).lightness();
+        }
+        return samples ? int(sum / samples) : 255;
+    };
+    QTRY_VERIFY2(lightness() < 80, qPrintable(QString::number(lightness())));
 
     auto* button
         = window()->findChild<QPushButton*>(QStringLiteral("ZelnorMainPanelPlugin_SMSButton"));
