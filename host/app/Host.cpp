@@ -15,14 +15,19 @@
 #include "ModulePage.h"
 #include "PanelPage.h"
 #include "PanelPlugin.h"
+#include "PhonebookPage.h"
 #include "ProfilesSection.h"
 #include "SettingsPage.h"
+#include "SmsPage.h"
 #include "StatusBarService.h"
 #include "StringTable.h"
 
 #include <ConnectionProfile.h>
 
 #include <plugin/Core.h>
+
+#include <ContactStore.h>
+#include <Database.h>
 
 #include <StandardConfigParse.h>
 
@@ -191,6 +196,16 @@ SettingsPage* Host::settingsPage() const
     return m_settingsPage;
 }
 
+SmsPage* Host::smsPage() const
+{
+    return m_smsPage;
+}
+
+PhonebookPage* Host::phonebookPage() const
+{
+    return m_phonebookPage;
+}
+
 QString Host::customizedApn()
 {
     const QString apn = StandardConfigParse(QString::fromLatin1(CustomizationFile))
@@ -260,6 +275,7 @@ void Host::createServices()
     m_statusBar = std::make_unique<StatusBarService>(m_window->statusBar());
     m_mainFrame = std::make_unique<MainFrameService>(m_window->stack(), m_window->panelPage());
     startModem();
+    createMessagePages();
     QList<QAction*> moduleActions;
     for (const ModuleCatalog::Module module : ModuleCatalog::modules())
         moduleActions.append(m_mainToolbar->action(module));
@@ -307,6 +323,32 @@ void Host::createServices()
         });
     connect(m_dialup.get(), &DialupService::connectedChanged, this,
         [this] { notifyPanel(ConnectionChangedCode); });
+}
+
+void Host::createMessagePages()
+{
+    m_database = std::make_unique<Database>();
+    // The phonebook page says what is wrong and offers the way out.
+    if (!m_database->open())
+        qWarning("dialharbor: %s", qUtf8Printable(m_database->errorString()));
+    m_contacts = std::make_unique<ContactStore>(*m_database);
+
+    m_smsPage = new SmsPage(m_dialup.get(), m_contacts.get());
+    m_mainToolbar->page(ModuleCatalog::Module::Sms)->setContent(m_smsPage);
+    m_phonebookPage = new PhonebookPage(m_database.get(), m_contacts.get());
+    m_mainToolbar->page(ModuleCatalog::Module::Phonebook)->setContent(m_phonebookPage);
+
+    connect(m_smsPage, &SmsPage::unreadCountChanged, this,
+        [this](int count) { m_mainToolbar->setCount(ModuleCatalog::Module::Sms, count); });
+    connect(m_smsPage, &SmsPage::messageReceived, this, [this](const QString& sender) {
+        m_statusBar->showMessage(tr("New message from %1").arg(sender));
+    });
+    connect(m_phonebookPage, &PhonebookPage::writeMessage, this, [this](const QString& number) {
+        m_mainToolbar->showModule(ModuleCatalog::Module::Sms);
+        m_smsPage->compose(number);
+    });
+    if (Messaging* messaging = m_smsPage->messaging())
+        m_mainToolbar->setCount(ModuleCatalog::Module::Sms, messaging->unreadCount());
 }
 
 void Host::startModem()

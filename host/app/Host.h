@@ -11,6 +11,8 @@
 #include <memory>
 
 class ConnectionStatusLabel;
+class ContactStore;
+class Database;
 class DialupService;
 class HelpMenuActions;
 class LanguageManager;
@@ -20,7 +22,9 @@ class MainToolbarService;
 class MainWindow;
 class ModemController;
 class PanelPlugin;
+class PhonebookPage;
 class SettingsPage;
+class SmsPage;
 class StatusBarService;
 
 // The host application as a whole: its languages, its services in the plugin container, its
@@ -57,6 +61,10 @@ public:
     ModemController* modem() const { return m_modem.get(); }
     HelpMenuActions* helpMenuActions() const { return m_helpMenuActions.get(); }
     SettingsPage* settingsPage() const;
+    SmsPage* smsPage() const;
+    PhonebookPage* phonebookPage() const;
+    Database* database() const { return m_database.get(); }
+    ContactStore* contacts() const { return m_contacts.get(); }
 
     // The access point offered for the first connection profile: the customization file's
     // ID_DEFAULT_APN when it holds a valid one.
@@ -81,6 +89,7 @@ private:
     void startLanguage();
     void createServices();
     void startModem();
+    void createMessagePages();
     bool placePanel();
     void applyCustomizedLogo();
     void keepPanelWhole();
@@ -92,6 +101,9 @@ private:
     QString m_error;
     PluginContainer m_container;
     std::unique_ptr<LanguageManager> m_languages;
+    // Before the window, whose pages use them, so that they go after it.
+    std::unique_ptr<Database> m_database;
+    std::unique_ptr<ContactStore> m_contacts;
     std::unique_ptr<DialupService> m_dialup;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<MainToolbarService> m_mainToolbar;
@@ -105,5 +117,7 @@ private:
     // The panel's top-level widget, placed on the panel page; the page owns it.
     QPointer<QWidget> m_panel;
     QPointer<SettingsPage> m_settingsPage;
+    QPointer<SmsPage> m_smsPage;
+    QPointer<PhonebookPage> m_phonebookPage;
     bool m_settingsErrorShown = false;
 };

@@ -4,16 +4,20 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLocale>
 
 const char* const MainToolbarService::Clsid = ServiceId::MainToolbarClsid;
 
 namespace {
 
 // A module name with an ampersand would otherwise lose it to a keyboard mnemonic.
-QString actionText(const QString& title)
+QString actionText(const QString& title, int count = 0)
 {
     QString text = title;
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    if (count > 0)
+        text += QStringLiteral(" (%1)").arg(QLocale().toString(count));
+    return text;
 }
 
 } // namespace
@@ -71,11 +75,22 @@ QAction* MainToolbarService::action(ModuleCatalog::Module module) const
     return entry ? entry->action.data() : nullptr;
 }
 
+void MainToolbarService::setCount(ModuleCatalog::Module module, int count)
+{
+    for (Entry& entry : m_entries) {
+        if (entry.module != module)
+            continue;
+        entry.count = count;
+        if (entry.action)
+            entry.action->setText(actionText(ModuleCatalog::title(module), count));
+    }
+}
+
 void MainToolbarService::retranslate()
 {
     for (const Entry& entry : m_entries) {
         if (entry.action)
-            entry.action->setText(actionText(ModuleCatalog::title(entry.module)));
+            entry.action->setText(actionText(ModuleCatalog::title(entry.module), entry.count));
         if (entry.page)
             entry.page->retranslate();
     }

@@ -34,6 +34,10 @@ public:
     ModulePage* page(ModuleCatalog::Module module) const;
     QAction* action(ModuleCatalog::Module module) const;
 
+    // Shows count after the module's name, as the SMS entry does its unread messages; 0 shows
+    // none.
+    void setCount(ModuleCatalog::Module module, int count);
+
     void retranslate();
 
 signals:
@@ -45,6 +49,7 @@ private:
         ModuleCatalog::Module module;
         QPointer<QAction> action;
         QPointer<ModulePage> page;
+        int count = 0;
     };
 
     const Entry* find(ModuleCatalog::Module module) const;

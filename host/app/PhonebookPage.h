@@ -1,0 +1,79 @@
+#pragma once
+
+#include <Contact.h>
+
+#include <QPointer>
+#include <QWidget>
+
+class ContactStore;
+class Database;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+// The phonebook module: the contacts with a search as you type, a form to add, edit and
+// delete one, a way to write it a message, and vCard import and export. When the database
+// cannot be used the page says why and offers what may help: trying again, or keeping the
+// file aside and starting a new one.
+class PhonebookPage : public QWidget {
+    Q_OBJECT
+
+public:
+    PhonebookPage(Database* database, ContactStore* contacts, QWidget* parent = nullptr);
+
+    // What the file menu's dialogs lead to; the result is shown on the page.
+    bool importFile(const QString& fileName);
+    bool exportFile(const QString& fileName);
+    // Reflects whether the database is open, and why not.
+    void updateDatabaseState();
+
+signals:
+    void writeMessage(const QString& number);
+    // The database was opened again or replaced.
+    void databaseReopened();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void search();
+    void showSelected();
+    void newContact();
+    void save();
+    void removeSelected();
+    void write();
+    void chooseImport();
+    void chooseExport();
+    void retry();
+    void startNew();
+    void setStatus(const QString& text);
+    void retranslate();
+    Contact formContact() const;
+    qint64 selectedId() const;
+
+    QPointer<ContactStore> m_contacts;
+    Database* m_database;
+    qint64 m_editing = 0;
+
+    QWidget* m_problemBox;
+    QLabel* m_problem;
+    QPushButton* m_retryButton;
+    QPushButton* m_startNewButton;
+    QLineEdit* m_search;
+    QListWidget* m_list;
+    QLabel* m_nameLabel;
+    QLineEdit* m_name;
+    QLabel* m_numbersLabel;
+    QPlainTextEdit* m_numbers;
+    QLabel* m_noteLabel;
+    QPlainTextEdit* m_note;
+    QPushButton* m_newButton;
+    QPushButton* m_saveButton;
+    QPushButton* m_deleteButton;
+    QPushButton* m_writeButton;
+    QPushButton* m_importButton;
+    QPushButton* m_exportButton;
+    QLabel* m_status;
+};
