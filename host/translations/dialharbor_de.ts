@@ -322,6 +322,10 @@
         <source>No web browser could be started for this address. You can copy it and open it yourself:</source>
         <translation>Für diese Adresse konnte kein Webbrowser gestartet werden. Sie können sie kopieren und selbst öffnen:</translation>
     </message>
+    <message>
+        <source>New message from %1</source>
+        <translation>Neue Nachricht von %1</translation>
+    </message>
 </context>
 <context>
     <name>HostOptions</name>
@@ -763,6 +767,133 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 ist nicht das Hauptfenster: Ihm fehlt die Schnittstelle %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PhonebookPage</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1. %2</source>
+        <translation>Aus %1 wurde nichts importiert. %2</translation>
+    </message>
+    <message>
+        <source>Imported %1 contacts from %2.</source>
+        <translation>%1 Kontakte aus %2 importiert.</translation>
+    </message>
+    <message>
+        <source>Left out, as the phonebook does not keep them: %1.</source>
+        <translation>Weggelassen, da das Telefonbuch sie nicht aufbewahrt: %1.</translation>
+    </message>
+    <message>
+        <source>Numbers left out that are not phone numbers: %1.</source>
+        <translation>Weggelassene Nummern, die keine Telefonnummern sind: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 contacts to %2.</source>
+        <translation>%1 Kontakte nach %2 exportiert.</translation>
+    </message>
+    <message>
+        <source>%1 is saved.</source>
+        <translation>%1 ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>Delete contact</source>
+        <translation>Kontakt löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 from the phonebook?</source>
+        <translation>%1 aus dem Telefonbuch löschen?</translation>
+    </message>
+    <message>
+        <source>%1 is deleted.</source>
+        <translation>%1 ist gelöscht.</translation>
+    </message>
+    <message>
+        <source>The contact has no number to write to.</source>
+        <translation>Der Kontakt hat keine Nummer, an die man schreiben kann.</translation>
+    </message>
+    <message>
+        <source>Import contacts</source>
+        <translation>Kontakte importieren</translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf *.vcard);;All files (*)</source>
+        <translation>vCard-Dateien (*.vcf *.vcard);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export contacts</source>
+        <translation>Kontakte exportieren</translation>
+    </message>
+    <message>
+        <source>contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf *.vcard)</source>
+        <translation>vCard-Dateien (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>The old database is kept as %1; the phonebook starts empty.</source>
+        <translation>Die alte Datenbank liegt nun unter %1; das Telefonbuch beginnt leer.</translation>
+    </message>
+    <message>
+        <source>Try &amp;again</source>
+        <translation>&amp;Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep aside and start new</source>
+        <translation>&amp;Beiseitelegen und neu beginnen</translation>
+    </message>
+    <message>
+        <source>Search by name or number</source>
+        <translation>Nach Name oder Nummer suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>N&amp;umbers:</source>
+        <translation>N&amp;ummern:</translation>
+    </message>
+    <message>
+        <source>One number per line</source>
+        <translation>Eine Nummer pro Zeile</translation>
+    </message>
+    <message>
+        <source>N&amp;ote:</source>
+        <translation>N&amp;otiz:</translation>
+    </message>
+    <message>
+        <source>&amp;New contact</source>
+        <translation>&amp;Neuer Kontakt</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Write message</source>
+        <translation>Nachricht &amp;schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport…</source>
+        <translation>E&amp;xportieren…</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1346,101 @@
     <message>
         <source>DialHarbor is already running, but does not answer (%1).</source>
         <translation>DialHarbor läuft bereits, antwortet aber nicht (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>SmsPage</name>
+    <message>
+        <source>To %1</source>
+        <translation>An %1</translation>
+    </message>
+    <message>
+        <source>(not sent) %1</source>
+        <translation>(nicht gesendet) %1</translation>
+    </message>
+    <message>
+        <source>This modem cannot send or receive text messages.</source>
+        <translation>Dieses Modem kann keine Textnachrichten senden oder empfangen.</translation>
+    </message>
+    <message>
+        <source>No modem is connected; messages appear once one is.</source>
+        <translation>Kein Modem angeschlossen; Nachrichten erscheinen, sobald eines da ist.</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <translation>Von %1</translation>
+    </message>
+    <message>
+        <source>Delete message</source>
+        <translation>Nachricht löschen</translation>
+    </message>
+    <message>
+        <source>Delete this message from %1? It cannot be brought back.</source>
+        <translation>Diese Nachricht von %1 löschen? Sie lässt sich nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <translation>Wird an %1 gesendet…</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Nicht gesendet: %1</translation>
+    </message>
+    <message>
+        <source>Sent.</source>
+        <translation>Gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 characters, %2 messages, %3 left</source>
+        <translation>%1 Zeichen, %2 Nachrichten, %3 übrig</translation>
+    </message>
+    <message>
+        <source>special characters: 70 per message</source>
+        <translation>Sonderzeichen: 70 pro Nachricht</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>&amp;New message</source>
+        <translation>&amp;Neue Nachricht</translation>
+    </message>
+    <message>
+        <source>&amp;Reply</source>
+        <translation>&amp;Antworten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Write a message</source>
+        <translation>Nachricht schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;An:</translation>
+    </message>
+    <message>
+        <source>Number, or a name from the phonebook</source>
+        <translation>Nummer oder ein Name aus dem Telefonbuch</translation>
+    </message>
+    <message>
+        <source>Your message</source>
+        <translation>Ihre Nachricht</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Senden</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,10 @@
         <source>No web browser could be started for this address. You can copy it and open it yourself:</source>
         <translation>No web browser could be started for this address. You can copy it and open it yourself:</translation>
     </message>
+    <message>
+        <source>New message from %1</source>
+        <translation>New message from %1</translation>
+    </message>
 </context>
 <context>
     <name>HostOptions</name>
@@ -763,6 +767,133 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 is not the main panel: it lacks the interface %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PhonebookPage</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1. %2</source>
+        <translation>Nothing was imported from %1. %2</translation>
+    </message>
+    <message>
+        <source>Imported %1 contacts from %2.</source>
+        <translation>Imported %1 contacts from %2.</translation>
+    </message>
+    <message>
+        <source>Left out, as the phonebook does not keep them: %1.</source>
+        <translation>Left out, as the phonebook does not keep them: %1.</translation>
+    </message>
+    <message>
+        <source>Numbers left out that are not phone numbers: %1.</source>
+        <translation>Numbers left out that are not phone numbers: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 contacts to %2.</source>
+        <translation>Exported %1 contacts to %2.</translation>
+    </message>
+    <message>
+        <source>%1 is saved.</source>
+        <translation>%1 is saved.</translation>
+    </message>
+    <message>
+        <source>Delete contact</source>
+        <translation>Delete contact</translation>
+    </message>
+    <message>
+        <source>Delete %1 from the phonebook?</source>
+        <translation>Delete %1 from the phonebook?</translation>
+    </message>
+    <message>
+        <source>%1 is deleted.</source>
+        <translation>%1 is deleted.</translation>
+    </message>
+    <message>
+        <source>The contact has no number to write to.</source>
+        <translation>The contact has no number to write to.</translation>
+    </message>
+    <message>
+        <source>Import contacts</source>
+        <translation>Import contacts</translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf *.vcard);;All files (*)</source>
+        <translation>vCard files (*.vcf *.vcard);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Export contacts</source>
+        <translation>Export contacts</translation>
+    </message>
+    <message>
+        <source>contacts</source>
+        <translation>contacts</translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf *.vcard)</source>
+        <translation>vCard files (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>The old database is kept as %1; the phonebook starts empty.</source>
+        <translation>The old database is kept as %1; the phonebook starts empty.</translation>
+    </message>
+    <message>
+        <source>Try &amp;again</source>
+        <translation>Try &amp;again</translation>
+    </message>
+    <message>
+        <source>&amp;Keep aside and start new</source>
+        <translation>&amp;Keep aside and start new</translation>
+    </message>
+    <message>
+        <source>Search by name or number</source>
+        <translation>Search by name or number</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>N&amp;umbers:</source>
+        <translation>N&amp;umbers:</translation>
+    </message>
+    <message>
+        <source>One number per line</source>
+        <translation>One number per line</translation>
+    </message>
+    <message>
+        <source>N&amp;ote:</source>
+        <translation>N&amp;ote:</translation>
+    </message>
+    <message>
+        <source>&amp;New contact</source>
+        <translation>&amp;New contact</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Write message</source>
+        <translation>&amp;Write message</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Import…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport…</source>
+        <translation>E&amp;xport…</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1346,101 @@
     <message>
         <source>DialHarbor is already running, but does not answer (%1).</source>
         <translation>DialHarbor is already running, but does not answer (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>SmsPage</name>
+    <message>
+        <source>To %1</source>
+        <translation>To %1</translation>
+    </message>
+    <message>
+        <source>(not sent) %1</source>
+        <translation>(not sent) %1</translation>
+    </message>
+    <message>
+        <source>This modem cannot send or receive text messages.</source>
+        <translation>This modem cannot send or receive text messages.</translation>
+    </message>
+    <message>
+        <source>No modem is connected; messages appear once one is.</source>
+        <translation>No modem is connected; messages appear once one is.</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <translation>From %1</translation>
+    </message>
+    <message>
+        <source>Delete message</source>
+        <translation>Delete message</translation>
+    </message>
+    <message>
+        <source>Delete this message from %1? It cannot be brought back.</source>
+        <translation>Delete this message from %1? It cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <translation>Sending to %1…</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Not sent: %1</translation>
+    </message>
+    <message>
+        <source>Sent.</source>
+        <translation>Sent.</translation>
+    </message>
+    <message>
+        <source>%1 characters, %2 messages, %3 left</source>
+        <translation>%1 characters, %2 messages, %3 left</translation>
+    </message>
+    <message>
+        <source>special characters: 70 per message</source>
+        <translation>special characters: 70 per message</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>&amp;New message</source>
+        <translation>&amp;New message</translation>
+    </message>
+    <message>
+        <source>&amp;Reply</source>
+        <translation>&amp;Reply</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Write a message</source>
+        <translation>Write a message</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;To:</translation>
+    </message>
+    <message>
+        <source>Number, or a name from the phonebook</source>
+        <translation>Number, or a name from the phonebook</translation>
+    </message>
+    <message>
+        <source>Your message</source>
+        <translation>Your message</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Send</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,10 @@
         <source>No web browser could be started for this address. You can copy it and open it yourself:</source>
         <translation>Aucun navigateur web n’a pu être lancé pour cette adresse. Vous pouvez la copier et l’ouvrir vous-même :</translation>
     </message>
+    <message>
+        <source>New message from %1</source>
+        <translation>Nouveau message de %1</translation>
+    </message>
 </context>
 <context>
     <name>HostOptions</name>
@@ -763,6 +767,133 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 n&apos;est pas le panneau principal : l&apos;interface %2 lui manque.</translation>
+    </message>
+</context>
+<context>
+    <name>PhonebookPage</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1. %2</source>
+        <translation>Rien n’a été importé depuis %1. %2</translation>
+    </message>
+    <message>
+        <source>Imported %1 contacts from %2.</source>
+        <translation>%1 contacts importés depuis %2.</translation>
+    </message>
+    <message>
+        <source>Left out, as the phonebook does not keep them: %1.</source>
+        <translation>Laissés de côté, car le répertoire ne les conserve pas : %1.</translation>
+    </message>
+    <message>
+        <source>Numbers left out that are not phone numbers: %1.</source>
+        <translation>Numéros laissés de côté qui ne sont pas des numéros de téléphone : %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Exported %1 contacts to %2.</source>
+        <translation>%1 contacts exportés vers %2.</translation>
+    </message>
+    <message>
+        <source>%1 is saved.</source>
+        <translation>%1 est enregistré.</translation>
+    </message>
+    <message>
+        <source>Delete contact</source>
+        <translation>Supprimer le contact</translation>
+    </message>
+    <message>
+        <source>Delete %1 from the phonebook?</source>
+        <translation>Supprimer %1 du répertoire ?</translation>
+    </message>
+    <message>
+        <source>%1 is deleted.</source>
+        <translation>%1 est supprimé.</translation>
+    </message>
+    <message>
+        <source>The contact has no number to write to.</source>
+        <translation>Le contact n’a aucun numéro auquel écrire.</translation>
+    </message>
+    <message>
+        <source>Import contacts</source>
+        <translation>Importer des contacts</translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf *.vcard);;All files (*)</source>
+        <translation>Fichiers vCard (*.vcf *.vcard);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export contacts</source>
+        <translation>Exporter les contacts</translation>
+    </message>
+    <message>
+        <source>contacts</source>
+        <translation>contacts</translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf *.vcard)</source>
+        <translation>Fichiers vCard (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>The old database is kept as %1; the phonebook starts empty.</source>
+        <translation>L’ancienne base de données est conservée sous %1 ; le répertoire repart vide.</translation>
+    </message>
+    <message>
+        <source>Try &amp;again</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep aside and start new</source>
+        <translation>&amp;Mettre de côté et recommencer</translation>
+    </message>
+    <message>
+        <source>Search by name or number</source>
+        <translation>Rechercher par nom ou numéro</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>N&amp;umbers:</source>
+        <translation>N&amp;uméros :</translation>
+    </message>
+    <message>
+        <source>One number per line</source>
+        <translation>Un numéro par ligne</translation>
+    </message>
+    <message>
+        <source>N&amp;ote:</source>
+        <translation>N&amp;ote :</translation>
+    </message>
+    <message>
+        <source>&amp;New contact</source>
+        <translation>&amp;Nouveau contact</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Write message</source>
+        <translation>É&amp;crire un message</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importer…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport…</source>
+        <translation>E&amp;xporter…</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1346,101 @@
     <message>
         <source>DialHarbor is already running, but does not answer (%1).</source>
         <translation>DialHarbor est déjà lancé, mais ne répond pas (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>SmsPage</name>
+    <message>
+        <source>To %1</source>
+        <translation>À %1</translation>
+    </message>
+    <message>
+        <source>(not sent) %1</source>
+        <translation>(non envoyé) %1</translation>
+    </message>
+    <message>
+        <source>This modem cannot send or receive text messages.</source>
+        <translation>Ce modem ne peut ni envoyer ni recevoir de SMS.</translation>
+    </message>
+    <message>
+        <source>No modem is connected; messages appear once one is.</source>
+        <translation>Aucun modem n’est branché ; les messages apparaîtront dès qu’il y en aura un.</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <translation>De %1</translation>
+    </message>
+    <message>
+        <source>Delete message</source>
+        <translation>Supprimer le message</translation>
+    </message>
+    <message>
+        <source>Delete this message from %1? It cannot be brought back.</source>
+        <translation>Supprimer ce message de %1 ? Il ne pourra pas être récupéré.</translation>
+    </message>
+    <message>
+        <source>Sending to %1…</source>
+        <translation>Envoi à %1…</translation>
+    </message>
+    <message>
+        <source>Not sent: %1</source>
+        <translation>Non envoyé : %1</translation>
+    </message>
+    <message>
+        <source>Sent.</source>
+        <translation>Envoyé.</translation>
+    </message>
+    <message>
+        <source>%1 characters, %2 messages, %3 left</source>
+        <translation>%1 caractères, %2 messages, %3 restants</translation>
+    </message>
+    <message>
+        <source>special characters: 70 per message</source>
+        <translation>caractères spéciaux : 70 par message</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>&amp;New message</source>
+        <translation>&amp;Nouveau message</translation>
+    </message>
+    <message>
+        <source>&amp;Reply</source>
+        <translation>&amp;Répondre</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Write a message</source>
+        <translation>Écrire un message</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;À :</translation>
+    </message>
+    <message>
+        <source>Number, or a name from the phonebook</source>
+        <translation>Numéro, ou un nom du répertoire</translation>
+    </message>
+    <message>
+        <source>Your message</source>
+        <translation>Votre message</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Envoyer</translation>
     </message>
 </context>
 <context>

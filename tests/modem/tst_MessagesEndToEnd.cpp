@@ -1,0 +1,191 @@
+#include "Host.h"
+#include "MainToolbarService.h"
+#include "MainWindow.h"
+#include "ModemController.h"
+#include "SmsPage.h"
+#include "SystemBackend.h"
+
+#include "MockBus.h"
+#include "MockMessaging.h"
+
+#include <ContactStore.h>
+#include <Database.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCompleter>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using Service = MockBus::Service;
+
+// The host on a real X server with the system's modem played by the mocks: a message arrives,
+// the SMS entry counts it, it is read, answered to a contact found by the recipient field's
+// completion, and deleted.
+class tst_MessagesEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void receiveReadReplyDelete();
+
+private:
+    template <typename T>
+    T* find(const char* name) const
+    {
+        return m_host->window()->findChild<T*>(QLatin1String(name));
+    }
+    void click(QAction* action);
+    void click(const char* buttonName);
+
+    std::unique_ptr<MockBus> m_bus;
+    std::unique_ptr<MockMessaging> m_messages;
+    std::unique_ptr<Host> m_host;
+};
+
+void tst_MessagesEndToEnd::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+        "runs under a real X server (xvfb-run), not on the offscreen platform");
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(Database::defaultFileName());
+    QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor")).clear();
+    m_bus = std::make_unique<MockBus>();
+    QVERIFY2(m_bus->error().isEmpty(), qPrintable(m_bus->error()));
+    m_messages = std::make_unique<MockMessaging>(*m_bus);
+}
+
+void tst_MessagesEndToEnd::cleanup()
+{
+    m_host.reset();
+    m_bus->stop(Service::NetworkManager);
+    m_bus->stop(Service::ModemManager);
+}
+
+void tst_MessagesEndToEnd::click(QAction* action)
+{
+    QVERIFY(action);
+    QWidget* button = m_host->window()->mainToolBar()->widgetForAction(action);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void tst_MessagesEndToEnd::click(const char* buttonName)
+{
+    auto* button = find<QPushButton>(buttonName);
+    QVERIFY2(button && button->isVisible() && button->isEnabled(), buttonName);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void tst_MessagesEndToEnd::receiveReadReplyDelete()
+{
+    QVERIFY(m_bus->start(Service::ModemManager));
+    QVERIFY(m_bus->start(Service::NetworkManager));
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75));
+    QVERIFY(m_messages->install());
+    QVERIFY(m_bus->addModemDevice());
+
+    HostOptions options;
+    options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
+    options.language = QStringLiteral("en");
+    options.modem = QStringLiteral("system");
+    m_host = std::make_unique<Host>(options);
+    QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
+    m_host->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host->window()));
+    // Typing goes to the focused field, which needs the window active.
+    m_host->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host->window()));
+    QTRY_VERIFY(m_host->smsPage()->messaging() && m_host->smsPage()->messaging()->isAvailable());
+
+    // A contact, typed into the phonebook.
+    QAction* phonebookAction = m_host->mainToolbar()->action(ModuleCatalog::Module::Phonebook);
+    click(phonebookAction);
+    QTRY_VERIFY(find<QLineEdit>("contactName")->isVisible());
+    QTest::keyClicks(find<QLineEdit>("contactName"), QStringLiteral("Ana Lima"));
+    QTest::keyClicks(find<QPlainTextEdit>("contactNumbers"), QStringLiteral("0912 345 678"));
+    click("saveContactButton");
+    QTRY_COMPARE(m_host->contacts()->contacts().size(), 1);
+
+    // A message from her, in the international form of her number.
+    QAction* smsAction = m_host->mainToolbar()->action(ModuleCatalog::Module::Sms);
+    const QString received
+        = m_messages->deliver(QStringLiteral("+351912345678"), QStringLiteral("Ferry at 6?"));
+    QVERIFY(!received.isEmpty());
+    QTRY_VERIFY2(smsAction->text().endsWith(QLatin1String("(1)")), qPrintable(smsAction->text()));
+    QTRY_COMPARE(m_host->window()->statusBar()->currentMessage(),
+        QStringLiteral("New message from Ana Lima"));
+
+    click(smsAction);
+    auto* list = find<QTreeWidget>("messageList");
+    QTRY_VERIFY(list->isVisible());
+    QTRY_COMPARE(list->topLevelItemCount(), 1);
+    QTreeWidgetItem* item = list->topLevelItem(0);
+    QCOMPARE(item->text(0), QStringLiteral("Ana Lima"));
+    QVERIFY(item->font(0).bold());
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+    QTRY_COMPARE(find<QTextBrowser>("messageText")->toPlainText(), QStringLiteral("Ferry at 6?"));
+    QTRY_COMPARE(smsAction->text(), QStringLiteral("SMS"));
+    QVERIFY(!list->topLevelItem(0)->font(0).bold());
+
+    // The answer, to the number the completion finds for her name.
+    click("newMessageButton");
+    auto* recipient = find<QLineEdit>("recipientField");
+    QTRY_VERIFY(recipient->hasFocus());
+    QTest::keyClicks(recipient, QStringLiteral("lima"));
+    QAbstractItemView* popup = recipient->completer()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QTRY_COMPARE(recipient->text(), QStringLiteral("Ana Lima <0912 345 678>"));
+    auto* text = find<QPlainTextEdit>("composeText");
+    QTest::keyClicks(text, QStringLiteral("Yes, see you "));
+    // Key events carry Latin-1 alone; the euro sign comes as an input method would give it.
+    text->insertPlainText(QStringLiteral("€"));
+    QTest::keyClicks(text, QStringLiteral("5 ferry"));
+    QVERIFY2(find<QLabel>("partCounter")->text().startsWith(QLatin1String("22 characters, 1 ")),
+        qPrintable(find<QLabel>("partCounter")->text()));
+    click("sendButton");
+    QTRY_COMPARE(find<QLabel>("sendStatus")->text(), QStringLiteral("Sent."));
+    QVERIFY(text->toPlainText().isEmpty());
+    const QStringList onModem = m_messages->paths();
+    QCOMPARE(onModem.size(), 2);
+    QCOMPARE(m_messages->numberAndText(onModem.constLast()),
+        (QStringList { QStringLiteral("0912345678"), QStringLiteral("Yes, see you €5 ferry") }));
+    QTRY_COMPARE(list->topLevelItemCount(), 2);
+
+    // The received one deleted, after the question.
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (list->topLevelItem(i)->text(0) == QLatin1String("Ana Lima"))
+            list->setCurrentItem(list->topLevelItem(i));
+    }
+    QTimer::singleShot(0, this, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box)
+            box->button(QMessageBox::Yes)->click();
+    });
+    click("deleteMessageButton");
+    QTRY_VERIFY(!m_messages->paths().contains(received));
+    QTRY_COMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("To Ana Lima"));
+}
+
+QTEST_MAIN(tst_MessagesEndToEnd)
+#include "tst_MessagesEndToEnd.moc"
