@@ -41,6 +41,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTranslator>
@@ -333,10 +334,18 @@ void Host::createMessagePages()
         qWarning("dialharbor: %s", qUtf8Printable(m_database->errorString()));
     m_contacts = std::make_unique<ContactStore>(*m_database);
 
+    // In a window smaller than they need, the pages scroll rather than hold the window large.
+    const auto scrolling = [](QWidget* page) {
+        auto* area = new QScrollArea;
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setWidget(page);
+        return area;
+    };
     m_smsPage = new SmsPage(m_dialup.get(), m_contacts.get());
-    m_mainToolbar->page(ModuleCatalog::Module::Sms)->setContent(m_smsPage);
+    m_mainToolbar->page(ModuleCatalog::Module::Sms)->setContent(scrolling(m_smsPage));
     m_phonebookPage = new PhonebookPage(m_database.get(), m_contacts.get());
-    m_mainToolbar->page(ModuleCatalog::Module::Phonebook)->setContent(m_phonebookPage);
+    m_mainToolbar->page(ModuleCatalog::Module::Phonebook)->setContent(scrolling(m_phonebookPage));
 
     connect(m_smsPage, &SmsPage::unreadCountChanged, this,
         [this](int count) { m_mainToolbar->setCount(ModuleCatalog::Module::Sms, count); });

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -352,7 +353,9 @@ void tst_EndToEnd::languageSwitchRecaptionsEverything()
             || QByteArray(expected.context) == "SMSUIPlugin");
     }
     for (const Module module : ModuleCatalog::modules()) {
-        QCOMPARE(m_host->mainToolbar()->action(module)->text(),
+        // The SMS entry may carry its count of unread messages.
+        QCOMPARE(m_host->mainToolbar()->action(module)->text().remove(
+                     QRegularExpression(QStringLiteral(" \\(\\d+\\)$"))),
             shipped("de", ModuleCatalog::pluginName(module), "IDS_PLUGIN_NAME"));
     }
     QCOMPARE(window->languageMenu()->title(), shipped("de", "MainWindow", "&Language"));
