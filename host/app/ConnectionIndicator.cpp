@@ -6,6 +6,7 @@ ConnectionIndicator::ConnectionIndicator(DialupService* dialup, QWidget* parent)
 {
     setObjectName(QStringLiteral("connectionIndicator"));
     setContentsMargins(8, 0, 8, 0);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &ConnectionIndicator::retranslate);
     connect(dialup, &DialupService::stateChanged, this, &ConnectionIndicator::retranslate);
