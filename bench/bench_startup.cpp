@@ -93,8 +93,8 @@ bool run(const Start& start)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The host reads and writes its settings and records in folders of its own for the run, the same
-// for every start: the host's first start in those folders is the first, untimed iteration.
+// The host reads and writes its settings and records in folders of its own for the run; its
+// first start there, untimed, creates them, and the timed ones start as on any later day.
 void startHost(benchmark::State& state, std::vector<std::string> arguments,
     std::vector<std::string> environment)
 {

@@ -367,10 +367,14 @@ void Host::startModem()
         ModemSettings::setApn(m_options.apn);
     m_modem->setApn(m_options.apn.isEmpty() ? ModemSettings::apn() : m_options.apn);
 
-    ModemSettings::Choice choice = ModemSettings::choice();
-    if (ModemSettings::fromName(m_options.modem, choice))
-        ModemSettings::setChoice(choice);
-    else if (!m_options.screenshotFile.isEmpty())
+    const ModemSettings::Choice remembered = ModemSettings::choice();
+    ModemSettings::Choice choice = remembered;
+    if (ModemSettings::fromName(m_options.modem, choice)) {
+        // Written only when it changes: every write syncs the settings file to the disk, which
+        // the first frame would wait for.
+        if (choice != remembered)
+            ModemSettings::setChoice(choice);
+    } else if (!m_options.screenshotFile.isEmpty())
         // A picture shows the same on every machine, whatever modem it has.
         choice = ModemSettings::Choice::Simulated;
     m_modem->setChoice(choice);

@@ -57,11 +57,11 @@ Line& Line::operator<<(TimeStamp)
     const int milliseconds = static_cast<int>(
         duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
     thread_local std::time_t lastSeconds = -1;
-    thread_local char clock[9];
+    thread_local char clockText[9];
     if (seconds != lastSeconds) {
         std::tm local {};
         localtime_r(&seconds, &local);
-        char* out = twoDigits(clock, local.tm_hour);
+        char* out = twoDigits(clockText, local.tm_hour);
         *out++ = ':';
         out = twoDigits(out, local.tm_min);
         *out++ = ':';
@@ -70,7 +70,7 @@ Line& Line::operator<<(TimeStamp)
         lastSeconds = seconds;
     }
     char text[13];
-    std::memcpy(text, clock, sizeof clock);
+    std::memcpy(text, clockText, sizeof clockText);
     text[9] = char('0' + milliseconds / 100);
     twoDigits(text + 10, milliseconds % 100);
     text[12] = '\0';
