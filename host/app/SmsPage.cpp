@@ -342,7 +342,7 @@ void SmsPage::updateCount()
 {
     const SmsLength length = SmsLength::of(m_compose->toPlainText());
     const QLocale locale;
-    QString text = tr("%1 characters, %2 messages, %3 left")
+    QString text = tr("Characters: %1 · Messages: %2 · Left: %3")
                        .arg(locale.toString(length.units), locale.toString(length.parts),
                            locale.toString(length.remaining));
     if (length.encoding == SmsLength::Encoding::Ucs2)

@@ -1391,10 +1391,6 @@
         <translation>Gesendet.</translation>
     </message>
     <message>
-        <source>%1 characters, %2 messages, %3 left</source>
-        <translation>%1 Zeichen, %2 Nachrichten, %3 übrig</translation>
-    </message>
-    <message>
         <source>special characters: 70 per message</source>
         <translation>Sonderzeichen: 70 pro Nachricht</translation>
     </message>
@@ -1441,6 +1437,10 @@
     <message>
         <source>&amp;Send</source>
         <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>Characters: %1 · Messages: %2 · Left: %3</source>
+        <translation>Zeichen: %1 · Nachrichten: %2 · Übrig: %3</translation>
     </message>
 </context>
 <context>

@@ -1391,10 +1391,6 @@
         <translation>Sent.</translation>
     </message>
     <message>
-        <source>%1 characters, %2 messages, %3 left</source>
-        <translation>%1 characters, %2 messages, %3 left</translation>
-    </message>
-    <message>
         <source>special characters: 70 per message</source>
         <translation>special characters: 70 per message</translation>
     </message>
@@ -1441,6 +1437,10 @@
     <message>
         <source>&amp;Send</source>
         <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Characters: %1 · Messages: %2 · Left: %3</source>
+        <translation>Characters: %1 · Messages: %2 · Left: %3</translation>
     </message>
 </context>
 <context>

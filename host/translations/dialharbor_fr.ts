@@ -1391,10 +1391,6 @@
         <translation>Envoyé.</translation>
     </message>
     <message>
-        <source>%1 characters, %2 messages, %3 left</source>
-        <translation>%1 caractères, %2 messages, %3 restants</translation>
-    </message>
-    <message>
         <source>special characters: 70 per message</source>
         <translation>caractères spéciaux : 70 par message</translation>
     </message>
@@ -1441,6 +1437,10 @@
     <message>
         <source>&amp;Send</source>
         <translation>&amp;Envoyer</translation>
+    </message>
+    <message>
+        <source>Characters: %1 · Messages: %2 · Left: %3</source>
+        <translation>Caractères : %1 · Messages : %2 · Restants : %3</translation>
     </message>
 </context>
 <context>

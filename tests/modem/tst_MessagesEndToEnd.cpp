@@ -160,7 +160,9 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
     // Key events carry Latin-1 alone; the euro sign comes as an input method would give it.
     text->insertPlainText(QStringLiteral("€"));
     QTest::keyClicks(text, QStringLiteral("5 ferry"));
-    QVERIFY2(find<QLabel>("partCounter")->text().startsWith(QLatin1String("22 characters, 1 ")),
+    QVERIFY2(find<QLabel>("partCounter")
+                 ->text()
+                 .startsWith(QStringLiteral("Characters: 22 · Messages: 1 · ")),
         qPrintable(find<QLabel>("partCounter")->text()));
     click("sendButton");
     QTRY_COMPARE(find<QLabel>("sendStatus")->text(), QStringLiteral("Sent."));
