@@ -89,6 +89,12 @@ SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, QWidget* parent)
     m_sendStatus->setWordWrap(true);
     m_recipientLabel->setBuddy(m_recipient);
 
+    // Small enough for the window's smallest size; the splitter gives them the room there is.
+    const int line = fontMetrics().lineSpacing();
+    m_list->setMinimumHeight(line * 4);
+    m_text->setMinimumHeight(line * 2);
+    m_compose->setMinimumHeight(line * 2);
+
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_completer->setFilterMode(Qt::MatchContains);
     m_recipient->setCompleter(m_completer);
