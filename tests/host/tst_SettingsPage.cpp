@@ -110,7 +110,10 @@ void tst_SettingsPage::click(const char* button)
     auto* widget = child<QAbstractButton>(button);
     QVERIFY(widget);
     QVERIFY2(widget->isEnabled(), button);
-    QTest::mouseClick(widget, Qt::LeftButton);
+    // Check boxes and radio buttons take clicks on their indicator and text only.
+    const bool indicator = qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {},
+        indicator ? QPoint(8, widget->height() / 2) : widget->rect().center());
 }
 
 ProfileDialog* tst_SettingsPage::openEditor(const char* button)

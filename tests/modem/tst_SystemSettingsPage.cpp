@@ -1,0 +1,167 @@
+#include "DialupService.h"
+#include "NetworkSection.h"
+#include "ProfileDialog.h"
+#include "SettingsPage.h"
+#include "SystemBackend.h"
+
+#include "MockBus.h"
+
+#include <QDBusArgument>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using Service = MockBus::Service;
+
+namespace {
+
+const QString SettingsPath = QStringLiteral("/org/freedesktop/NetworkManager/Settings");
+const QString Password = QStringLiteral("Pa55-w0rd_secret");
+
+QStringList capturedMessages;
+
+void captureMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    capturedMessages.append(message);
+}
+
+} // namespace
+
+// The settings page on the system's modem, NetworkManager and ModemManager mocked on a private
+// bus: what the user does on the page reaches the real profiles and the modem.
+class tst_SystemSettingsPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void pageAddsAProfileToNetworkManager();
+    void pageRegistersOnAScannedNetwork();
+
+private:
+    template <typename T>
+    T* child(const char* name) const
+    {
+        return m_page->findChild<T*>(QLatin1String(name));
+    }
+
+    std::unique_ptr<MockBus> m_bus;
+    std::unique_ptr<SystemBackend> m_backend;
+    std::unique_ptr<DialupService> m_dialup;
+    std::unique_ptr<SettingsPage> m_page;
+    QtMessageHandler m_previousHandler = nullptr;
+};
+
+void tst_SystemSettingsPage::initTestCase()
+{
+    m_bus = std::make_unique<MockBus>();
+    QVERIFY2(m_bus->error().isEmpty(), qPrintable(m_bus->error()));
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("dialharbor-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_SystemSettingsPage"));
+    QSettings().clear();
+    QVERIFY(m_bus->start(Service::ModemManager));
+    QVERIFY(m_bus->start(Service::NetworkManager));
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75));
+    QVERIFY(m_bus->addModemDevice());
+    m_backend = std::make_unique<SystemBackend>(QDBusConnection::systemBus());
+    QTRY_VERIFY(m_backend->isAvailable());
+    m_dialup = std::make_unique<DialupService>();
+    m_page = std::make_unique<SettingsPage>(m_dialup.get());
+    m_page->resize(712, 430);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    // The page follows the service from the simulation to the system's modem.
+    QVERIFY(m_dialup->setBackend(m_backend.get()));
+    m_previousHandler = qInstallMessageHandler(captureMessage);
+}
+
+void tst_SystemSettingsPage::cleanupTestCase()
+{
+    qInstallMessageHandler(m_previousHandler);
+    m_page.reset();
+    m_dialup.reset();
+    m_backend.reset();
+    m_bus.reset();
+    QSettings settings;
+    settings.sync();
+    QFile file(settings.fileName());
+    if (file.open(QIODevice::ReadOnly))
+        QVERIFY(!file.readAll().contains(Password.toUtf8()));
+    for (const QString& message : qAsConst(capturedMessages))
+        QVERIFY2(!message.contains(Password), qPrintable(message));
+}
+
+void tst_SystemSettingsPage::pageAddsAProfileToNetworkManager()
+{
+    m_page->showTab(SettingsPage::Tab::Profiles);
+    QTest::mouseClick(child<QPushButton>("addProfileButton"), Qt::LeftButton);
+    auto* dialog = m_page->findChild<ProfileDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("profileName"));
+    name->clear();
+    QTest::keyClicks(name, "Work");
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("profileApn")), "web.example");
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("profileUser")), "alice");
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("profilePassword")), Password);
+    QTest::keyClick(dialog, Qt::Key_Return);
+
+    auto* list = child<QTreeWidget>("profileList");
+    QTRY_COMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Work (in use)"));
+    QMap<QString, QVariantMap> settings;
+    m_bus->lastCall(Service::NetworkManager, SettingsPath, QStringLiteral("AddConnection"))
+            .constFirst()
+            .value<QDBusArgument>()
+        >> settings;
+    const QVariantMap gsm = settings.value(QStringLiteral("gsm"));
+    QCOMPARE(gsm.value(QStringLiteral("apn")).toString(), QStringLiteral("web.example"));
+    QCOMPARE(gsm.value(QStringLiteral("password")).toString(), Password);
+    QCOMPARE(gsm.value(QStringLiteral("password-flags")).toUInt(), 1u);
+    // The one the connect button uses from now on.
+    QCOMPARE(m_backend->preferredProfile(),
+        settings.value(QStringLiteral("connection")).value(QStringLiteral("uuid")).toString());
+}
+
+void tst_SystemSettingsPage::pageRegistersOnAScannedNetwork()
+{
+    const QString modem3gpp = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp");
+    QVERIFY(m_bus->addMethod(Service::ModemManager, MockBus::ModemPath, modem3gpp,
+        QStringLiteral("Scan"), QString(), QStringLiteral("aa{sv}"), QStringLiteral(R"(
+ret = dbus.Array([dbus.Dictionary({'status': dbus.UInt32(1), 'operator-long': 'Lighthouse',
+    'operator-code': '26202', 'access-technology': dbus.UInt32(0x20)}, signature='sv')],
+    signature='a{sv}')
+)")));
+    QVERIFY(m_bus->addMethod(Service::ModemManager, MockBus::ModemPath, modem3gpp,
+        QStringLiteral("Register"), QStringLiteral("s"), QString(),
+        QStringLiteral("self.Set('%1', 'OperatorName', 'Lighthouse')").arg(modem3gpp)));
+    m_page->showTab(SettingsPage::Tab::Network);
+    QTRY_COMPARE(child<QLabel>("networkOperator")->text(), QStringLiteral("Harbor Mobile"));
+    QTRY_COMPARE(child<QLabel>("networkSignal")->text(), QStringLiteral("75 %"));
+
+    // On its indicator: a radio button's empty width beside its text does not take clicks.
+    auto* manual = child<QRadioButton>("networkManual");
+    QTest::mouseClick(manual, Qt::LeftButton, {}, QPoint(8, manual->height() / 2));
+    QVERIFY(manual->isChecked());
+    QTest::mouseClick(child<QPushButton>("networkScanButton"), Qt::LeftButton);
+    auto* list = child<QTreeWidget>("networkList");
+    QTRY_COMPARE(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::mouseClick(child<QPushButton>("networkRegisterButton"), Qt::LeftButton);
+    QTRY_COMPARE(child<QLabel>("networkOperator")->text(), QStringLiteral("Lighthouse"));
+    QCOMPARE(m_bus->lastCall(Service::ModemManager, MockBus::ModemPath, QStringLiteral("Register")),
+        QVariantList { QStringLiteral("26202") });
+}
+
+QTEST_MAIN(tst_SystemSettingsPage)
+#include "tst_SystemSettingsPage.moc"
