@@ -1,6 +1,10 @@
 #include "DialupService.h"
 #include "GeneralSection.h"
 #include "Host.h"
+#include "LanguageManager.h"
+#include "MainToolbarService.h"
+#include "MainWindow.h"
+#include "ModulePage.h"
 #include "ProfileDialog.h"
 #include "ProfilesSection.h"
 #include "SettingsPage.h"
@@ -12,7 +16,9 @@
 #include <SimPin.h>
 #include <UpdateSettings.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLibrary>
@@ -22,6 +28,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -54,6 +61,7 @@ private slots:
     void updateSettingsOpenThePage();
     void customizationNamesTheFirstAccessPoint_data();
     void customizationNamesTheFirstAccessPoint();
+    void hostPutsThePageInPlace();
 
 private:
     template <typename T>
@@ -359,6 +367,49 @@ void tst_SettingsPage::customizationNamesTheFirstAccessPoint()
     library.writeFile(QStringLiteral("plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml"),
         "<qeltdoc><customize_Info>" + item + "</customize_Info></qeltdoc>");
     QCOMPARE(Host::customizedApn(), apn);
+}
+
+// In the host, the page's general tab and the window's menus show and change the same choices.
+void tst_SettingsPage::hostPutsThePageInPlace()
+{
+    cleanup();
+    HostOptions options;
+    options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
+    options.pluginPath = QStringLiteral(PLUGIN_LIBRARY_DIR);
+    options.language = QStringLiteral("en");
+    options.modem = QStringLiteral("auto");
+    Host host(options);
+    QVERIFY2(host.start(), qPrintable(host.errorString()));
+    SettingsPage* page = host.settingsPage();
+    QVERIFY(page);
+    QCOMPARE(host.mainToolbar()->page(ModuleCatalog::Module::Settings)->content(), page);
+    host.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.window()));
+
+    auto* modem = page->findChild<QComboBox*>(QStringLiteral("modemChoice"));
+    QCOMPARE(modem->currentText(), QStringLiteral("Automatic"));
+    // Auto, simulated, system: one step down is the simulation, for the page and the menu.
+    QTest::keyClick(modem, Qt::Key_Down);
+    QCOMPARE(ModemSettings::choice(), ModemSettings::Choice::Simulated);
+    QVERIFY(host.window()->modemAction(ModemSettings::Choice::Simulated)->isChecked());
+    host.window()->modemAction(ModemSettings::Choice::Auto)->trigger();
+    QCOMPARE(modem->currentText(), QStringLiteral("Automatic"));
+
+    auto* language = page->findChild<QComboBox*>(QStringLiteral("languageChoice"));
+    QCOMPARE(language->currentData().toString(), QStringLiteral("en"));
+    QTest::keyClick(language, Qt::Key_Down);
+    QCOMPARE(host.languages()->language(), QStringLiteral("de"));
+    QCOMPARE(LanguageManager::rememberedLanguage(), QStringLiteral("de"));
+    // The widgets hear of the new tables through the event loop.
+    QTRY_COMPARE(page->findChild<QTabWidget*>(QStringLiteral("settingsTabs"))->tabText(0),
+        QStringLiteral("Profile"));
+    host.window()->languageAction(QStringLiteral("fr"))->trigger();
+    QCOMPARE(language->currentData().toString(), QStringLiteral("fr"));
+
+    // The update library's entry brings the page into view.
+    page->showUpdateSettings();
+    QCOMPARE(host.window()->stack()->currentWidget(),
+        host.mainToolbar()->page(ModuleCatalog::Module::Settings));
 }
 
 QTEST_MAIN(tst_SettingsPage)
