@@ -58,6 +58,7 @@ private slots:
     void choosesANetworkFromAScan();
     void cancelsAScan();
     void switchesThePinOnAndChangesIt();
+    void blockedSimIsUnblockedWithThePuk();
     void updateSettingsOpenThePage();
     void customizationNamesTheFirstAccessPoint_data();
     void customizationNamesTheFirstAccessPoint();
@@ -322,6 +323,39 @@ void tst_SettingsPage::switchesThePinOnAndChangesIt()
     for (const char* field : { "currentPin", "newPin", "repeatPin" })
         QVERIFY(child<QLineEdit>(field)->text().isEmpty());
     QVERIFY(!child<QWidget>("unblockBox")->isVisible());
+}
+
+void tst_SettingsPage::blockedSimIsUnblockedWithThePuk()
+{
+    m_page->showTab(SettingsPage::Tab::SimPin);
+    click("askPinAtStart");
+    QTest::keyClicks(child<QLineEdit>("lockPin"), "2468");
+    click("applyPinLockButton");
+    QVERIFY(!child<QWidget>("unblockBox")->isVisible());
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QTest::keyClicks(child<QLineEdit>("currentPin"), "1111");
+        QTest::keyClicks(child<QLineEdit>("newPin"), "1357");
+        QTest::keyClicks(child<QLineEdit>("repeatPin"), "1357");
+        click("changePinButton");
+    }
+    QCOMPARE(child<QLabel>("simMessage")->text(),
+        QStringLiteral("The PIN was wrong too often. The SIM card is blocked; enter its PUK."));
+    // Only the way out is offered.
+    QVERIFY(child<QWidget>("unblockBox")->isVisible());
+    QVERIFY(!child<QPushButton>("changePinButton")->isEnabled());
+    QVERIFY(!child<QPushButton>("applyPinLockButton")->isEnabled());
+
+    QTest::keyClicks(child<QLineEdit>("puk"), "12345678");
+    QTest::keyClicks(child<QLineEdit>("unblockPin"), "1357");
+    QTest::keyClicks(child<QLineEdit>("unblockRepeatPin"), "1357");
+    click("unblockButton");
+    QCOMPARE(child<QLabel>("simMessage")->text(),
+        QStringLiteral("The SIM card is unblocked and has its new PIN."));
+    QVERIFY(!child<QWidget>("unblockBox")->isVisible());
+    for (const char* field : { "puk", "unblockPin", "unblockRepeatPin" })
+        QVERIFY(child<QLineEdit>(field)->text().isEmpty());
+    QCOMPARE(child<QLabel>("simState")->text(),
+        QStringLiteral("The SIM card asks for its PIN when the modem starts. 3 PIN tries left."));
 }
 
 void tst_SettingsPage::updateSettingsOpenThePage()

@@ -62,6 +62,7 @@ private slots:
     void theChosenProfileIsActivated();
     void profileRefusedByNetworkManager();
     void networkChosenFromAScan();
+    void scanFails_data();
     void scanFails();
     void cancelledScanIsDropped();
     void registrationRefused();
@@ -333,8 +334,19 @@ self.Set('org.freedesktop.ModemManager1.Modem', 'AccessTechnologies', dbus.UInt3
     QVERIFY(networks->isAutomatic());
 }
 
+void tst_SystemSettings::scanFails_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QString>("message");
+    // The network's own words reach the user.
+    QTest::newRow("network error") << true << "The network refused: Network timeout";
+    QTest::newRow("no answer") << false << "The modem did not answer in time.";
+}
+
 void tst_SystemSettings::scanFails()
 {
+    QFETCH(bool, answers);
+    QFETCH(QString, message);
     QVERIFY(m_bus->addMethod(Service::ModemManager, MockBus::ModemPath, Modem3gpp,
         QStringLiteral("Scan"), QString(), QStringLiteral("aa{sv}"),
         QStringLiteral(
@@ -343,10 +355,14 @@ void tst_SystemSettings::scanFails()
     NetworkSelection* networks = m_backend->networks();
     QSignalSpy failed(networks, &NetworkSelection::scanFailed);
     QSignalSpy finished(networks, &NetworkSelection::scanFinished);
+    if (!answers) {
+        m_backend->setCallTimeouts(300, 300);
+        m_bus->pause(Service::ModemManager);
+    }
     networks->scan();
     QTRY_COMPARE(failed.count(), 1);
-    // The network's own words reach the user.
-    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("The network refused: Network timeout"));
+    m_bus->resume(Service::ModemManager);
+    QCOMPARE(failed.at(0).at(0).toString(), message);
     QCOMPARE(finished.count(), 0);
     QVERIFY(!networks->isScanning());
 }
