@@ -107,6 +107,13 @@ void ProfileDialog::accept()
             return;
         }
     }
+    // The secret stays where it is kept; moving it between the key ring and the system takes
+    // the password itself.
+    if (!m_profile.uuid.isEmpty() && !m_profile.user.isEmpty() && !edited.user.isEmpty()
+        && edited.passwordStorage != m_profile.passwordStorage && m_password->text().isEmpty()) {
+        showError(tr("Enter the password again to change where it is kept."), m_password);
+        return;
+    }
     for (const QString& taken : m_takenNames) {
         if (taken.compare(edited.name, Qt::CaseInsensitive) == 0) {
             showError(tr("There is already a profile named “%1”.").arg(edited.name), m_name);

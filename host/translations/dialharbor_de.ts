@@ -989,6 +989,10 @@
         <source>There is already a profile named “%1”.</source>
         <translation>Es gibt schon ein Profil namens „%1“.</translation>
     </message>
+    <message>
+        <source>Enter the password again to change where it is kept.</source>
+        <translation>Geben Sie das Passwort erneut ein, um zu ändern, wo es aufbewahrt wird.</translation>
+    </message>
 </context>
 <context>
     <name>ProfilesSection</name>

@@ -989,6 +989,10 @@
         <source>There is already a profile named “%1”.</source>
         <translation>There is already a profile named “%1”.</translation>
     </message>
+    <message>
+        <source>Enter the password again to change where it is kept.</source>
+        <translation>Enter the password again to change where it is kept.</translation>
+    </message>
 </context>
 <context>
     <name>ProfilesSection</name>

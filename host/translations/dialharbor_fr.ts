@@ -989,6 +989,10 @@
         <source>There is already a profile named “%1”.</source>
         <translation>Il existe déjà un profil nommé « %1 ».</translation>
     </message>
+    <message>
+        <source>Enter the password again to change where it is kept.</source>
+        <translation>Saisissez à nouveau le mot de passe pour changer l’endroit où il est conservé.</translation>
+    </message>
 </context>
 <context>
     <name>ProfilesSection</name>

@@ -188,6 +188,15 @@ void tst_SettingsPage::addsAndEditsAProfile()
     auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("profilePassword"));
     QVERIFY(password->text().isEmpty());
     QVERIFY(!dialog->password().has_value());
+    // Moving the password to the system's keeping needs the password itself.
+    QTest::mouseClick(dialog->findChild<QCheckBox*>(QStringLiteral("profileForAllUsers")),
+        Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("profileError"))->text(),
+        QStringLiteral("Enter the password again to change where it is kept."));
+    QVERIFY(dialog->isVisible());
+    QTest::mouseClick(dialog->findChild<QCheckBox*>(QStringLiteral("profileForAllUsers")),
+        Qt::LeftButton, {}, QPoint(8, 8));
     apn = dialog->findChild<QLineEdit*>(QStringLiteral("profileApn"));
     apn->clear();
     QTest::keyClicks(apn, "internet.example");
