@@ -28,6 +28,7 @@
 
 #include <ContactStore.h>
 #include <Database.h>
+#include <MessageReads.h>
 
 #include <StandardConfigParse.h>
 
@@ -333,6 +334,7 @@ void Host::createMessagePages()
     if (!m_database->open())
         qWarning("dialharbor: %s", qUtf8Printable(m_database->errorString()));
     m_contacts = std::make_unique<ContactStore>(*m_database);
+    m_messageReads = std::make_unique<MessageReads>(*m_database);
 
     // In a window smaller than they need, the pages scroll rather than hold the window large.
     const auto scrolling = [](QWidget* page) {
@@ -342,7 +344,7 @@ void Host::createMessagePages()
         area->setWidget(page);
         return area;
     };
-    m_smsPage = new SmsPage(m_dialup.get(), m_contacts.get());
+    m_smsPage = new SmsPage(m_dialup.get(), m_contacts.get(), m_messageReads.get());
     m_mainToolbar->page(ModuleCatalog::Module::Sms)->setContent(scrolling(m_smsPage));
     m_phonebookPage = new PhonebookPage(m_database.get(), m_contacts.get());
     m_mainToolbar->page(ModuleCatalog::Module::Phonebook)->setContent(scrolling(m_phonebookPage));

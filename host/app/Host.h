@@ -20,6 +20,7 @@ class MainFrameService;
 class MainMenuService;
 class MainToolbarService;
 class MainWindow;
+class MessageReads;
 class ModemController;
 class PanelPlugin;
 class PhonebookPage;
@@ -104,6 +105,7 @@ private:
     // Before the window, whose pages use them, so that they go after it.
     std::unique_ptr<Database> m_database;
     std::unique_ptr<ContactStore> m_contacts;
+    std::unique_ptr<MessageReads> m_messageReads;
     std::unique_ptr<DialupService> m_dialup;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<MainToolbarService> m_mainToolbar;

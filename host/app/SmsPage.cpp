@@ -3,6 +3,7 @@
 #include "DialupService.h"
 
 #include <ContactStore.h>
+#include <MessageReads.h>
 #include <SmsLength.h>
 
 #include <QCompleter>
@@ -40,10 +41,12 @@ QString numberOf(const QString& recipient)
 
 } // namespace
 
-SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, QWidget* parent)
+SmsPage::SmsPage(
+    DialupService* dialup, ContactStore* contacts, MessageReads* reads, QWidget* parent)
     : QWidget(parent)
     , m_dialup(dialup)
     , m_contacts(contacts)
+    , m_reads(reads)
     , m_notice(new QLabel(this))
     , m_list(new QTreeWidget(this))
     , m_header(new QLabel(this))
@@ -203,9 +206,13 @@ void SmsPage::follow()
 
 void SmsPage::refresh()
 {
+    if (m_applyingReads)
+        return;
     const QString selected = selectedId();
     QVector<Messaging::Message> messages
         = m_messaging ? m_messaging->messages() : QVector<Messaging::Message>();
+    if (applyEarlierReads(messages))
+        messages = m_messaging->messages();
     std::stable_sort(messages.begin(), messages.end(),
         [](const Messaging::Message& a, const Messaging::Message& b) {
             return a.timestamp > b.timestamp;
@@ -285,6 +292,8 @@ void SmsPage::showSelected()
     // Reading it is what marks it read. Later, as the list is rebuilt through changed(), and
     // not while it reports the new current item.
     if (message.incoming && !message.read) {
+        if (m_reads)
+            m_reads->add(MessageReads::key(message.number, message.timestamp, message.text));
         QMetaObject::invokeMethod(
             m_messaging, [messaging = m_messaging, id] { messaging->markRead(id); },
             Qt::QueuedConnection);
@@ -374,6 +383,25 @@ void SmsPage::retranslate()
     m_compose->setPlaceholderText(tr("Your message"));
     m_sendButton->setText(tr("&Send"));
     refresh();
+}
+
+bool SmsPage::applyEarlierReads(const QVector<Messaging::Message>& messages)
+{
+    if (!m_reads || !m_messaging)
+        return false;
+    QStringList known;
+    for (const Messaging::Message& message : messages) {
+        if (message.incoming && !message.read
+            && m_reads->contains(
+                MessageReads::key(message.number, message.timestamp, message.text)))
+            known.append(message.id);
+    }
+    // Each mark announces a change; the list is built once, afterwards.
+    m_applyingReads = true;
+    for (const QString& id : known)
+        m_messaging->markRead(id);
+    m_applyingReads = false;
+    return !known.isEmpty();
 }
 
 QString SmsPage::selectedId() const

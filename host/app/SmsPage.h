@@ -7,6 +7,7 @@
 
 class ContactStore;
 class DialupService;
+class MessageReads;
 class QCompleter;
 class QGroupBox;
 class QLabel;
@@ -25,7 +26,9 @@ class SmsPage : public QWidget {
     Q_OBJECT
 
 public:
-    SmsPage(DialupService* dialup, ContactStore* contacts, QWidget* parent = nullptr);
+    // reads, when given, keeps the read state of received messages from one run to the next.
+    SmsPage(DialupService* dialup, ContactStore* contacts, MessageReads* reads = nullptr,
+        QWidget* parent = nullptr);
 
     Messaging* messaging() const { return m_messaging; }
     // Opens the compose pane for a message to number.
@@ -53,11 +56,15 @@ private:
     void updateCount();
     void retranslate();
     QString selectedId() const;
+    // Marks the messages read that were read in an earlier run; true when there were any.
+    bool applyEarlierReads(const QVector<Messaging::Message>& messages);
     QString recipientNumber() const;
 
     QPointer<DialupService> m_dialup;
     QPointer<ContactStore> m_contacts;
     QPointer<Messaging> m_messaging;
+    MessageReads* m_reads;
+    bool m_applyingReads = false;
     int m_pendingRequest = 0;
     int m_unread = -1;
 

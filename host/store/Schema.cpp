@@ -36,5 +36,11 @@ QVector<Schema::Step> Schema::steps()
                                " period_start TEXT NOT NULL, level INTEGER NOT NULL,"
                                " PRIMARY KEY (backend, period_start, level))"),
             } },
+        // 4: the received messages the user has read, by a digest of sender, time and text.
+        { "message reads",
+            {
+                QStringLiteral("CREATE TABLE message_reads (key TEXT PRIMARY KEY,"
+                               " read_at INTEGER NOT NULL)"),
+            } },
     };
 }

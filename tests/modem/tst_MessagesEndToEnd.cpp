@@ -51,6 +51,7 @@ private:
     {
         return m_host->window()->findChild<T*>(QLatin1String(name));
     }
+    void startHost();
     void click(QAction* action);
     void click(const char* buttonName);
 
@@ -78,6 +79,23 @@ void tst_MessagesEndToEnd::cleanup()
     m_bus->stop(Service::ModemManager);
 }
 
+void tst_MessagesEndToEnd::startHost()
+{
+    m_host.reset();
+    HostOptions options;
+    options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
+    options.language = QStringLiteral("en");
+    options.modem = QStringLiteral("system");
+    m_host = std::make_unique<Host>(options);
+    QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
+    m_host->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host->window()));
+    // Typing goes to the focused field, which needs the window active.
+    m_host->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host->window()));
+    QTRY_VERIFY(m_host->smsPage()->messaging() && m_host->smsPage()->messaging()->isAvailable());
+}
+
 void tst_MessagesEndToEnd::click(QAction* action)
 {
     QVERIFY(action);
@@ -101,18 +119,7 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
     QVERIFY(m_messages->install());
     QVERIFY(m_bus->addModemDevice());
 
-    HostOptions options;
-    options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
-    options.language = QStringLiteral("en");
-    options.modem = QStringLiteral("system");
-    m_host = std::make_unique<Host>(options);
-    QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
-    m_host->window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host->window()));
-    // Typing goes to the focused field, which needs the window active.
-    m_host->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_host->window()));
-    QTRY_VERIFY(m_host->smsPage()->messaging() && m_host->smsPage()->messaging()->isAvailable());
+    startHost();
 
     // A contact, typed into the phonebook.
     QAction* phonebookAction = m_host->mainToolbar()->action(ModuleCatalog::Module::Phonebook);
@@ -143,6 +150,17 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
         list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
     QTRY_COMPARE(find<QTextBrowser>("messageText")->toPlainText(), QStringLiteral("Ferry at 6?"));
     QTRY_COMPARE(smsAction->text(), QStringLiteral("SMS"));
+    QVERIFY(!list->topLevelItem(0)->font(0).bold());
+
+    // Read stays read in the next run, though the modem keeps no such flag.
+    startHost();
+    QTRY_COMPARE(m_host->smsPage()->messaging()->messages().size(), 1);
+    QCOMPARE(m_host->smsPage()->messaging()->unreadCount(), 0);
+    smsAction = m_host->mainToolbar()->action(ModuleCatalog::Module::Sms);
+    QCOMPARE(smsAction->text(), QStringLiteral("SMS"));
+    click(smsAction);
+    list = find<QTreeWidget>("messageList");
+    QTRY_COMPARE(list->topLevelItemCount(), 1);
     QVERIFY(!list->topLevelItem(0)->font(0).bold());
 
     // The answer, to the number the completion finds for her name.
