@@ -33,12 +33,13 @@ ChargePage::ChargePage(DialupService* dialup, QWidget* parent)
     scroll->setObjectName(QStringLiteral("chargeScrollArea"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* contents = new QWidget(scroll);
-    auto* column = new QVBoxLayout(contents);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_prepaid);
-    column->addWidget(m_pagesBox);
-    column->addStretch(1);
+    m_column = new QVBoxLayout(contents);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->addWidget(m_prepaid);
+    m_column->addWidget(m_pagesBox);
+    m_column->addStretch(1);
     scroll->setWidget(contents);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -50,6 +51,11 @@ ChargePage::ChargePage(DialupService* dialup, QWidget* parent)
         [this] { CommonUtils::OpenUrl(m_customization.tariffPage); });
 
     retranslate();
+}
+
+void ChargePage::setUsagePanel(QWidget* panel)
+{
+    m_column->insertWidget(m_column->count() - 1, panel);
 }
 
 void ChargePage::readCustomization()

@@ -8,6 +8,7 @@ class DialupService;
 class PrepaidPanel;
 class QGroupBox;
 class QPushButton;
+class QVBoxLayout;
 
 // The charge module: the prepaid account through the modem, the operator's pages for topping
 // up and for the tariffs, and the data used. The customization file is read again each time
@@ -19,6 +20,8 @@ public:
     explicit ChargePage(DialupService* dialup, QWidget* parent = nullptr);
 
     PrepaidPanel* prepaidPanel() const { return m_prepaid; }
+    // Below the operator's pages; the page takes it over.
+    void setUsagePanel(QWidget* panel);
     void readCustomization();
 
 protected:
@@ -33,4 +36,5 @@ private:
     QGroupBox* m_pagesBox;
     QPushButton* m_topUpPageButton;
     QPushButton* m_tariffPageButton;
+    QVBoxLayout* m_column;
 };

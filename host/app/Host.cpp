@@ -21,8 +21,13 @@
 #include "SmsPage.h"
 #include "StatusBarService.h"
 #include "StringTable.h"
+#include "UsageAllowance.h"
+#include "UsagePanel.h"
+#include "UsageRecorder.h"
 
 #include <ConnectionProfile.h>
+#include <Database.h>
+#include <UsageStore.h>
 
 #include <plugin/Core.h>
 
@@ -266,7 +271,11 @@ void Host::createServices()
     m_window->setCurrentLanguage(m_languages->language());
     m_mainToolbar
         = std::make_unique<MainToolbarService>(m_window->mainToolBar(), m_window->stack());
-    m_mainToolbar->page(ModuleCatalog::Module::Charge)->setContent(new ChargePage(m_dialup.get()));
+    openRecords();
+    auto* charge = new ChargePage(m_dialup.get());
+    charge->setUsagePanel(new UsagePanel(m_dialup.get(), m_usageStore.get(), m_allowance.get(),
+        m_usageRecorder.get(), m_database->errorString()));
+    m_mainToolbar->page(ModuleCatalog::Module::Charge)->setContent(charge);
     m_mainMenu = std::make_unique<MainMenuService>(m_window.get());
     m_settingsPage = new SettingsPage(m_dialup.get());
     const QString customized = customizedApn();
@@ -275,6 +284,9 @@ void Host::createServices()
     m_settingsPage->general()->setCurrentLanguage(m_languages->language());
     m_mainToolbar->page(ModuleCatalog::Module::Settings)->setContent(m_settingsPage);
     m_statusBar = std::make_unique<StatusBarService>(m_window->statusBar());
+    if (m_allowance)
+        connect(m_allowance.get(), &UsageAllowance::warning, this,
+            [this](int, const QString& text) { showAllowanceWarning(text); });
     m_mainFrame = std::make_unique<MainFrameService>(m_window->stack(), m_window->panelPage());
     startModem();
     createMessagePages();
@@ -329,10 +341,6 @@ void Host::createServices()
 
 void Host::createMessagePages()
 {
-    m_database = std::make_unique<Database>();
-    // The phonebook page says what is wrong and offers the way out.
-    if (!m_database->open())
-        qWarning("dialharbor: %s", qUtf8Printable(m_database->errorString()));
     m_contacts = std::make_unique<ContactStore>(*m_database);
     m_messageReads = std::make_unique<MessageReads>(*m_database);
 
@@ -360,6 +368,37 @@ void Host::createMessagePages()
     });
     if (Messaging* messaging = m_smsPage->messaging())
         m_mainToolbar->setCount(ModuleCatalog::Module::Sms, messaging->unreadCount());
+}
+
+void Host::openRecords()
+{
+    // One file for all the host's records, opened before the pages that show them. When it
+    // cannot be used, the phonebook page says what is wrong and offers the way out, and the
+    // charge page says why the data used is not recorded.
+    m_database = std::make_unique<Database>();
+    if (!m_database->open()) {
+        qWarning("dialharbor: %s", qUtf8Printable(m_database->errorString()));
+        return;
+    }
+    m_usageStore = std::make_unique<UsageStore>(*m_database);
+    m_usageStore->closeLeftOpen();
+    m_usageRecorder = std::make_unique<UsageRecorder>(*m_usageStore, m_dialup.get());
+    m_allowance = std::make_unique<UsageAllowance>(*m_usageStore, m_dialup.get());
+    m_allowance->setSettings(UsageAllowance::loadSettings());
+    connect(m_usageRecorder.get(), &UsageRecorder::recorded, m_allowance.get(),
+        [this] { m_allowance->check(m_usageRecorder->backend(), QDate::currentDate()); });
+}
+
+void Host::showAllowanceWarning(const QString& text)
+{
+    m_statusBar->showMessage(text);
+    // Once per period, and without stopping the window: the link goes on meanwhile.
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, tr("Data allowance"), text, QMessageBox::Ok, m_window.get());
+    box->setObjectName(QStringLiteral("allowanceWarning"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void Host::startModem()

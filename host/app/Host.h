@@ -27,6 +27,9 @@ class PhonebookPage;
 class SettingsPage;
 class SmsPage;
 class StatusBarService;
+class UsageAllowance;
+class UsageRecorder;
+class UsageStore;
 
 // The host application as a whole: its languages, its services in the plugin container, its
 // main window, and the main panel plugin placed into that window. Everything the executable
@@ -91,6 +94,8 @@ private:
     void createServices();
     void startModem();
     void createMessagePages();
+    void openRecords();
+    void showAllowanceWarning(const QString& text);
     bool placePanel();
     void applyCustomizedLogo();
     void keepPanelWhole();
@@ -107,6 +112,10 @@ private:
     std::unique_ptr<ContactStore> m_contacts;
     std::unique_ptr<MessageReads> m_messageReads;
     std::unique_ptr<DialupService> m_dialup;
+    // The data used, recorded into m_database; the recorder writes its last row as it goes.
+    std::unique_ptr<UsageStore> m_usageStore;
+    std::unique_ptr<UsageRecorder> m_usageRecorder;
+    std::unique_ptr<UsageAllowance> m_allowance;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<MainToolbarService> m_mainToolbar;
     std::unique_ptr<MainMenuService> m_mainMenu;

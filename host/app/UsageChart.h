@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDate>
+#include <QVector>
+#include <QWidget>
+
+// A bar per day of the data used, drawn in the colours of the palette; the day and its amount
+// show in a tool tip under the pointer. A small painter of our own: a bar chart of thirty
+// values needs no charting library.
+class UsageChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit UsageChart(QWidget* parent = nullptr);
+
+    // Bytes per day, the first of them on first.
+    void setDays(const QDate& first, const QVector<qint64>& bytes);
+    QDate firstDay() const { return m_first; }
+    QVector<qint64> bytes() const { return m_bytes; }
+    // The day under a point of the widget, or an invalid date.
+    QDate dayAt(const QPoint& position) const;
+    // What the tool tip says for a day: its date and amount in the locale's form.
+    QString textFor(const QDate& day) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QRect plotArea() const;
+    QRectF barRect(int index, qint64 maximum) const;
+    qint64 maximum() const;
+
+    QDate m_first;
+    QVector<qint64> m_bytes;
+    int m_hovered = -1;
+};

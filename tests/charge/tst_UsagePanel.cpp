@@ -1,0 +1,216 @@
+#include "DialupService.h"
+#include "UsageAllowance.h"
+#include "UsageChart.h"
+#include "UsagePanel.h"
+
+#include <Database.h>
+#include <UsageStore.h>
+
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString System = QLatin1String(UsageStore::System);
+const QString Simulated = QLatin1String(UsageStore::Simulated);
+
+QString size(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
+
+// A fixed month of records of backend ending today: some traffic on most days, more at
+// weekends, and a session of the other backend that must not show with them.
+void addRecords(UsageStore& store, const QDate& today, const QString& backend)
+{
+    for (int back = 0; back < 30; ++back) {
+        const QDate day = today.addDays(-back);
+        if (back % 7 == 3)
+            continue;
+        UsageStore::Record record;
+        record.day = day;
+        record.started = QDateTime(day, QTime(9, 0));
+        record.ended = QDateTime(day, QTime(23, 0));
+        record.received
+            = qint64((back * 37) % 11 + 2) * 18000000 + (day.dayOfWeek() > 5 ? 150000000 : 0);
+        record.sent = record.received / 12;
+        record.operatorName = QStringLiteral("Harbor Mobile");
+        record.backend = backend;
+        record.closed = true;
+        store.add(record);
+    }
+    UsageStore::Record other;
+    other.day = today;
+    other.started = QDateTime(today, QTime(8, 0));
+    other.ended = other.started.addSecs(600);
+    other.received = 900000000000;
+    other.backend = backend == System ? Simulated : System;
+    store.add(other);
+}
+
+// A modem that is there and idle, so that the panel shows a real modem's records.
+class IdleModem : public ModemBackend {
+public:
+    State state() const override { return State::Disconnected; }
+    void connectLink() override { }
+    void disconnectLink() override { }
+    qint64 bytesReceived() const override { return 0; }
+    qint64 bytesSent() const override { return 0; }
+    QString displayName() const override { return QStringLiteral("Harbor Mobile"); }
+    int signalPercent() const override { return -1; }
+};
+
+} // namespace
+
+// The charge page's account of the data used: its totals, chart and export on a fixed set of
+// records, and the host's screenshot of the page with them.
+class tst_UsagePanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheRecords();
+    void screenshotOfThePage();
+
+private:
+    static int countColour(const QImage& image, const QColor& colour);
+    QImage screenshot(const QString& dataHome, const QString& file);
+};
+
+void tst_UsagePanel::showsTheRecords()
+{
+    QTemporaryDir dir;
+    Database database;
+    QVERIFY(database.open(dir.filePath(QStringLiteral("usage.sqlite"))));
+    UsageStore store(database);
+    const QDate today(2026, 3, 20);
+    addRecords(store, today, System);
+
+    DialupService dialup;
+    UsageAllowance allowance(store, &dialup);
+    UsageAllowance::Settings settings;
+    settings.bytes = 2000000000;
+    settings.startDay = 15;
+    allowance.setSettings(settings);
+    UsagePanel panel(&dialup, &store, &allowance, nullptr, QString());
+    panel.setToday(today);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const auto label = [&panel](const char* name) {
+        return panel.findChild<QLabel*>(QLatin1String(name))->text();
+    };
+    const auto expected = [&store](const QString& backend, const QDate& from, const QDate& to) {
+        const UsageStore::Totals totals = store.totals(backend, from, to);
+        return UsagePanel::tr("%1 (%2 received, %3 sent)")
+            .arg(size(totals.total()), size(totals.received), size(totals.sent));
+    };
+
+    // With the simulation in use, its own traffic alone.
+    QCOMPARE(label("usageToday"), expected(Simulated, today, today));
+    QVERIFY(label("usageToday").startsWith(size(900000000000)));
+
+    // A real modem: its records, the period from the 15th, the range as chosen.
+    IdleModem modem;
+    QVERIFY(dialup.setBackend(&modem));
+    QCOMPARE(label("usageToday"), expected(System, today, today));
+    QCOMPARE(label("usagePeriod"), expected(System, QDate(2026, 3, 15), QDate(2026, 4, 14)));
+    panel.findChild<QDateEdit*>(QStringLiteral("usageFrom"))->setDate(QDate(2026, 3, 1));
+    panel.findChild<QDateEdit*>(QStringLiteral("usageTo"))->setDate(QDate(2026, 3, 10));
+    QCOMPARE(label("usageRange"), expected(System, QDate(2026, 3, 1), QDate(2026, 3, 10)));
+    const int percent
+        = int(store.totals(System, QDate(2026, 3, 15), today).total() * 100 / settings.bytes);
+    QVERIFY2(label("usageStatus").contains(QLocale().toString(percent) + QStringLiteral(" %")),
+        qPrintable(label("usageStatus")));
+
+    auto* chart = panel.findChild<UsageChart*>(QStringLiteral("usageChart"));
+    QCOMPARE(chart->firstDay(), today.addDays(-29));
+    const QVector<UsageStore::Totals> days = store.perDay(System, today.addDays(-29), today);
+    QCOMPARE(chart->bytes().size(), 30);
+    for (int i = 0; i < days.size(); ++i)
+        QCOMPARE(chart->bytes().at(i), days.at(i).total());
+    // The pointer at the right end is over today's bar, whose tool tip names day and amount.
+    const QPoint lastBar(
+        chart->width() - chart->fontMetrics().averageCharWidth() - 3, chart->height() / 2);
+    QCOMPARE(chart->dayAt(lastBar), today);
+    QVERIFY(chart->textFor(today).contains(size(days.constLast().total())));
+    QVERIFY(chart->textFor(today).contains(QLocale().toString(today, QLocale::LongFormat)));
+
+    const QString csv = dir.filePath(QStringLiteral("export.csv"));
+    QVERIFY(panel.exportTo(csv));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), store.records().size() + 1);
+    QVERIFY(dialup.setBackend(nullptr));
+}
+
+int tst_UsagePanel::countColour(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    }
+    return count;
+}
+
+QImage tst_UsagePanel::screenshot(const QString& dataHome, const QString& file)
+{
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome + QStringLiteral("/config"));
+    for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR" })
+        environment.remove(QLatin1String(name));
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(DIALHARBOR_EXECUTABLE),
+        { QStringLiteral("--screenshot"), file, QStringLiteral("--page"), QStringLiteral("charge"),
+            QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--size"),
+            QStringLiteral("800x980") });
+    if (!host.waitForFinished(60000) || host.exitCode() != 0) {
+        qWarning("%s", host.readAllStandardError().constData());
+        return QImage();
+    }
+    return QImage(file);
+}
+
+void tst_UsagePanel::screenshotOfThePage()
+{
+    QTemporaryDir empty;
+    QTemporaryDir filled;
+    // Where the host keeps its database under XDG_DATA_HOME: organisation, then application.
+    {
+        Database database;
+        QVERIFY(database.open(
+            filled.filePath(QStringLiteral("dialharbor/dialharbor/dialharbor.sqlite"))));
+        UsageStore store(database);
+        // The host runs on its simulated modem here.
+        addRecords(store, QDate::currentDate(), Simulated);
+    }
+    const QImage without = screenshot(empty.path(), empty.filePath(QStringLiteral("charge.png")));
+    const QString file = filled.filePath(QStringLiteral("charge.png"));
+    const QImage with = screenshot(filled.path(), file);
+    QVERIFY(!without.isNull());
+    QVERIFY(!with.isNull());
+    QCOMPARE(with.size(), without.size());
+    // For the documentation: CHARGE_PICTURE=docs/charge.png keeps the picture.
+    const QString keep = qEnvironmentVariable("CHARGE_PICTURE");
+    if (!keep.isEmpty()) {
+        QFile::remove(keep);
+        QVERIFY(QFile::copy(file, keep));
+    }
+    // The bars are drawn in the palette's highlight colour; without records there are none.
+    const QColor bars = QApplication::palette().color(QPalette::Highlight);
+    QVERIFY2(countColour(with, bars) > countColour(without, bars) + 2000,
+        qPrintable(QStringLiteral("%1 vs %2")
+                       .arg(countColour(with, bars))
+                       .arg(countColour(without, bars))));
+
+}
+
+QTEST_MAIN(tst_UsagePanel)
+#include "tst_UsagePanel.moc"
