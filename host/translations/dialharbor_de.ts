@@ -326,6 +326,10 @@
         <source>New message from %1</source>
         <translation>Neue Nachricht von %1</translation>
     </message>
+    <message>
+        <source>Data allowance</source>
+        <translation>Datenvolumen</translation>
+    </message>
 </context>
 <context>
     <name>HostOptions</name>
@@ -1907,6 +1911,104 @@
     <message>
         <source>80 % of the data allowance of %1 for this period is used.</source>
         <translation>80 % des Datenvolumens von %1 für diesen Zeitraum sind verbraucht.</translation>
+    </message>
+</context>
+<context>
+    <name>UsageChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UsagePanel</name>
+    <message>
+        <source>%1 (%2 received, %3 sent)</source>
+        <translation>%1 (%2 empfangen, %3 gesendet)</translation>
+    </message>
+    <message>
+        <source>The data used cannot be recorded: %1</source>
+        <translation>Die genutzten Daten können nicht aufgezeichnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Period %1 to %2:</source>
+        <translation>Zeitraum %1 bis %2:</translation>
+    </message>
+    <message>
+        <source>The simulated modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
+        <translation>Der Datenverkehr des simulierten Modems, getrennt von dem eines echten Modems gezählt.</translation>
+    </message>
+    <message>
+        <source>%1 % of this period&apos;s allowance is used.</source>
+        <translation>%1 % des Datenvolumens dieses Zeitraums sind verbraucht.</translation>
+    </message>
+    <message>
+        <source>The records could not be written to %1: %2</source>
+        <translation>Die Aufzeichnungen konnten nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The records were written to %1.</source>
+        <translation>Die Aufzeichnungen wurden nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Data used</source>
+        <translation>Genutzte Daten</translation>
+    </message>
+    <message>
+        <source>Today:</source>
+        <translation>Heute:</translation>
+    </message>
+    <message>
+        <source>This period:</source>
+        <translation>Dieser Zeitraum:</translation>
+    </message>
+    <message>
+        <source>&amp;From – to:</source>
+        <translation>&amp;Von – bis:</translation>
+    </message>
+    <message>
+        <source>The last 30 days:</source>
+        <translation>Die letzten 30 Tage:</translation>
+    </message>
+    <message>
+        <source>Data used per day over the last 30 days</source>
+        <translation>Genutzte Daten pro Tag in den letzten 30 Tagen</translation>
+    </message>
+    <message>
+        <source>&amp;Allowance per period:</source>
+        <translation>&amp;Datenvolumen pro Zeitraum:</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Period &amp;starts on day:</source>
+        <translation>Zeitraum &amp;beginnt am Tag:</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect when the allowance is used up</source>
+        <translation>Verbindung &amp;trennen, wenn das Datenvolumen aufgebraucht ist</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV…</source>
+        <translation>Als CSV &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>The allowance cannot be saved in your settings.</source>
+        <translation>Das Datenvolumen kann nicht in Ihren Einstellungen gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Export the data used</source>
+        <translation>Genutzte Daten exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,10 @@
         <source>New message from %1</source>
         <translation>New message from %1</translation>
     </message>
+    <message>
+        <source>Data allowance</source>
+        <translation>Data allowance</translation>
+    </message>
 </context>
 <context>
     <name>HostOptions</name>
@@ -1907,6 +1911,104 @@
     <message>
         <source>80 % of the data allowance of %1 for this period is used.</source>
         <translation>80 % of the data allowance of %1 for this period is used.</translation>
+    </message>
+</context>
+<context>
+    <name>UsageChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UsagePanel</name>
+    <message>
+        <source>%1 (%2 received, %3 sent)</source>
+        <translation>%1 (%2 received, %3 sent)</translation>
+    </message>
+    <message>
+        <source>The data used cannot be recorded: %1</source>
+        <translation>The data used cannot be recorded: %1</translation>
+    </message>
+    <message>
+        <source>Period %1 to %2:</source>
+        <translation>Period %1 to %2:</translation>
+    </message>
+    <message>
+        <source>The simulated modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
+        <translation>The simulated modem&apos;s traffic, counted apart from a real modem&apos;s.</translation>
+    </message>
+    <message>
+        <source>%1 % of this period&apos;s allowance is used.</source>
+        <translation>%1 % of this period&apos;s allowance is used.</translation>
+    </message>
+    <message>
+        <source>The records could not be written to %1: %2</source>
+        <translation>The records could not be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>The records were written to %1.</source>
+        <translation>The records were written to %1.</translation>
+    </message>
+    <message>
+        <source>Data used</source>
+        <translation>Data used</translation>
+    </message>
+    <message>
+        <source>Today:</source>
+        <translation>Today:</translation>
+    </message>
+    <message>
+        <source>This period:</source>
+        <translation>This period:</translation>
+    </message>
+    <message>
+        <source>&amp;From – to:</source>
+        <translation>&amp;From – to:</translation>
+    </message>
+    <message>
+        <source>The last 30 days:</source>
+        <translation>The last 30 days:</translation>
+    </message>
+    <message>
+        <source>Data used per day over the last 30 days</source>
+        <translation>Data used per day over the last 30 days</translation>
+    </message>
+    <message>
+        <source>&amp;Allowance per period:</source>
+        <translation>&amp;Allowance per period:</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Period &amp;starts on day:</source>
+        <translation>Period &amp;starts on day:</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect when the allowance is used up</source>
+        <translation>&amp;Disconnect when the allowance is used up</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV…</source>
+        <translation>&amp;Export as CSV…</translation>
+    </message>
+    <message>
+        <source>The allowance cannot be saved in your settings.</source>
+        <translation>The allowance cannot be saved in your settings.</translation>
+    </message>
+    <message>
+        <source>Export the data used</source>
+        <translation>Export the data used</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
     </message>
 </context>
 <context>

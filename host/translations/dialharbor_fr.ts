@@ -326,6 +326,10 @@
         <source>New message from %1</source>
         <translation>Nouveau message de %1</translation>
     </message>
+    <message>
+        <source>Data allowance</source>
+        <translation>Forfait de données</translation>
+    </message>
 </context>
 <context>
     <name>HostOptions</name>
@@ -1907,6 +1911,104 @@
     <message>
         <source>80 % of the data allowance of %1 for this period is used.</source>
         <translation>80 % du forfait de données de %1 pour cette période sont utilisés.</translation>
+    </message>
+</context>
+<context>
+    <name>UsageChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>UsagePanel</name>
+    <message>
+        <source>%1 (%2 received, %3 sent)</source>
+        <translation>%1 (%2 reçus, %3 envoyés)</translation>
+    </message>
+    <message>
+        <source>The data used cannot be recorded: %1</source>
+        <translation>Les données utilisées ne peuvent pas être enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>Period %1 to %2:</source>
+        <translation>Période du %1 au %2 :</translation>
+    </message>
+    <message>
+        <source>The simulated modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
+        <translation>Le trafic du modem simulé, compté à part de celui d’un vrai modem.</translation>
+    </message>
+    <message>
+        <source>%1 % of this period&apos;s allowance is used.</source>
+        <translation>%1 % du forfait de cette période sont utilisés.</translation>
+    </message>
+    <message>
+        <source>The records could not be written to %1: %2</source>
+        <translation>Les relevés n’ont pas pu être écrits dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The records were written to %1.</source>
+        <translation>Les relevés ont été écrits dans %1.</translation>
+    </message>
+    <message>
+        <source>Data used</source>
+        <translation>Données utilisées</translation>
+    </message>
+    <message>
+        <source>Today:</source>
+        <translation>Aujourd’hui :</translation>
+    </message>
+    <message>
+        <source>This period:</source>
+        <translation>Cette période :</translation>
+    </message>
+    <message>
+        <source>&amp;From – to:</source>
+        <translation>&amp;Du – au :</translation>
+    </message>
+    <message>
+        <source>The last 30 days:</source>
+        <translation>Les 30 derniers jours :</translation>
+    </message>
+    <message>
+        <source>Data used per day over the last 30 days</source>
+        <translation>Données utilisées par jour sur les 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>&amp;Allowance per period:</source>
+        <translation>&amp;Forfait par période :</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Period &amp;starts on day:</source>
+        <translation>La période &amp;commence le jour :</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect when the allowance is used up</source>
+        <translation>&amp;Couper la connexion quand le forfait est épuisé</translation>
+    </message>
+    <message>
+        <source>&amp;Export as CSV…</source>
+        <translation>&amp;Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>The allowance cannot be saved in your settings.</source>
+        <translation>Le forfait ne peut pas être enregistré dans vos paramètres.</translation>
+    </message>
+    <message>
+        <source>Export the data used</source>
+        <translation>Exporter les données utilisées</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
 </context>
 <context>
