@@ -1,4 +1,8 @@
 #include "DialupService.h"
+#include "Host.h"
+#include "MainToolbarService.h"
+#include "MainWindow.h"
+#include "PluginLibraryDir.h"
 #include "UsageAllowance.h"
 #include "UsageChart.h"
 #include "UsagePanel.h"
@@ -7,6 +11,7 @@
 #include <UsageStore.h>
 
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -75,6 +80,7 @@ class tst_UsagePanel : public QObject {
 
 private slots:
     void showsTheRecords();
+    void hostKeepsTheRecordsOverARestart();
     void screenshotOfThePage();
 
 private:
@@ -148,6 +154,49 @@ void tst_UsagePanel::showsTheRecords()
     QVERIFY(dialup.setBackend(nullptr));
 }
 
+void tst_UsagePanel::hostKeepsTheRecordsOverARestart()
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    PluginLibraryDir libraryDir;
+    const QString plugins = libraryDir.path() + QStringLiteral("/plugins");
+    QVERIFY(QDir().mkpath(plugins + QStringLiteral("/ZelnorMainPanelPlugin")));
+    QVERIFY(QDir().mkpath(plugins + QStringLiteral("/LanguageChangePlugin")));
+    QVERIFY(QFile::link(QStringLiteral(PLUGIN_FILE),
+        plugins + QStringLiteral("/ZelnorMainPanelPlugin/ZelnorMainPanelPlugin.so")));
+    QVERIFY(QFile::copy(QStringLiteral(SHIPPED_MENU_FILE),
+        plugins + QStringLiteral("/LanguageChangePlugin/Config.xml")));
+    HostOptions options;
+    options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
+    options.pluginPath = libraryDir.path();
+    options.language = QStringLiteral("en");
+    options.stepInterval = 5;
+
+    QString recorded;
+    for (const bool restarted : { false, true }) {
+        Host host(options);
+        QVERIFY2(host.start(), qPrintable(host.errorString()));
+        if (!restarted) {
+            host.dialup()->ConnectOrDisconnect();
+            QTRY_VERIFY(host.dialup()->bytesReceived() > 0);
+            host.dialup()->ConnectOrDisconnect();
+            QTRY_COMPARE(host.dialup()->state(), DialupService::State::Disconnected);
+        }
+        host.mainToolbar()->showModule(ModuleCatalog::Module::Charge);
+        host.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.window()));
+        const QString today
+            = host.window()->findChild<QLabel*>(QStringLiteral("usageToday"))->text();
+        QVERIFY2(!today.startsWith(size(0)), qPrintable(today));
+        if (restarted)
+            QCOMPARE(today, recorded);
+        recorded = today;
+    }
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
 int tst_UsagePanel::countColour(const QImage& image, const QColor& colour)
 {
     int count = 0;
@@ -209,7 +258,6 @@ void tst_UsagePanel::screenshotOfThePage()
         qPrintable(QStringLiteral("%1 vs %2")
                        .arg(countColour(with, bars))
                        .arg(countColour(without, bars))));
-
 }
 
 QTEST_MAIN(tst_UsagePanel)
