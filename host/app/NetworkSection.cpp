@@ -128,6 +128,8 @@ void NetworkSection::retranslate()
     m_automatic->setText(tr("Choose the network &automatically"));
     m_manual->setText(tr("Use the network chosen from the &list"));
     m_list->setHeaderLabels({ tr("Network"), tr("Technology"), tr("Availability") });
+    m_list->setAccessibleName(tr("Networks found"));
+    m_progress->setAccessibleName(tr("Searching for networks"));
     m_scan->setText(tr("&Search for Networks"));
     m_cancel->setText(tr("&Cancel"));
     m_register->setText(tr("&Register"));

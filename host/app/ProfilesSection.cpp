@@ -90,6 +90,7 @@ void ProfilesSection::retranslate()
                         "operator asks for one, the login. The profile marked as in use is the "
                         "one the connect button dials."));
     m_list->setHeaderLabels({ tr("Name"), tr("Access point"), tr("User name") });
+    m_list->setAccessibleName(tr("Connection profiles"));
     m_add->setText(tr("&Add…"));
     m_edit->setText(tr("&Edit…"));
     m_remove->setText(tr("&Delete"));

@@ -742,6 +742,14 @@
         <source>forbidden</source>
         <translation>gesperrt</translation>
     </message>
+    <message>
+        <source>Networks found</source>
+        <translation>Gefundene Netze</translation>
+    </message>
+    <message>
+        <source>Searching for networks</source>
+        <translation>Netze werden gesucht</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSelection</name>
@@ -1063,6 +1071,10 @@
     <message>
         <source>Delete the profile “%1”?</source>
         <translation>Das Profil „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Connection profiles</source>
+        <translation>Verbindungsprofile</translation>
     </message>
 </context>
 <context>

@@ -742,6 +742,14 @@
         <source>forbidden</source>
         <translation>forbidden</translation>
     </message>
+    <message>
+        <source>Networks found</source>
+        <translation>Networks found</translation>
+    </message>
+    <message>
+        <source>Searching for networks</source>
+        <translation>Searching for networks</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSelection</name>
@@ -1063,6 +1071,10 @@
     <message>
         <source>Delete the profile “%1”?</source>
         <translation>Delete the profile “%1”?</translation>
+    </message>
+    <message>
+        <source>Connection profiles</source>
+        <translation>Connection profiles</translation>
     </message>
 </context>
 <context>

@@ -742,6 +742,14 @@
         <source>forbidden</source>
         <translation>interdit</translation>
     </message>
+    <message>
+        <source>Networks found</source>
+        <translation>Réseaux trouvés</translation>
+    </message>
+    <message>
+        <source>Searching for networks</source>
+        <translation>Recherche des réseaux</translation>
+    </message>
 </context>
 <context>
     <name>NetworkSelection</name>
@@ -1063,6 +1071,10 @@
     <message>
         <source>Delete the profile “%1”?</source>
         <translation>Supprimer le profil « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Connection profiles</source>
+        <translation>Profils de connexion</translation>
     </message>
 </context>
 <context>

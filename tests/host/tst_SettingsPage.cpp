@@ -151,6 +151,7 @@ void tst_SettingsPage::addsAndEditsAProfile()
     QTRY_VERIFY(!m_page->findChild<ProfileDialog*>());
 
     auto* list = child<QTreeWidget>("profileList");
+    QCOMPARE(list->accessibleName(), QStringLiteral("Connection profiles"));
     QTRY_COMPARE(list->topLevelItemCount(), 1);
     QTreeWidgetItem* item = list->topLevelItem(0);
     // The only profile is the one in use.
@@ -260,6 +261,7 @@ void tst_SettingsPage::choosesANetworkFromAScan()
     QVERIFY(child<QProgressBar>("networkProgress")->isVisible());
     QVERIFY(child<QPushButton>("networkCancelButton")->isVisible());
     auto* list = child<QTreeWidget>("networkList");
+    QCOMPARE(list->accessibleName(), QStringLiteral("Networks found"));
     QTRY_COMPARE(list->topLevelItemCount(), 3);
     QVERIFY(!child<QProgressBar>("networkProgress")->isVisible());
     QCOMPARE(child<QLabel>("networkMessage")->text(), QStringLiteral("3 networks found."));
