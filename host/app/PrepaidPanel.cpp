@@ -94,7 +94,8 @@ void PrepaidPanel::topUp()
         m_voucherEdit->setFocus();
         return;
     }
-    m_voucherEdit->clear();
+    // setText, unlike clear(), also empties the field's undo history.
+    m_voucherEdit->setText(QString());
     m_answer->setText(tr("Asking the network…"));
     m_session->initiate(command);
 }

@@ -322,7 +322,9 @@ void tst_ChargePage::voucherNeverReachesTheLog()
     QVERIFY(answer().contains(QLatin1String("27.50")));
     for (const QString& line : capture.texts())
         QVERIFY2(!line.contains(voucher), qPrintable(line));
+    // Gone from the field, and not to be brought back with Ctrl+Z either.
     QVERIFY(edit("voucherEdit")->text().isEmpty());
+    QVERIFY(!edit("voucherEdit")->isUndoAvailable());
 }
 
 void tst_ChargePage::operatorPages_data()
