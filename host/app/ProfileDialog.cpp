@@ -16,7 +16,8 @@ ProfileDialog::ProfileDialog(
     , m_apn(new QLineEdit(profile.apn, this))
     , m_user(new QLineEdit(profile.user, this))
     , m_password(new QLineEdit(this))
-    , m_forAllUsers(new QCheckBox(tr("Let every user of this computer use the password"), this))
+    , m_keptBySystem(
+          new QCheckBox(tr("Keep the password in the system's settings, not in my key ring"), this))
     , m_error(new QLabel(this))
 {
     setObjectName(QStringLiteral("profileDialog"));
@@ -25,7 +26,7 @@ ProfileDialog::ProfileDialog(
     m_apn->setObjectName(QStringLiteral("profileApn"));
     m_user->setObjectName(QStringLiteral("profileUser"));
     m_password->setObjectName(QStringLiteral("profilePassword"));
-    m_forAllUsers->setObjectName(QStringLiteral("profileForAllUsers"));
+    m_keptBySystem->setObjectName(QStringLiteral("profileKeptBySystem"));
     m_error->setObjectName(QStringLiteral("profileError"));
     m_name->setMaxLength(ConnectionProfile::MaximumNameLength);
     m_apn->setMaxLength(ConnectionProfile::MaximumApnLength);
@@ -34,10 +35,10 @@ ProfileDialog::ProfileDialog(
     m_password->setEchoMode(QLineEdit::Password);
     if (!profile.uuid.isEmpty() && !profile.user.isEmpty())
         m_password->setPlaceholderText(tr("unchanged"));
-    m_forAllUsers->setChecked(
+    m_keptBySystem->setChecked(
         profile.passwordStorage == ConnectionProfile::PasswordStorage::System);
-    m_forAllUsers->setToolTip(tr("Otherwise the password is kept by your desktop's key ring "
-                                 "and asked for when it has none."));
+    m_keptBySystem->setToolTip(tr("Otherwise the password is kept by your desktop's key ring "
+                                  "and asked for when it has none."));
     m_error->setWordWrap(true);
     m_error->setVisible(false);
 
@@ -51,7 +52,7 @@ ProfileDialog::ProfileDialog(
     form->addRow(tr("&Access point (APN):"), m_apn);
     form->addRow(tr("&User name:"), m_user);
     form->addRow(tr("&Password:"), m_password);
-    form->addRow(m_forAllUsers);
+    form->addRow(m_keptBySystem);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_error);
@@ -61,7 +62,7 @@ ProfileDialog::ProfileDialog(
     const auto updateLogin = [this] {
         const bool login = !m_user->text().isEmpty();
         m_password->setEnabled(login);
-        m_forAllUsers->setEnabled(login);
+        m_keptBySystem->setEnabled(login);
     };
     connect(m_user, &QLineEdit::textChanged, this, updateLogin);
     updateLogin();
@@ -78,7 +79,7 @@ ConnectionProfile ProfileDialog::profile() const
     profile.name = m_name->text().trimmed();
     profile.apn = m_apn->text().trimmed();
     profile.user = m_user->text();
-    profile.passwordStorage = m_forAllUsers->isChecked()
+    profile.passwordStorage = m_keptBySystem->isChecked()
         ? ConnectionProfile::PasswordStorage::System
         : ConnectionProfile::PasswordStorage::UserAgent;
     return profile;

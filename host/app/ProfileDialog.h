@@ -36,6 +36,6 @@ private:
     QLineEdit* m_apn;
     QLineEdit* m_user;
     QLineEdit* m_password;
-    QCheckBox* m_forAllUsers;
+    QCheckBox* m_keptBySystem;
     QLabel* m_error;
 };

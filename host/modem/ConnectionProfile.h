@@ -10,8 +10,8 @@ class ConnectionProfile {
     Q_DECLARE_TR_FUNCTIONS(ConnectionProfile)
 
 public:
-    // Who keeps the password: the user's own secret agent (the desktop's key ring), or the
-    // system for every user of the computer.
+    // Who keeps the password: the user's own secret agent (the desktop's key ring), or
+    // NetworkManager itself, in the profile's system settings.
     enum class PasswordStorage { UserAgent, System };
 
     static constexpr int MaximumApnLength = 64;

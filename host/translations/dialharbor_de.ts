@@ -962,8 +962,8 @@
 <context>
     <name>ProfileDialog</name>
     <message>
-        <source>Let every user of this computer use the password</source>
-        <translation>Das Passwort allen Benutzern dieses Computers überlassen</translation>
+        <source>Keep the password in the system&apos;s settings, not in my key ring</source>
+        <translation>Das Passwort in den Einstellungen des Systems aufbewahren, nicht in meinem Schlüsselbund</translation>
     </message>
     <message>
         <source>New Profile</source>

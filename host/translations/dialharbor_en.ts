@@ -962,8 +962,8 @@
 <context>
     <name>ProfileDialog</name>
     <message>
-        <source>Let every user of this computer use the password</source>
-        <translation>Let every user of this computer use the password</translation>
+        <source>Keep the password in the system&apos;s settings, not in my key ring</source>
+        <translation>Keep the password in the system&apos;s settings, not in my key ring</translation>
     </message>
     <message>
         <source>New Profile</source>

@@ -962,8 +962,8 @@
 <context>
     <name>ProfileDialog</name>
     <message>
-        <source>Let every user of this computer use the password</source>
-        <translation>Permettre à tous les utilisateurs de cet ordinateur d’utiliser le mot de passe</translation>
+        <source>Keep the password in the system&apos;s settings, not in my key ring</source>
+        <translation>Conserver le mot de passe dans les réglages du système, pas dans mon trousseau</translation>
     </message>
     <message>
         <source>New Profile</source>

@@ -190,13 +190,13 @@ void tst_SettingsPage::addsAndEditsAProfile()
     QVERIFY(password->text().isEmpty());
     QVERIFY(!dialog->password().has_value());
     // Moving the password to the system's keeping needs the password itself.
-    QTest::mouseClick(dialog->findChild<QCheckBox*>(QStringLiteral("profileForAllUsers")),
+    QTest::mouseClick(dialog->findChild<QCheckBox*>(QStringLiteral("profileKeptBySystem")),
         Qt::LeftButton, {}, QPoint(8, 8));
     QTest::keyClick(dialog, Qt::Key_Return);
     QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("profileError"))->text(),
         QStringLiteral("Enter the password again to change where it is kept."));
     QVERIFY(dialog->isVisible());
-    QTest::mouseClick(dialog->findChild<QCheckBox*>(QStringLiteral("profileForAllUsers")),
+    QTest::mouseClick(dialog->findChild<QCheckBox*>(QStringLiteral("profileKeptBySystem")),
         Qt::LeftButton, {}, QPoint(8, 8));
     apn = dialog->findChild<QLineEdit*>(QStringLiteral("profileApn"));
     apn->clear();
