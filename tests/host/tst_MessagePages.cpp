@@ -282,6 +282,9 @@ void tst_MessagePages::writeToAContact()
     search->clear();
     QTest::keyClicks(search, QStringLiteral("345"));
     QCOMPARE(list->count(), 1);
+    // The field's clear button fades in; Qt leaks the fade's animation when the program ends
+    // halfway through it.
+    QTest::qWait(400);
 
     list->setCurrentRow(0);
     QCOMPARE(find<QLineEdit>(m_phonebook.get(), "contactName")->text(), ana.name);
