@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 
 namespace Trace {
 
@@ -56,21 +57,27 @@ Line& Line::operator<<(TimeStamp)
     const std::time_t seconds = system_clock::to_time_t(now);
     const int milliseconds = static_cast<int>(
         duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
-    thread_local std::time_t lastSeconds = -1;
-    thread_local char clockText[9];
-    if (seconds != lastSeconds) {
-        std::tm local {};
-        localtime_r(&seconds, &local);
-        char* out = twoDigits(clockText, local.tm_hour);
-        *out++ = ':';
-        out = twoDigits(out, local.tm_min);
-        *out++ = ':';
-        out = twoDigits(out, local.tm_sec);
-        *out++ = ':';
-        lastSeconds = seconds;
-    }
+    // One cache for every thread, not thread_local: the plugin is unloaded while threads still
+    // list its thread-local block, and the leak checker's scan at exit trips over that entry.
+    static std::mutex clockMutex;
+    static std::time_t lastSeconds = -1;
+    static char clockText[9];
     char text[13];
-    std::memcpy(text, clockText, sizeof clockText);
+    {
+        const std::lock_guard<std::mutex> lock(clockMutex);
+        if (seconds != lastSeconds) {
+            std::tm local {};
+            localtime_r(&seconds, &local);
+            char* out = twoDigits(clockText, local.tm_hour);
+            *out++ = ':';
+            out = twoDigits(out, local.tm_min);
+            *out++ = ':';
+            out = twoDigits(out, local.tm_sec);
+            *out++ = ':';
+            lastSeconds = seconds;
+        }
+        std::memcpy(text, clockText, sizeof clockText);
+    }
     text[9] = char('0' + milliseconds / 100);
     twoDigits(text + 10, milliseconds % 100);
     text[12] = '\0';
