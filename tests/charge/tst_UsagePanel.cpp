@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -173,25 +175,43 @@ void tst_UsagePanel::hostKeepsTheRecordsOverARestart()
     options.language = QStringLiteral("en");
     options.stepInterval = 5;
 
+    // The host's names, without which QSettings keeps nothing.
+    QCoreApplication::setOrganizationName(QStringLiteral("dialharbor"));
+    QCoreApplication::setApplicationName(QStringLiteral("dialharbor"));
+    // An allowance that the first connection uses up.
+    UsageAllowance::Settings allowance;
+    allowance.bytes = 1000;
+    QVERIFY(UsageAllowance::saveSettings(allowance));
+
     QString recorded;
     for (const bool restarted : { false, true }) {
         Host host(options);
         QVERIFY2(host.start(), qPrintable(host.errorString()));
-        if (!restarted) {
-            host.dialup()->ConnectOrDisconnect();
-            QTRY_VERIFY(host.dialup()->bytesReceived() > 0);
-            host.dialup()->ConnectOrDisconnect();
-            QTRY_COMPARE(host.dialup()->state(), DialupService::State::Disconnected);
-        }
         host.mainToolbar()->showModule(ModuleCatalog::Module::Charge);
         host.window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.window()));
-        const QString today
-            = host.window()->findChild<QLabel*>(QStringLiteral("usageToday"))->text();
-        QVERIFY2(!today.startsWith(size(0)), qPrintable(today));
-        if (restarted)
-            QCOMPARE(today, recorded);
-        recorded = today;
+        auto* today = host.window()->findChild<QLabel*>(QStringLiteral("usageToday"));
+        if (restarted) {
+            QCOMPARE(today->text(), recorded);
+        }
+        host.dialup()->ConnectOrDisconnect();
+        QTRY_VERIFY(host.dialup()->bytesReceived() > 0);
+        host.dialup()->ConnectOrDisconnect();
+        QTRY_COMPARE(host.dialup()->state(), DialupService::State::Disconnected);
+        QTRY_VERIFY(today->text() != recorded);
+        QVERIFY2(!today->text().startsWith(size(0)), qPrintable(today->text()));
+        recorded = today->text();
+
+        // The warning at 100 %: in the status bar, and in a dialog once per period only.
+        QCoreApplication::processEvents();
+        auto* warning = host.window()->findChild<QMessageBox*>(QStringLiteral("allowanceWarning"));
+        QCOMPARE(warning != nullptr, !restarted);
+        if (!restarted) {
+            QVERIFY(warning->text().contains(QLatin1String("used up")));
+            QVERIFY(
+                host.window()->statusBar()->currentMessage().contains(QLatin1String("used up")));
+            warning->close();
+        }
     }
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
