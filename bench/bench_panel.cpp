@@ -217,34 +217,44 @@ void notifyLanguageChange(benchmark::State& state)
     }
 }
 
-// The six caption labels and the five menu entries of a shown panel; false when one is missing.
-bool findCaptions(PanelFixture& panel, QList<QLabel*>& labels, QList<QAction*>& actions)
-{
-    for (const char* name : { "DailupButton", "SMSButton", "PBButton", "ChargeButton",
-             "SettingButton", "HelpButton" }) {
-        auto* button = panel.find<QPushButton>(
-            QStringLiteral("ZelnorMainPanelPlugin_") + QLatin1String(name));
-        labels.append(button ? button->findChild<QLabel*>() : nullptr);
+// A shown panel with the host's string tables, and its six caption labels and five menu entries.
+struct ShownCaptions {
+    HostTables tables;
+    PanelFixture panel { hostOptions() };
+    QList<QLabel*> labels;
+    QList<QAction*> actions;
+
+    // False, with the benchmark skipped, when the panel or one of its captions is missing.
+    bool ready(benchmark::State& state)
+    {
+        if (!tables.isLoaded() || !panel.show()) {
+            state.SkipWithError("the panel did not come up");
+            return false;
+        }
+        for (const char* name : { "DailupButton", "SMSButton", "PBButton", "ChargeButton",
+                 "SettingButton", "HelpButton" }) {
+            auto* button = panel.find<QPushButton>(
+                QStringLiteral("ZelnorMainPanelPlugin_") + QLatin1String(name));
+            labels.append(button ? button->findChild<QLabel*>() : nullptr);
+        }
+        actions = panel.helpActions();
+        if (labels.contains(nullptr) || actions.size() != int(std::size(MenuKeys))) {
+            state.SkipWithError("the panel's captions or menu entries were not found");
+            return false;
+        }
+        return true;
     }
-    actions = panel.helpActions();
-    return !labels.contains(nullptr) && actions.size() == int(std::size(MenuKeys));
-}
+};
 
 // The same texts set straight on the panel's six caption labels and the menu's five actions.
 void setTextByHand(benchmark::State& state)
 {
-    HostTables tables;
-    PanelFixture panel(hostOptions());
-    if (!tables.isLoaded() || !panel.show()) {
-        state.SkipWithError("the panel did not come up");
+    ShownCaptions captions;
+    if (!captions.ready(state))
         return;
-    }
-    QList<QLabel*> labels;
-    QList<QAction*> actions;
-    if (!findCaptions(panel, labels, actions)) {
-        state.SkipWithError("the panel's captions or menu entries were not found");
-        return;
-    }
+    HostTables& tables = captions.tables;
+    const QList<QLabel*>& labels = captions.labels;
+    const QList<QAction*>& actions = captions.actions;
     QStringList texts[2];
     for (QStringList& languageTexts : texts) {
         tables.switchLanguage();
@@ -271,18 +281,12 @@ void setTextByHand(benchmark::State& state)
 // give each module button its caption as accessible name.
 void translateAndSetTextByHand(benchmark::State& state)
 {
-    HostTables tables;
-    PanelFixture panel(hostOptions());
-    if (!tables.isLoaded() || !panel.show()) {
-        state.SkipWithError("the panel did not come up");
+    ShownCaptions captions;
+    if (!captions.ready(state))
         return;
-    }
-    QList<QLabel*> labels;
-    QList<QAction*> actions;
-    if (!findCaptions(panel, labels, actions)) {
-        state.SkipWithError("the panel's captions or menu entries were not found");
-        return;
-    }
+    HostTables& tables = captions.tables;
+    const QList<QLabel*>& labels = captions.labels;
+    const QList<QAction*>& actions = captions.actions;
 
     for (auto _ : state) {
         tables.switchLanguage();
