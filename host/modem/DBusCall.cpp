@@ -1,5 +1,6 @@
 #include "DBusCall.h"
 
+#include <QDBusArgument>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
@@ -24,6 +25,20 @@ void DBusCall::send(const QDBusConnection& bus, QDBusMessage message, int timeou
             watcher->deleteLater();
             callback(watcher->reply());
         });
+}
+
+bool DBusCall::succeeded(const QDBusMessage& reply)
+{
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+QVariantMap DBusCall::toVariantMap(const QVariant& value)
+{
+    if (value.userType() != qMetaTypeId<QDBusArgument>())
+        return value.toMap();
+    QVariantMap map;
+    value.value<QDBusArgument>() >> map;
+    return map;
 }
 
 QVariant DBusCall::propertyValue(const QDBusMessage& reply)

@@ -26,6 +26,11 @@ public:
     static void send(const QDBusConnection& bus, QDBusMessage message, int timeoutMs,
         QObject* context, Callback callback);
 
+    // Whether the reply is an answer rather than an error.
+    static bool succeeded(const QDBusMessage& reply);
+    // A dictionary of properties (a{sv}) as QtDBus hands it over: still marshalled inside a
+    // QDBusArgument, or already converted.
+    static QVariantMap toVariantMap(const QVariant& value);
     // The value of a Properties.Get reply, unwrapped from its variant.
     static QVariant propertyValue(const QDBusMessage& reply);
     // Whether the reply is the error named name, or one ending in "." + name.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ModemBackend.h"
-#include "SimulatedUssd.h"
 #include "SimulatedMessaging.h"
+#include "SimulatedUssd.h"
 
 #include <QTimer>
 

@@ -1,11 +1,11 @@
 #include "SystemBackend.h"
 
 #include "DBusCall.h"
-#include "SystemUssd.h"
+#include "SystemMessaging.h"
 #include "SystemNetworks.h"
 #include "SystemProfiles.h"
 #include "SystemSimPin.h"
-#include "SystemMessaging.h"
+#include "SystemUssd.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
@@ -13,9 +13,6 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QUuid>
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -66,15 +63,6 @@ bool isDBusArgument(const QVariant& value)
     return value.userType() == qMetaTypeId<QDBusArgument>();
 }
 
-QVariantMap toVariantMap(const QVariant& value)
-{
-    if (!isDBusArgument(value))
-        return value.toMap();
-    QVariantMap map;
-    value.value<QDBusArgument>() >> map;
-    return map;
-}
-
 InterfaceMap toInterfaceMap(const QVariant& value)
 {
     InterfaceMap map;
@@ -97,37 +85,12 @@ QString objectOrEmpty(const QVariant& value)
     return path == QLatin1String("/") ? QString() : path;
 }
 
-int signalFromQuality(const QVariant& value)
-{
-    if (!isDBusArgument(value))
-        return -1;
-    const QDBusArgument argument = value.value<QDBusArgument>();
-    uint percent = 0;
-    bool recent = false;
-    argument.beginStructure();
-    argument >> percent >> recent;
-    argument.endStructure();
-    return int(qMin(percent, 100u));
-}
-
 QMap<uint, uint> retriesFrom(const QVariant& value)
 {
     QMap<uint, uint> retries;
     if (isDBusArgument(value))
         value.value<QDBusArgument>() >> retries;
     return retries;
-}
-
-bool succeeded(const QDBusMessage& reply)
-{
-    return reply.type() == QDBusMessage::ReplyMessage;
-}
-
-QString loginName()
-{
-    if (const passwd* entry = getpwuid(getuid()))
-        return QString::fromLocal8Bit(entry->pw_name);
-    return qEnvironmentVariable("USER");
 }
 
 } // namespace
@@ -309,7 +272,7 @@ void SystemBackend::disconnectLink()
              QStringLiteral("DeactivateConnection"),
              { QVariant::fromValue(QDBusObjectPath(active)) }),
         Wait::ForUser, [this](const QDBusMessage& reply) {
-            if (succeeded(reply) || m_state != State::Disconnecting)
+            if (DBusCall::succeeded(reply) || m_state != State::Disconnecting)
                 return;
             reportCallError(reply);
             // What the device says now decides; until it answers the link is taken as still up.
@@ -353,9 +316,22 @@ void SystemBackend::enableRadio()
         QStringLiteral("Set"),
         { NetworkManager, QStringLiteral("WwanEnabled"), QVariant::fromValue(QDBusVariant(true)) });
     call(message, Wait::ForUser, [this](const QDBusMessage& reply) {
-        if (!succeeded(reply))
+        if (!DBusCall::succeeded(reply))
             reportCallError(reply);
     });
+}
+
+int SystemBackend::signalPercent(const QVariant& quality)
+{
+    if (quality.userType() != qMetaTypeId<QDBusArgument>())
+        return -1;
+    const QDBusArgument argument = quality.value<QDBusArgument>();
+    uint percent = 0;
+    bool recent = false;
+    argument.beginStructure();
+    argument >> percent >> recent;
+    argument.endStructure();
+    return int(qMin(percent, 100u));
 }
 
 QString SystemBackend::deviceReasonText(uint reason)
@@ -433,7 +409,7 @@ void SystemBackend::lookUp(Service service)
         call(DBusCall::method(ModemManager, ModemManagerPath, ObjectManagerInterface,
                  QStringLiteral("GetManagedObjects")),
             Wait::Briefly, [this](const QDBusMessage& reply) {
-                m_modemManagerUp = succeeded(reply);
+                m_modemManagerUp = DBusCall::succeeded(reply);
                 if (m_modemManagerUp) {
                     const QDBusArgument objects
                         = reply.arguments().constFirst().value<QDBusArgument>();
@@ -464,9 +440,10 @@ void SystemBackend::lookUp(Service service)
     call(DBusCall::method(NetworkManager, NetworkManagerPath, PropertiesInterface,
              QStringLiteral("GetAll"), { NetworkManager }),
         Wait::Briefly, [this](const QDBusMessage& reply) {
-            m_networkManagerUp = succeeded(reply);
+            m_networkManagerUp = DBusCall::succeeded(reply);
             if (m_networkManagerUp) {
-                const QVariantMap properties = toVariantMap(reply.arguments().constFirst());
+                const QVariantMap properties
+                    = DBusCall::toVariantMap(reply.arguments().constFirst());
                 m_wwanEnabled = properties.value(QStringLiteral("WwanEnabled"), true).toBool();
                 lookUpDevices();
             }
@@ -481,7 +458,7 @@ void SystemBackend::lookUpDevices()
     call(DBusCall::method(
              NetworkManager, NetworkManagerPath, NetworkManager, QStringLiteral("GetDevices")),
         Wait::Briefly, [this](const QDBusMessage& reply) {
-            if (succeeded(reply)) {
+            if (DBusCall::succeeded(reply)) {
                 const QDBusArgument paths = reply.arguments().constFirst().value<QDBusArgument>();
                 QList<QDBusObjectPath> devices;
                 paths >> devices;
@@ -498,8 +475,9 @@ void SystemBackend::lookUpDevice(const QString& path)
     call(DBusCall::method(NetworkManager, path, PropertiesInterface, QStringLiteral("GetAll"),
              { DeviceInterface }),
         Wait::Briefly, [this, path](const QDBusMessage& reply) {
-            const QVariantMap properties
-                = succeeded(reply) ? toVariantMap(reply.arguments().constFirst()) : QVariantMap();
+            const QVariantMap properties = DBusCall::succeeded(reply)
+                ? DBusCall::toVariantMap(reply.arguments().constFirst())
+                : QVariantMap();
             // NetworkManager names the modem's device by ModemManager's path of the modem.
             if (m_devicePath.isEmpty() && !m_modemPath.isEmpty()
                 && properties.value(QStringLiteral("DeviceType")).toUInt() == DeviceTypeModem
@@ -510,8 +488,9 @@ void SystemBackend::lookUpDevice(const QString& path)
                 call(DBusCall::method(NetworkManager, path, PropertiesInterface,
                          QStringLiteral("GetAll"), { StatisticsInterface }),
                     Wait::Briefly, [this](const QDBusMessage& statistics) {
-                        if (succeeded(statistics))
-                            readStatistics(toVariantMap(statistics.arguments().constFirst()));
+                        if (DBusCall::succeeded(statistics))
+                            readStatistics(
+                                DBusCall::toVariantMap(statistics.arguments().constFirst()));
                     });
                 // The counters move only when asked for a refresh rate.
                 call(DBusCall::method(NetworkManager, path, PropertiesInterface,
@@ -665,7 +644,7 @@ void SystemBackend::onPropertiesChanged(const QDBusMessage& message)
     if (arguments.size() < 2)
         return;
     const QString interface = arguments.at(0).toString();
-    const QVariantMap changed = toVariantMap(arguments.at(1));
+    const QVariantMap changed = DBusCall::toVariantMap(arguments.at(1));
     const QString path = message.path();
     if (!m_modemPath.isEmpty() && path == m_modemPath) {
         readModemProperties(interface, changed);
@@ -695,7 +674,7 @@ void SystemBackend::readModemProperties(const QString& interface, const QVariant
         if (properties.contains(QStringLiteral("UnlockRetries")))
             m_unlockRetries = retriesFrom(properties.value(QStringLiteral("UnlockRetries")));
         if (properties.contains(QStringLiteral("SignalQuality"))) {
-            m_signal = signalFromQuality(properties.value(QStringLiteral("SignalQuality")));
+            m_signal = signalPercent(properties.value(QStringLiteral("SignalQuality")));
             networkMoved = true;
         }
     } else if (interface == Modem3gppInterface
@@ -747,7 +726,7 @@ void SystemBackend::activate()
         Wait::Briefly, [this](const QDBusMessage& reply) {
             if (m_state != State::Connecting)
                 return;
-            if (!succeeded(reply)) {
+            if (!DBusCall::succeeded(reply)) {
                 failConnecting(Problem::Failed, QString());
                 reportCallError(reply);
                 return;
@@ -775,7 +754,7 @@ void SystemBackend::chooseProfile(std::shared_ptr<QStringList> candidates, QStri
         Wait::Briefly, [this, candidates, fallback, path](const QDBusMessage& reply) {
             if (m_state != State::Connecting)
                 return;
-            const InterfaceMap settings = succeeded(reply)
+            const InterfaceMap settings = DBusCall::succeeded(reply)
                 ? toInterfaceMap(reply.arguments().constFirst())
                 : InterfaceMap();
             const QVariantMap connection = settings.value(QStringLiteral("connection"));
@@ -821,7 +800,7 @@ void SystemBackend::addProfileAndActivate()
     connection.insert(QStringLiteral("autoconnect"), false);
     // Only this user may use or see it, as the desktop's own tools create them.
     connection.insert(
-        QStringLiteral("permissions"), QStringList { QStringLiteral("user:") + loginName() });
+        QStringLiteral("permissions"), QStringList { SystemProfiles::userPermission() });
     QVariantMap gsm;
     gsm.insert(QStringLiteral("apn"), m_apn.trimmed());
     InterfaceMap settings;
@@ -833,7 +812,7 @@ void SystemBackend::addProfileAndActivate()
         Wait::ForUser, [this](const QDBusMessage& reply) {
             if (m_state != State::Connecting)
                 return;
-            if (!succeeded(reply)) {
+            if (!DBusCall::succeeded(reply)) {
                 reportCallError(reply);
                 failConnecting(Problem::Failed, QString());
                 return;
@@ -852,7 +831,7 @@ void SystemBackend::activateProfile(const QString& profilePath)
         Wait::ForUser, [this](const QDBusMessage& reply) {
             if (m_state != State::Connecting)
                 return;
-            if (!succeeded(reply)) {
+            if (!DBusCall::succeeded(reply)) {
                 reportCallError(reply);
                 failConnecting(Problem::Failed, QString());
                 return;
@@ -901,7 +880,7 @@ void SystemBackend::askForUnlock(bool afterWrongCode)
 
 void SystemBackend::unlockAnswered(const QDBusMessage& reply, Unlock kind)
 {
-    if (succeeded(reply)) {
+    if (DBusCall::succeeded(reply)) {
         m_unlock = LockNone;
         if (m_waitingForUnlock && m_state == State::Connecting) {
             m_waitingForUnlock = false;
@@ -921,9 +900,9 @@ void SystemBackend::unlockAnswered(const QDBusMessage& reply, Unlock kind)
     call(DBusCall::method(ModemManager, m_modemPath, PropertiesInterface, QStringLiteral("GetAll"),
              { ModemInterface }),
         Wait::Briefly, [this, kind](const QDBusMessage& properties) {
-            if (succeeded(properties))
+            if (DBusCall::succeeded(properties))
                 readModemProperties(
-                    ModemInterface, toVariantMap(properties.arguments().constFirst()));
+                    ModemInterface, DBusCall::toVariantMap(properties.arguments().constFirst()));
             else if (kind == Unlock::Pin)
                 m_unlock = LockSimPin;
             const Unlock now = pendingUnlock();

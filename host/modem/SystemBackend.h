@@ -72,6 +72,8 @@ public:
     void setCallTimeouts(int milliseconds, int forUserMilliseconds);
 
     static QString deviceReasonText(uint reason);
+    // ModemManager's SignalQuality (percent and whether it is recent) as 0 to 100, else -1.
+    static int signalPercent(const QVariant& quality);
 
 signals:
     void availabilityChanged(bool available);

@@ -19,13 +19,6 @@ const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 enum SmsState : uint { Receiving = 2, Received = 3, Sent = 5 };
 enum PduType : uint { Deliver = 1, Submit = 2, StatusReport = 3 };
 
-QVariantMap toMap(const QVariant& value)
-{
-    if (value.canConvert<QDBusArgument>())
-        return qdbus_cast<QVariantMap>(value.value<QDBusArgument>());
-    return value.toMap();
-}
-
 QVariant unwrap(const QVariant& value)
 {
     return value.canConvert<QDBusVariant>() ? value.value<QDBusVariant>().variant() : value;
@@ -197,7 +190,7 @@ void SystemMessaging::fetch(const QString& path, bool announce)
             // Deleted before it could be read: nothing to show.
             if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
                 return;
-            take(path, toMap(reply.arguments().constFirst()), announce);
+            take(path, DBusCall::toVariantMap(reply.arguments().constFirst()), announce);
         });
 }
 

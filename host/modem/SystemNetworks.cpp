@@ -1,6 +1,7 @@
 #include "SystemNetworks.h"
 
 #include "DBusCall.h"
+#include "SystemBackend.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
@@ -17,33 +18,6 @@ constexpr uint Access2G = 0x2 | 0x4 | 0x8 | 0x10 | 0x400;
 constexpr uint Access3G = 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x800 | 0x1000 | 0x2000;
 constexpr uint Access4G = 0x4000;
 constexpr uint Access5G = 0x8000;
-
-bool succeeded(const QDBusMessage& reply)
-{
-    return reply.type() == QDBusMessage::ReplyMessage;
-}
-
-QVariantMap toVariantMap(const QVariant& value)
-{
-    if (value.userType() != qMetaTypeId<QDBusArgument>())
-        return value.toMap();
-    QVariantMap map;
-    value.value<QDBusArgument>() >> map;
-    return map;
-}
-
-int signalFrom(const QVariant& value)
-{
-    if (value.userType() != qMetaTypeId<QDBusArgument>())
-        return -1;
-    const QDBusArgument argument = value.value<QDBusArgument>();
-    uint percent = 0;
-    bool recent = false;
-    argument.beginStructure();
-    argument >> percent >> recent;
-    argument.endStructure();
-    return int(qMin(percent, 100u));
-}
 
 NetworkSelection::Availability availabilityFrom(uint status)
 {
@@ -105,8 +79,9 @@ void SystemNetworks::setModem(const QString& modemPath)
         call(DBusCall::method(ModemManager, m_modemPath, PropertiesInterface,
                  QStringLiteral("GetAll"), { interface }),
             DBusCall::QuickTimeout, [this, interface](const QDBusMessage& reply) {
-                if (succeeded(reply))
-                    readProperties(interface, toVariantMap(reply.arguments().constFirst()));
+                if (DBusCall::succeeded(reply))
+                    readProperties(
+                        interface, DBusCall::toVariantMap(reply.arguments().constFirst()));
             });
     }
 }
@@ -156,7 +131,7 @@ void SystemNetworks::scan()
             if (scanGeneration != m_scanGeneration)
                 return;
             m_scanning = false;
-            if (!succeeded(reply)) {
+            if (!DBusCall::succeeded(reply)) {
                 emit scanFailed(errorText(reply));
                 return;
             }
@@ -205,7 +180,7 @@ void SystemNetworks::registerOn(const QString& code)
              ModemManager, m_modemPath, Modem3gppInterface, QStringLiteral("Register"), { code }),
         m_timeout, [this, code](const QDBusMessage& reply) {
             m_registering = false;
-            if (!succeeded(reply)) {
+            if (!DBusCall::succeeded(reply)) {
                 emit registrationFailed(errorText(reply));
                 return;
             }
@@ -220,7 +195,7 @@ void SystemNetworks::onPropertiesChanged(const QDBusMessage& message)
     const QList<QVariant> arguments = message.arguments();
     if (m_modemPath.isEmpty() || message.path() != m_modemPath || arguments.size() < 2)
         return;
-    readProperties(arguments.at(0).toString(), toVariantMap(arguments.at(1)));
+    readProperties(arguments.at(0).toString(), DBusCall::toVariantMap(arguments.at(1)));
 }
 
 void SystemNetworks::readProperties(const QString& interface, const QVariantMap& properties)
@@ -232,7 +207,8 @@ void SystemNetworks::readProperties(const QString& interface, const QVariantMap&
             moved = true;
         }
         if (properties.contains(QStringLiteral("SignalQuality"))) {
-            m_signal = signalFrom(properties.value(QStringLiteral("SignalQuality")));
+            m_signal
+                = SystemBackend::signalPercent(properties.value(QStringLiteral("SignalQuality")));
             moved = true;
         }
     } else if (interface == Modem3gppInterface) {

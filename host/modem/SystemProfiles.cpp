@@ -22,22 +22,10 @@ const QString ProfileInterface
 constexpr uint SecretSystemOwned = 0;
 constexpr uint SecretAgentOwned = 1;
 
-QString loginName()
-{
-    if (const passwd* entry = getpwuid(getuid()))
-        return QString::fromLocal8Bit(entry->pw_name);
-    return qEnvironmentVariable("USER");
-}
-
-bool succeeded(const QDBusMessage& reply)
-{
-    return reply.type() == QDBusMessage::ReplyMessage;
-}
-
 QMap<QString, QVariantMap> settingsFrom(const QDBusMessage& reply)
 {
     QMap<QString, QVariantMap> settings;
-    if (succeeded(reply) && !reply.arguments().isEmpty()
+    if (DBusCall::succeeded(reply) && !reply.arguments().isEmpty()
         && reply.arguments().constFirst().userType() == qMetaTypeId<QDBusArgument>())
         reply.arguments().constFirst().value<QDBusArgument>() >> settings;
     return settings;
@@ -88,7 +76,7 @@ void SystemProfiles::refresh()
         false, [this, generation](const QDBusMessage& reply) {
             if (generation != m_generation)
                 return;
-            if (!succeeded(reply)) {
+            if (!DBusCall::succeeded(reply)) {
                 reportError(reply);
                 return;
             }
@@ -191,14 +179,13 @@ void SystemProfiles::save(ConnectionProfile profile, const std::optional<QString
     connection.insert(QStringLiteral("type"), QStringLiteral("gsm"));
     connection.insert(QStringLiteral("autoconnect"), false);
     // Only this user may use or see it, as the desktop's own tools create them.
-    connection.insert(
-        QStringLiteral("permissions"), QStringList { QStringLiteral("user:") + loginName() });
+    connection.insert(QStringLiteral("permissions"), QStringList { userPermission() });
     apply(settings, profile, password);
     const QString uuid = profile.uuid;
     call(DBusCall::method(NetworkManager, SettingsPath, SettingsInterface,
              QStringLiteral("AddConnection"), { QVariant::fromValue(settings) }),
         true, [this, uuid](const QDBusMessage& reply) {
-            if (!succeeded(reply)) {
+            if (!DBusCall::succeeded(reply)) {
                 reportError(reply);
                 return;
             }
@@ -215,7 +202,7 @@ void SystemProfiles::update(const QString& uuid, const QString& profilePath,
     call(DBusCall::method(
              NetworkManager, profilePath, ProfileInterface, QStringLiteral("GetSettings")),
         false, [this, uuid, profilePath, profile, password](const QDBusMessage& reply) {
-            if (!succeeded(reply)) {
+            if (!DBusCall::succeeded(reply)) {
                 reportError(reply);
                 return;
             }
@@ -224,7 +211,7 @@ void SystemProfiles::update(const QString& uuid, const QString& profilePath,
             call(DBusCall::method(NetworkManager, profilePath, ProfileInterface,
                      QStringLiteral("Update"), { QVariant::fromValue(settings) }),
                 true, [this, uuid](const QDBusMessage& updated) {
-                    if (!succeeded(updated)) {
+                    if (!DBusCall::succeeded(updated)) {
                         reportError(updated);
                         return;
                     }
@@ -241,7 +228,7 @@ void SystemProfiles::remove(const QString& uuid)
         return;
     call(DBusCall::method(NetworkManager, profilePath, ProfileInterface, QStringLiteral("Delete")),
         true, [this, uuid](const QDBusMessage& reply) {
-            if (!succeeded(reply)) {
+            if (!DBusCall::succeeded(reply)) {
                 reportError(reply);
                 return;
             }
@@ -267,4 +254,11 @@ void SystemProfiles::reportError(const QDBusMessage& reply)
     } else {
         emit failed(tr("NetworkManager refused: %1").arg(reply.errorMessage().left(200)));
     }
+}
+
+QString SystemProfiles::userPermission()
+{
+    const passwd* entry = getpwuid(getuid());
+    return QStringLiteral("user:")
+        + (entry ? QString::fromLocal8Bit(entry->pw_name) : qEnvironmentVariable("USER"));
 }

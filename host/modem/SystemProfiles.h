@@ -22,6 +22,9 @@ public:
     void save(ConnectionProfile profile, const std::optional<QString>& password) override;
     void remove(const QString& uuid) override;
 
+    // "user:" and this user's login: a profile only this user may see and use.
+    static QString userPermission();
+
     // The profile's object path in NetworkManager, empty when it is not known.
     QString path(const QString& uuid) const { return m_paths.value(uuid); }
 

@@ -19,20 +19,6 @@ constexpr uint LockSimPin = 2;
 constexpr uint LockSimPuk = 4;
 constexpr uint FacilitySim = 0x1;
 
-bool isReply(const QDBusMessage& reply)
-{
-    return reply.type() == QDBusMessage::ReplyMessage;
-}
-
-QVariantMap toVariantMap(const QVariant& value)
-{
-    if (value.userType() != qMetaTypeId<QDBusArgument>())
-        return value.toMap();
-    QVariantMap map;
-    value.value<QDBusArgument>() >> map;
-    return map;
-}
-
 } // namespace
 
 SystemSimPin::SystemSimPin(const QDBusConnection& bus, QObject* parent)
@@ -154,7 +140,7 @@ void SystemSimPin::answered(Action action, const QDBusMessage& reply)
 {
     readState([this, action, reply] {
         m_busy = false;
-        if (isReply(reply)) {
+        if (DBusCall::succeeded(reply)) {
             emit succeeded(action);
             return;
         }
@@ -197,8 +183,9 @@ void SystemSimPin::readState(std::function<void()> then)
         call(DBusCall::method(ModemManager, m_modemPath, PropertiesInterface,
                  QStringLiteral("GetAll"), { interface }),
             m_timeout, [this, interface, remaining, then](const QDBusMessage& reply) {
-                if (isReply(reply))
-                    readProperties(interface, toVariantMap(reply.arguments().constFirst()));
+                if (DBusCall::succeeded(reply))
+                    readProperties(
+                        interface, DBusCall::toVariantMap(reply.arguments().constFirst()));
                 if (--*remaining == 0)
                     then();
             });
@@ -210,7 +197,7 @@ void SystemSimPin::onPropertiesChanged(const QDBusMessage& message)
     const QList<QVariant> arguments = message.arguments();
     if (m_modemPath.isEmpty() || message.path() != m_modemPath || arguments.size() < 2)
         return;
-    readProperties(arguments.at(0).toString(), toVariantMap(arguments.at(1)));
+    readProperties(arguments.at(0).toString(), DBusCall::toVariantMap(arguments.at(1)));
 }
 
 void SystemSimPin::readProperties(const QString& interface, const QVariantMap& properties)
