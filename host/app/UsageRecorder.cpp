@@ -2,10 +2,6 @@
 
 #include "DialupService.h"
 
-namespace {
-
-} // namespace
-
 UsageRecorder::UsageRecorder(UsageStore& store, DialupService* dialup, QObject* parent)
     : QObject(parent)
     , m_store(store)
