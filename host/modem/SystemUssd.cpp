@@ -21,20 +21,6 @@ constexpr uint SessionIdle = 1;
 constexpr uint SessionActive = 2;
 constexpr uint SessionUserResponse = 3;
 
-QVariantMap toVariantMap(const QVariant& value)
-{
-    if (value.userType() != qMetaTypeId<QDBusArgument>())
-        return value.toMap();
-    QVariantMap map;
-    value.value<QDBusArgument>() >> map;
-    return map;
-}
-
-bool succeeded(const QDBusMessage& reply)
-{
-    return reply.type() == QDBusMessage::ReplyMessage;
-}
-
 } // namespace
 
 SystemUssd::SystemUssd(SystemBackend& backend, QObject* parent)
@@ -115,8 +101,9 @@ void SystemUssd::setModem(const QString& path)
     call(DBusCall::method(
              ModemManager, path, PropertiesInterface, QStringLiteral("GetAll"), { UssdInterface }),
         m_timeout, [this](const QDBusMessage& reply) {
-            const QVariantMap properties = succeeded(reply) && !reply.arguments().isEmpty()
-                ? toVariantMap(reply.arguments().constFirst())
+            const QVariantMap properties
+                = DBusCall::succeeded(reply) && !reply.arguments().isEmpty()
+                ? DBusCall::toVariantMap(reply.arguments().constFirst())
                 : QVariantMap();
             // Some services answer for an interface the object lacks with no properties at all.
             if (!properties.contains(QStringLiteral("State")))
@@ -134,7 +121,7 @@ void SystemUssd::send(const QString& method, const QString& text)
     call(DBusCall::method(ModemManager, m_modemPath, UssdInterface, method, { text }),
         m_answerTimeout, [this](const QDBusMessage& reply) {
             m_waiting = false;
-            if (!succeeded(reply)) {
+            if (!DBusCall::succeeded(reply)) {
                 m_modemState = SessionIdle;
                 setState(State::Idle);
                 emit failed(errorText(reply));
@@ -151,7 +138,7 @@ void SystemUssd::send(const QString& method, const QString& text)
                 m_timeout, [this, generation, answer](const QDBusMessage& stateReply) {
                     if (generation != m_generation)
                         return;
-                    if (succeeded(stateReply))
+                    if (DBusCall::succeeded(stateReply))
                         m_modemState = DBusCall::propertyValue(stateReply).toUInt();
                     const bool menu = m_modemState == SessionUserResponse;
                     setState(menu ? State::WaitingForUser : State::Idle);
@@ -167,7 +154,7 @@ void SystemUssd::onPropertiesChanged(const QDBusMessage& message)
         || arguments.at(0).toString() != UssdInterface)
         return;
     m_hasInterface = true;
-    readProperties(toVariantMap(arguments.at(1)));
+    readProperties(DBusCall::toVariantMap(arguments.at(1)));
 }
 
 void SystemUssd::onInterfacesAdded(const QDBusMessage& message)
