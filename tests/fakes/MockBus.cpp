@@ -44,15 +44,6 @@ const char* const DaemonConfig
 </busconfig>
 )";
 
-QString pythonString(const QString& text)
-{
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    quoted.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    quoted.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
 bool answered(const QDBusMessage& reply)
 {
     if (reply.type() == QDBusMessage::ReplyMessage)
@@ -62,6 +53,15 @@ bool answered(const QDBusMessage& reply)
 }
 
 } // namespace
+
+QString MockBus::pythonString(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    quoted.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    quoted.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
 
 const QString MockBus::ModemPath = QStringLiteral("/org/freedesktop/ModemManager1/Modem/0");
 const QString MockBus::SimPath = QStringLiteral("/org/freedesktop/ModemManager1/SIM/0");

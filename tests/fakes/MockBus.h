@@ -79,6 +79,9 @@ public:
     // The arguments of the last call of method on an object; empty when there was none.
     QVariantList lastCall(Service service, const QString& path, const QString& method);
 
+    // text as a Python string literal, for the code that run() and addMethod() take.
+    static QString pythonString(const QString& text);
+
     // Python statements run inside a mock, where self is its main object, objects maps each
     // object path to its mock object, and dbus is dbus-python: the way to give the mocks what
     // QtDBus cannot easily send, such as structs and typed dictionaries inside variants.

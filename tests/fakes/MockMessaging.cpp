@@ -8,15 +8,6 @@
 
 namespace {
 
-QString pythonString(const QString& text)
-{
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    quoted.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    quoted.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
 const QString SmsInterface = QStringLiteral("org.freedesktop.ModemManager1.Sms");
 const QString MessagingInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem.Messaging");
 
@@ -76,14 +67,14 @@ QString MockMessaging::deliver(const QString& number, const QString& text, bool 
     const int before = paths().size();
     const QString timestamp
         = QDateTime::currentDateTime().toOffsetFromUtc(3600).toString(Qt::ISODate);
-    const QString code
-        = QStringLiteral(R"(
+    const QString code = QStringLiteral(R"(
 modem = objects['%1']
 modem.add_sms(modem, {'Number': %2, 'Text': %3, 'Timestamp': %4, 'PduType': dbus.UInt32(1),
     'State': dbus.UInt32(%5)}, True)
 )")
-              .arg(MockBus::ModemPath, pythonString(number), pythonString(text),
-                  pythonString(timestamp), inParts ? QStringLiteral("2") : QStringLiteral("3"));
+                             .arg(MockBus::ModemPath, MockBus::pythonString(number),
+                                 MockBus::pythonString(text), MockBus::pythonString(timestamp),
+                                 inParts ? QStringLiteral("2") : QStringLiteral("3"));
     if (!m_bus.run(MockBus::Service::ModemManager, code))
         return QString();
     const QStringList after = paths();
@@ -100,7 +91,8 @@ bool MockMessaging::refuseSending(const QString& errorName, const QString& messa
 {
     const QString value = errorName.isEmpty()
         ? QStringLiteral("None")
-        : QStringLiteral("(%1, %2)").arg(pythonString(errorName), pythonString(message));
+        : QStringLiteral("(%1, %2)")
+              .arg(MockBus::pythonString(errorName), MockBus::pythonString(message));
     return m_bus.run(MockBus::Service::ModemManager,
         QStringLiteral("objects['%1'].refusal = %2").arg(MockBus::ModemPath, value));
 }
