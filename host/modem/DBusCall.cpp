@@ -27,6 +27,18 @@ void DBusCall::send(const QDBusConnection& bus, QDBusMessage message, int timeou
         });
 }
 
+void DBusCall::send(const QDBusConnection& bus, QDBusMessage message, int timeoutMs,
+    QObject* context, const quint64& generation, Callback callback)
+{
+    // The counter lives in context, so it is still there whenever the answer is delivered.
+    send(bus, std::move(message), timeoutMs, context,
+        [&generation, sent = generation, callback = std::move(callback)](
+            const QDBusMessage& reply) {
+            if (generation == sent)
+                callback(reply);
+        });
+}
+
 bool DBusCall::succeeded(const QDBusMessage& reply)
 {
     return reply.type() == QDBusMessage::ReplyMessage;

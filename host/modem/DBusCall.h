@@ -25,6 +25,10 @@ public:
 
     static void send(const QDBusConnection& bus, QDBusMessage message, int timeoutMs,
         QObject* context, Callback callback);
+    // As above, but the answer is dropped when generation, a counter of context's that moves on
+    // whenever its modem or service changes, has moved on meanwhile: it is about the old one.
+    static void send(const QDBusConnection& bus, QDBusMessage message, int timeoutMs,
+        QObject* context, const quint64& generation, Callback callback);
 
     // Whether the reply is an answer rather than an error.
     static bool succeeded(const QDBusMessage& reply);

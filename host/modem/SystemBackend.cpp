@@ -394,12 +394,8 @@ QString SystemBackend::deviceReasonText(uint reason)
 void SystemBackend::call(
     const QDBusMessage& message, Wait wait, std::function<void(const QDBusMessage&)> done)
 {
-    const quint64 generation = m_generation;
     DBusCall::send(m_bus, message, wait == Wait::ForUser ? m_userTimeout : m_timeout, this,
-        [this, generation, done = std::move(done)](const QDBusMessage& reply) {
-            if (generation == m_generation)
-                done(reply);
-        });
+        m_generation, std::move(done));
 }
 
 void SystemBackend::lookUp(Service service)

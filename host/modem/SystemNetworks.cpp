@@ -108,12 +108,7 @@ NetworkSelection::Technology SystemNetworks::technologyFrom(uint accessTechnolog
 void SystemNetworks::call(
     const QDBusMessage& message, int timeout, std::function<void(const QDBusMessage&)> done)
 {
-    const quint64 generation = m_generation;
-    DBusCall::send(m_bus, message, timeout, this,
-        [this, generation, done = std::move(done)](const QDBusMessage& reply) {
-            if (generation == m_generation)
-                done(reply);
-        });
+    DBusCall::send(m_bus, message, timeout, this, m_generation, std::move(done));
 }
 
 void SystemNetworks::scan()

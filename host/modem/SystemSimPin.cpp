@@ -78,12 +78,7 @@ int SystemSimPin::pukRetries() const
 void SystemSimPin::call(
     const QDBusMessage& message, int timeout, std::function<void(const QDBusMessage&)> done)
 {
-    const quint64 generation = m_generation;
-    DBusCall::send(m_bus, message, timeout, this,
-        [this, generation, done = std::move(done)](const QDBusMessage& reply) {
-            if (generation == m_generation)
-                done(reply);
-        });
+    DBusCall::send(m_bus, message, timeout, this, m_generation, std::move(done));
 }
 
 void SystemSimPin::setPinEnabled(const QString& pin, bool enabled)

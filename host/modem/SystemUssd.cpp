@@ -214,12 +214,7 @@ void SystemUssd::readProperties(const QVariantMap& properties)
 void SystemUssd::call(
     const QDBusMessage& message, int timeout, std::function<void(const QDBusMessage&)> done)
 {
-    const quint64 generation = m_generation;
-    DBusCall::send(m_bus, message, timeout, this,
-        [this, generation, done = std::move(done)](const QDBusMessage& reply) {
-            if (generation == m_generation)
-                done(reply);
-        });
+    DBusCall::send(m_bus, message, timeout, this, m_generation, std::move(done));
 }
 
 void SystemUssd::setState(State state)
