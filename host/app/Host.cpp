@@ -53,6 +53,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <utility>
 
 // The resources sit in a static library, whose objects are linked only when referred to.
 static void initResources()
@@ -198,18 +199,21 @@ void Host::showHome()
     m_statusBar->SetStatusBarShown(false);
 }
 
-SettingsPage* Host::settingsPage() const
+SettingsPage* Host::settingsPage()
 {
+    m_mainToolbar->page(ModuleCatalog::Module::Settings)->ensureContent();
     return m_settingsPage;
 }
 
-SmsPage* Host::smsPage() const
+SmsPage* Host::smsPage()
 {
+    m_mainToolbar->page(ModuleCatalog::Module::Sms)->ensureContent();
     return m_smsPage;
 }
 
-PhonebookPage* Host::phonebookPage() const
+PhonebookPage* Host::phonebookPage()
 {
+    m_mainToolbar->page(ModuleCatalog::Module::Phonebook)->ensureContent();
     return m_phonebookPage;
 }
 
@@ -223,14 +227,13 @@ QString Host::customizedApn()
 
 bool Host::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_restToCreate && watched == m_window.get() && event->type() == QEvent::Paint)
+        QTimer::singleShot(0, this, &Host::createRemainingPages);
     // The style sheet's palette() colours are taken when it is set: set it again, after the
-    // change has reached every widget.
+    // change has reached every widget. The same text repolishes them all; clearing it first
+    // would leave Qt's cache with widgets that were measured but never shown, and crash later.
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
-        QTimer::singleShot(0, this, [] {
-            const QString styleSheet = qApp->styleSheet();
-            qApp->setStyleSheet(QString());
-            qApp->setStyleSheet(styleSheet);
-        });
+        QTimer::singleShot(0, this, [] { qApp->setStyleSheet(qApp->styleSheet()); });
     return QObject::eventFilter(watched, event);
 }
 
@@ -271,25 +274,11 @@ void Host::createServices()
     m_window->setCurrentLanguage(m_languages->language());
     m_mainToolbar
         = std::make_unique<MainToolbarService>(m_window->mainToolBar(), m_window->stack());
-    openRecords();
-    auto* charge = new ChargePage(m_dialup.get());
-    charge->setUsagePanel(new UsagePanel(m_dialup.get(), m_usageStore.get(), m_allowance.get(),
-        m_usageRecorder.get(), m_database->errorString()));
-    m_mainToolbar->page(ModuleCatalog::Module::Charge)->setContent(charge);
     m_mainMenu = std::make_unique<MainMenuService>(m_window.get());
-    m_settingsPage = new SettingsPage(m_dialup.get());
-    const QString customized = customizedApn();
-    m_settingsPage->profiles()->setDefaultApn(
-        customized.isEmpty() ? ModemSettings::apn() : customized);
-    m_settingsPage->general()->setCurrentLanguage(m_languages->language());
-    m_mainToolbar->page(ModuleCatalog::Module::Settings)->setContent(m_settingsPage);
     m_statusBar = std::make_unique<StatusBarService>(m_window->statusBar());
-    if (m_allowance)
-        connect(m_allowance.get(), &UsageAllowance::warning, this,
-            [this](int, const QString& text) { showAllowanceWarning(text); });
     m_mainFrame = std::make_unique<MainFrameService>(m_window->stack(), m_window->panelPage());
     startModem();
-    createMessagePages();
+    createPages();
     QList<QAction*> moduleActions;
     for (const ModuleCatalog::Module module : ModuleCatalog::modules())
         moduleActions.append(m_mainToolbar->action(module));
@@ -323,12 +312,6 @@ void Host::createServices()
     connect(window, &MainWindow::statusBarRequested, m_statusBar.get(),
         &StatusBarService::SetStatusBarShown);
     connect(window, &MainWindow::languageRequested, this, &Host::chooseLanguage);
-    connect(m_settingsPage, &SettingsPage::viewRequested, this,
-        [this] { m_mainToolbar->showModule(ModuleCatalog::Module::Settings); });
-    connect(
-        m_settingsPage->general(), &GeneralSection::languageRequested, this, &Host::chooseLanguage);
-    connect(m_languages.get(), &LanguageManager::languageChanged, m_settingsPage->general(),
-        &GeneralSection::setCurrentLanguage);
     connect(m_statusBar.get(), &StatusBarService::statusBarShownChanged, window,
         &MainWindow::setStatusBarShown);
     connect(m_mainToolbar.get(), &MainToolbarService::unknownModule, this,
@@ -339,44 +322,108 @@ void Host::createServices()
         [this] { notifyPanel(ConnectionChangedCode); });
 }
 
-void Host::createMessagePages()
+SettingsPage* Host::createSettingsPage(QWidget* parent)
 {
-    m_contacts = std::make_unique<ContactStore>(*m_database);
-    m_messageReads = std::make_unique<MessageReads>(*m_database);
+    m_settingsPage = new SettingsPage(m_dialup.get(), parent);
+    const QString customized = customizedApn();
+    m_settingsPage->profiles()->setDefaultApn(
+        customized.isEmpty() ? ModemSettings::apn() : customized);
+    GeneralSection* general = m_settingsPage->general();
+    general->setCurrentLanguage(m_languages->language());
+    general->setCurrentModem(m_modem->choice());
+    general->setModemChoiceEnabled(m_dialup->state() == DialupService::State::Disconnected);
+    connect(m_settingsPage, &SettingsPage::viewRequested, this,
+        [this] { m_mainToolbar->showModule(ModuleCatalog::Module::Settings); });
+    connect(general, &GeneralSection::languageRequested, this, &Host::chooseLanguage);
+    connect(general, &GeneralSection::modemRequested, this, &Host::chooseModem);
+    connect(m_languages.get(), &LanguageManager::languageChanged, general,
+        &GeneralSection::setCurrentLanguage);
+    return m_settingsPage;
+}
+
+void Host::createPages()
+{
+    m_mainToolbar->page(ModuleCatalog::Module::Settings)
+        ->setContentFactory([this](QWidget* parent) { return createSettingsPage(parent); });
+    m_mainToolbar->page(ModuleCatalog::Module::Charge)->setContentFactory([this](QWidget* parent) {
+        openRecords();
+        auto* charge = new ChargePage(m_dialup.get(), parent);
+        charge->setUsagePanel(new UsagePanel(m_dialup.get(), m_usageStore.get(), m_allowance.get(),
+            m_usageRecorder.get(), m_database->errorString()));
+        return charge;
+    });
 
     // In a window smaller than they need, the pages scroll rather than hold the window large.
-    const auto scrolling = [](QWidget* page) {
-        auto* area = new QScrollArea;
+    const auto scrolling = [](QWidget* page, QWidget* parent) {
+        auto* area = new QScrollArea(parent);
         area->setFrameShape(QFrame::NoFrame);
         area->setWidgetResizable(true);
         area->setWidget(page);
         return area;
     };
-    m_smsPage = new SmsPage(m_dialup.get(), m_contacts.get(), m_messageReads.get());
-    m_mainToolbar->page(ModuleCatalog::Module::Sms)->setContent(scrolling(m_smsPage));
-    m_phonebookPage = new PhonebookPage(m_database.get(), m_contacts.get());
-    m_mainToolbar->page(ModuleCatalog::Module::Phonebook)->setContent(scrolling(m_phonebookPage));
+    m_mainToolbar->page(ModuleCatalog::Module::Sms)
+        ->setContentFactory([this, scrolling](QWidget* parent) {
+            openRecords();
+            m_smsPage = new SmsPage(m_dialup.get(), m_contacts.get(), m_messageReads.get());
+            connect(m_smsPage, &SmsPage::unreadCountChanged, this, &Host::showUnreadCount);
+            connect(m_smsPage, &SmsPage::messageReceived, this, [this](const QString& sender) {
+                m_statusBar->showMessage(tr("New message from %1").arg(sender));
+            });
+            if (Messaging* messaging = m_smsPage->messaging())
+                showUnreadCount(messaging->unreadCount());
+            return scrolling(m_smsPage, parent);
+        });
+    m_mainToolbar->page(ModuleCatalog::Module::Phonebook)
+        ->setContentFactory([this, scrolling](QWidget* parent) {
+            openRecords();
+            m_phonebookPage = new PhonebookPage(m_database.get(), m_contacts.get());
+            connect(
+                m_phonebookPage, &PhonebookPage::writeMessage, this, [this](const QString& number) {
+                    m_mainToolbar->showModule(ModuleCatalog::Module::Sms);
+                    smsPage()->compose(number);
+                });
+            return scrolling(m_phonebookPage, parent);
+        });
+}
 
-    connect(m_smsPage, &SmsPage::unreadCountChanged, this,
-        [this](int count) { m_mainToolbar->setCount(ModuleCatalog::Module::Sms, count); });
-    connect(m_smsPage, &SmsPage::messageReceived, this, [this](const QString& sender) {
-        m_statusBar->showMessage(tr("New message from %1").arg(sender));
-    });
-    connect(m_phonebookPage, &PhonebookPage::writeMessage, this, [this](const QString& number) {
-        m_mainToolbar->showModule(ModuleCatalog::Module::Sms);
-        m_smsPage->compose(number);
-    });
-    if (Messaging* messaging = m_smsPage->messaging())
-        m_mainToolbar->setCount(ModuleCatalog::Module::Sms, messaging->unreadCount());
+void Host::show()
+{
+    m_window->show();
+    m_restToCreate = true;
+    // Also when no frame comes: a window that starts on another desktop is not painted.
+    QTimer::singleShot(1000, this, &Host::createRemainingPages);
+}
+
+void Host::showUnreadCount(int count)
+{
+    m_mainToolbar->setCount(ModuleCatalog::Module::Sms, count);
+    // The longer entry must not push the connection indicator out of the toolbar.
+    m_window->keepToolBarWhole();
+}
+
+void Host::createRemainingPages()
+{
+    if (!std::exchange(m_restToCreate, false))
+        return;
+    openRecords();
+    for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
+        if (ModulePage* page = m_mainToolbar->page(module))
+            page->ensureContent();
+    }
 }
 
 void Host::openRecords()
 {
-    // One file for all the host's records, opened before the pages that show them. When it
-    // cannot be used, the phonebook page says what is wrong and offers the way out, and the
-    // charge page says why the data used is not recorded.
+    // One file for all the host's records, opened once the first frame is out or a page needs
+    // it. When it cannot be used, the phonebook page says what is wrong and offers the way out,
+    // and the charge page says why the data used is not recorded.
+    if (m_database)
+        return;
     m_database = std::make_unique<Database>();
-    if (!m_database->open()) {
+    const bool opened = m_database->open();
+    m_contacts = std::make_unique<ContactStore>(*m_database);
+    m_messageReads = std::make_unique<MessageReads>(*m_database);
+    if (!opened) {
         qWarning("dialharbor: %s", qUtf8Printable(m_database->errorString()));
         return;
     }
@@ -387,6 +434,20 @@ void Host::openRecords()
     m_allowance->setSettings(UsageAllowance::loadSettings());
     connect(m_usageRecorder.get(), &UsageRecorder::recorded, m_allowance.get(),
         [this] { m_allowance->check(m_usageRecorder->backend(), QDate::currentDate()); });
+    connect(m_allowance.get(), &UsageAllowance::warning, this,
+        [this](int, const QString& text) { showAllowanceWarning(text); });
+}
+
+Database* Host::database()
+{
+    openRecords();
+    return m_database.get();
+}
+
+ContactStore* Host::contacts()
+{
+    openRecords();
+    return m_contacts.get();
 }
 
 void Host::showAllowanceWarning(const QString& text)
@@ -420,9 +481,6 @@ void Host::startModem()
         choice = ModemSettings::Choice::Simulated;
     m_modem->setChoice(choice);
     m_window->setCurrentModem(choice);
-    GeneralSection* general = m_settingsPage->general();
-    general->setCurrentModem(choice);
-    connect(general, &GeneralSection::modemRequested, this, &Host::chooseModem);
     connect(
         m_modem.get(), &ModemController::choiceChanged, this, [this](ModemSettings::Choice chosen) {
             m_window->setCurrentModem(chosen);

@@ -50,7 +50,10 @@ public:
     // Writes the error to stderr and, where somebody can see it, into a message box.
     void reportError() const;
 
-    // Shows the window at its size, lets it settle and writes it into a PNG file.
+    // Shows the window; the records and the other pages follow once its first frame is out.
+    void show();
+    // Shows the window at its size, lets it settle and writes it into a PNG file, without
+    // building what the picture does not show.
     bool saveScreenshot(const QString& fileName);
 
     MainWindow* window() const { return m_window.get(); }
@@ -64,11 +67,13 @@ public:
     PanelPlugin* plugin() const { return m_plugin.get(); }
     ModemController* modem() const { return m_modem.get(); }
     HelpMenuActions* helpMenuActions() const { return m_helpMenuActions.get(); }
-    SettingsPage* settingsPage() const;
-    SmsPage* smsPage() const;
-    PhonebookPage* phonebookPage() const;
-    Database* database() const { return m_database.get(); }
-    ContactStore* contacts() const { return m_contacts.get(); }
+    // The module pages, built when first asked for.
+    SettingsPage* settingsPage();
+    SmsPage* smsPage();
+    PhonebookPage* phonebookPage();
+    // The records, opened when first asked for.
+    Database* database();
+    ContactStore* contacts();
 
     // The access point offered for the first connection profile: the customization file's
     // ID_DEFAULT_APN when it holds a valid one.
@@ -93,7 +98,14 @@ private:
     void startLanguage();
     void createServices();
     void startModem();
-    void createMessagePages();
+    // Each module page is built when it is first shown or asked for.
+    void createPages();
+    SettingsPage* createSettingsPage(QWidget* parent);
+    // The records and the pages not yet shown, once show() has put the first frame out: the
+    // data used is recorded, the SMS page counts and announces the messages, the update library
+    // looks for the settings page.
+    void createRemainingPages();
+    void showUnreadCount(int count);
     void openRecords();
     void showAllowanceWarning(const QString& text);
     bool placePanel();
@@ -131,4 +143,5 @@ private:
     QPointer<SmsPage> m_smsPage;
     QPointer<PhonebookPage> m_phonebookPage;
     bool m_settingsErrorShown = false;
+    bool m_restToCreate = false;
 };

@@ -58,6 +58,8 @@ void MainToolbarService::showModule(ModuleCatalog::Module module)
     const Entry* entry = find(module);
     if (!entry || !entry->page || !m_stack)
         return;
+    // Built before it is in view, so that it does not appear empty first.
+    entry->page->ensureContent();
     m_stack->setCurrentWidget(entry->page);
     updateChecks();
     emit moduleShown(module);

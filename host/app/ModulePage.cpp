@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <utility>
+
 ModulePage::ModulePage(ModuleCatalog::Module module, QWidget* parent)
     : QWidget(parent)
     , m_module(module)
@@ -46,6 +48,25 @@ void ModulePage::setContent(QWidget* content)
     }
     m_description->show();
     box->addStretch(1);
+}
+
+void ModulePage::setContentFactory(std::function<QWidget*(QWidget* parent)> factory)
+{
+    m_factory = std::move(factory);
+}
+
+QWidget* ModulePage::ensureContent()
+{
+    // Taken first: what the factory builds may ask for the content again.
+    if (auto factory = std::exchange(m_factory, nullptr))
+        setContent(factory(this));
+    return m_content;
+}
+
+void ModulePage::showEvent(QShowEvent* event)
+{
+    ensureContent();
+    QWidget::showEvent(event);
 }
 
 QString ModulePage::title() const

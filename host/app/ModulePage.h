@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 
 // The page of one module in the main view: its name above the module's own content, or above
@@ -22,12 +24,21 @@ public:
     // over. Null until set.
     void setContent(QWidget* content);
     QWidget* content() const { return m_content; }
+    // Builds the content, a child of the page, when the page is first shown or asked for it,
+    // so that a start pays only for the pages it shows.
+    void setContentFactory(std::function<QWidget*(QWidget* parent)> factory);
+    // The content, built first when it is still to come.
+    QWidget* ensureContent();
 
     void retranslate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     ModuleCatalog::Module m_module;
     QLabel* m_title;
     QLabel* m_description;
     QPointer<QWidget> m_content;
+    std::function<QWidget*(QWidget* parent)> m_factory;
 };

@@ -79,6 +79,6 @@ int main(int argc, char* argv[])
         host.reportError();
         return 1;
     }
-    host.window()->show();
+    host.show();
     return app.exec();
 }

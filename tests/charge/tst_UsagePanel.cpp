@@ -188,7 +188,7 @@ void tst_UsagePanel::hostKeepsTheRecordsOverARestart()
         Host host(options);
         QVERIFY2(host.start(), qPrintable(host.errorString()));
         host.mainToolbar()->showModule(ModuleCatalog::Module::Charge);
-        host.window()->show();
+        host.show();
         QVERIFY(QTest::qWaitForWindowExposed(host.window()));
         auto* today = host.window()->findChild<QLabel*>(QStringLiteral("usageToday"));
         if (restarted) {

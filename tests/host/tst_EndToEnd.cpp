@@ -95,7 +95,7 @@ void tst_EndToEnd::startHost(const QString& language)
     options.stepInterval = 30;
     m_host = std::make_unique<Host>(options);
     QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
-    m_host->window()->show();
+    m_host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_host->window()));
     QVERIFY(button("ZelnorMainPanelPlugin_DailupButton"));
     QTRY_VERIFY(button("ZelnorMainPanelPlugin_DailupButton")->isVisible());

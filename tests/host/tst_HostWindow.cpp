@@ -11,6 +11,8 @@
 #include "PluginLibraryDir.h"
 #include "UrlRecorder.h"
 
+#include <Database.h>
+
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
@@ -67,8 +70,11 @@ private slots:
     void darkPaletteGivesADarkPanel_data();
     void darkPaletteGivesADarkPanel();
     void unwritableSettingsAreReportedOnce();
+    void pagesFollowTheFirstFrame_data();
+    void pagesFollowTheFirstFrame();
 
 private:
+    HostOptions options(const QString& language);
     void startHost(
         const QString& language, const QByteArray& customizationFile = customization(""));
     QString shipped(const QString& language, const char* context, const char* key);
@@ -106,17 +112,22 @@ void tst_HostWindow::cleanup()
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
-void tst_HostWindow::startHost(const QString& language, const QByteArray& customizationFile)
+HostOptions tst_HostWindow::options(const QString& language)
 {
-    m_libraryDir->writeFile(QLatin1String(CustomizationPath), customizationFile);
     HostOptions options;
     options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
     options.pluginPath = m_libraryDir->path();
     options.language = language;
     options.stepInterval = 30;
-    m_host = std::make_unique<Host>(options);
+    return options;
+}
+
+void tst_HostWindow::startHost(const QString& language, const QByteArray& customizationFile)
+{
+    m_libraryDir->writeFile(QLatin1String(CustomizationPath), customizationFile);
+    m_host = std::make_unique<Host>(options(language));
     QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
-    window()->show();
+    m_host->show();
     window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window()));
 }
@@ -412,6 +423,55 @@ void tst_HostWindow::unwritableSettingsAreReportedOnce()
     QVERIFY(window()->statusBar()->isVisible());
     QCOMPARE(second, QString());
     QCOMPARE(m_host->languages()->language(), QStringLiteral("fr"));
+}
+
+void tst_HostWindow::pagesFollowTheFirstFrame_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QStringList>("built");
+    QTest::addColumn<bool>("records");
+    const QStringList all { QStringLiteral("sms"), QStringLiteral("phonebook"),
+        QStringLiteral("charge"), QStringLiteral("settings") };
+    QTest::newRow("window") << QString() << false << all << true;
+    QTest::newRow("picture") << QString() << true << QStringList() << false;
+    QTest::newRow("picture of a page")
+        << QStringLiteral("sms") << true << QStringList { QStringLiteral("sms") } << true;
+}
+
+// The first frame waits for nothing it does not show: the other pages and the records follow
+// once it is out, and a picture, which ends the run, never builds them.
+void tst_HostWindow::pagesFollowTheFirstFrame()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, picture);
+    QFETCH(QStringList, built);
+    QFETCH(bool, records);
+    QFile::remove(Database::defaultFileName());
+    m_libraryDir->writeFile(QLatin1String(CustomizationPath), customization(""));
+    HostOptions chosen = options(QStringLiteral("en"));
+    chosen.page = page;
+    m_host = std::make_unique<Host>(chosen);
+    QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
+    const auto pagesBuilt = [this] {
+        QStringList names;
+        for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
+            if (m_host->mainToolbar()->page(module)->content())
+                names.append(ModuleCatalog::objectName(module));
+        }
+        return names;
+    };
+
+    if (picture) {
+        QTemporaryDir folder;
+        QVERIFY(m_host->saveScreenshot(folder.filePath(QStringLiteral("frame.png"))));
+        QCOMPARE(pagesBuilt(), built);
+    } else {
+        QCOMPARE(pagesBuilt(), QStringList());
+        m_host->show();
+        QTRY_COMPARE(pagesBuilt(), built);
+    }
+    QCOMPARE(QFile::exists(Database::defaultFileName()), records);
 }
 
 QTEST_MAIN(tst_HostWindow)

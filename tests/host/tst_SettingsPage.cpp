@@ -428,7 +428,7 @@ void tst_SettingsPage::hostPutsThePageInPlace()
     SettingsPage* page = host.settingsPage();
     QVERIFY(page);
     QCOMPARE(host.mainToolbar()->page(ModuleCatalog::Module::Settings)->content(), page);
-    host.window()->show();
+    host.show();
     QVERIFY(QTest::qWaitForWindowExposed(host.window()));
 
     auto* modem = page->findChild<QComboBox*>(QStringLiteral("modemChoice"));

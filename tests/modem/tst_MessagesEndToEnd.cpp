@@ -88,7 +88,7 @@ void tst_MessagesEndToEnd::startHost()
     options.modem = QStringLiteral("system");
     m_host = std::make_unique<Host>(options);
     QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
-    m_host->window()->show();
+    m_host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_host->window()));
     // Typing goes to the focused field, which needs the window active.
     m_host->window()->activateWindow();

@@ -81,7 +81,7 @@ void tst_ModemEndToEnd::startHost(const QString& modem, const QString& apn)
     options.apn = apn;
     m_host = std::make_unique<Host>(options);
     QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
-    m_host->window()->show();
+    m_host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_host->window()));
     QTRY_VERIFY(connectButton() && connectButton()->isVisible());
 }
