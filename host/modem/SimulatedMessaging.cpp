@@ -6,10 +6,11 @@
 SimulatedMessaging::SimulatedMessaging(QObject* parent)
     : Messaging(parent)
 {
+    // Always the same moment, so that once read it stays read from one start to the next.
     add(operatorNumber(),
         tr("Welcome to DialHarbor! Your SIM card is ready: messages you receive appear here, "
            "and you can answer them or write new ones."),
-        true);
+        true, QDateTime(QDate(2026, 1, 1), QTime(9, 0)));
 }
 
 QString SimulatedMessaging::operatorNumber()
@@ -55,18 +56,19 @@ void SimulatedMessaging::remove(const QString& id)
 
 void SimulatedMessaging::receive(const QString& number, const QString& text)
 {
-    const QString id = add(number, text, true);
+    const QString id = add(number, text, true, QDateTime::currentDateTime());
     emit changed();
     emit received(id);
 }
 
-QString SimulatedMessaging::add(const QString& number, const QString& text, bool incoming)
+QString SimulatedMessaging::add(
+    const QString& number, const QString& text, bool incoming, const QDateTime& timestamp)
 {
     Message message;
     message.id = QStringLiteral("simulated/%1").arg(++m_lastId);
     message.number = number;
     message.text = text;
-    message.timestamp = QDateTime::currentDateTime();
+    message.timestamp = timestamp;
     message.incoming = incoming;
     message.delivered = !incoming;
     m_messages.append(message);
@@ -79,7 +81,7 @@ void SimulatedMessaging::finishSending(int request, const QString& number, const
         emit sendFinished(request, tr("The network refused the message: %1").arg(m_refusal));
         return;
     }
-    add(number, text, false);
+    add(number, text, false, QDateTime::currentDateTime());
     emit changed();
     emit sendFinished(request, QString());
 }

@@ -25,7 +25,8 @@ public:
     static QString operatorNumber();
 
 private:
-    QString add(const QString& number, const QString& text, bool incoming);
+    QString add(
+        const QString& number, const QString& text, bool incoming, const QDateTime& timestamp);
     void finishSending(int request, const QString& number, const QString& text);
 
     QVector<Message> m_messages;

@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "ModulePage.h"
 #include "PanelPage.h"
+#include "SmsPage.h"
 
 #include "PluginLibraryDir.h"
 #include "UrlRecorder.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -72,6 +74,7 @@ private slots:
     void unwritableSettingsAreReportedOnce();
     void pagesFollowTheFirstFrame_data();
     void pagesFollowTheFirstFrame();
+    void readWelcomeStaysRead();
 
 private:
     HostOptions options(const QString& language);
@@ -472,6 +475,30 @@ void tst_HostWindow::pagesFollowTheFirstFrame()
         QTRY_COMPARE(pagesBuilt(), built);
     }
     QCOMPARE(QFile::exists(Database::defaultFileName()), records);
+}
+
+// The simulated modem's welcome, once read, is still read at the next start.
+void tst_HostWindow::readWelcomeStaysRead()
+{
+    QFile::remove(Database::defaultFileName());
+    const qint64 firstStart = QDateTime::currentSecsSinceEpoch();
+    startHost(QStringLiteral("en"));
+    Messaging* messaging = m_host->smsPage()->messaging();
+    QVERIFY(messaging);
+    QCOMPARE(messaging->unreadCount(), 1);
+    m_host->mainToolbar()->showModule(ModuleCatalog::Module::Sms);
+    auto* list = window()->findChild<QTreeWidget*>(QStringLiteral("messageList"));
+    QVERIFY(list && list->topLevelItemCount() == 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    QTRY_COMPARE(messaging->unreadCount(), 0);
+
+    m_host.reset();
+    // Messages are told apart to the second.
+    QTRY_VERIFY(QDateTime::currentSecsSinceEpoch() > firstStart);
+    startHost(QStringLiteral("en"));
+    messaging = m_host->smsPage()->messaging();
+    QVERIFY(messaging);
+    QCOMPARE(messaging->unreadCount(), 0);
 }
 
 QTEST_MAIN(tst_HostWindow)
