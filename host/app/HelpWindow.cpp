@@ -108,26 +108,30 @@ QVector<HelpWindow::Topic> HelpWindow::topics()
 
     QVector<Topic> topics;
     topics.append({ tr("%1 and %2").arg(connect, disconnect),
-        tr("<p>Press %1 on the main panel to dial up through the modem. While the connection is "
-           "set up the status bar reads <i>Connecting</i>; once it is up, the button reads %2 "
-           "and the status bar shows how long you have been online and how much data was "
-           "received and sent.</p><p>Press %2 to end the connection.</p>")
+        tr("<p>Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While "
+           "the connection is set up, the indicator at the right of the toolbar reads "
+           "<i>Connecting…</i>; once it is up, the button reads %2 and the indicator shows how "
+           "long you have been online. The status bar of the module pages also shows how much "
+           "data was received and sent.</p><p>Press %2 to end the connection.</p>")
             .arg(bold(connect), bold(disconnect)) });
     topics.append({ sms,
-        tr("<p>%1 opens the text messages: read the messages that the modem received, write new "
-           "ones and send them.</p>")
+        tr("<p>%1 opens the text messages: read the messages that the modem received, answer "
+           "them, write new ones and send them. The toolbar shows how many are unread.</p>")
             .arg(bold(sms)) });
     topics.append({ phonebook,
-        tr("<p>%1 opens the contacts on the SIM card and on this computer. The main panel makes "
-           "room for it; choose <i>Home</i> in the toolbar to come back to the panel.</p>")
+        tr("<p>%1 opens the contacts kept on this computer: add, change and find them, write a "
+           "message to one, and import or export them as vCard files. The main panel makes room "
+           "for it; choose <i>Home</i> in the toolbar to come back to the panel.</p>")
             .arg(bold(phonebook)) });
     topics.append({ charge,
-        tr("<p>%1 opens the operator's pages for topping up the prepaid credit and checking the "
-           "balance.</p>")
+        tr("<p>%1 asks the operator for the prepaid balance, tops it up with a voucher and shows "
+           "how much data you have used, with a warning as you near your allowance. The "
+           "operator's pages for topping up and for your tariff open in your browser.</p>")
             .arg(bold(charge)) });
     topics.append({ settings,
-        tr("<p>%1 opens the connection settings: the access point, user name and password, the "
-           "network and the PIN of the SIM card.</p>")
+        tr("<p>%1 opens the settings: the connection profiles with their access point, user name "
+           "and password, the choice of network, the PIN of the SIM card, and the modem, language "
+           "and update settings.</p>")
             .arg(bold(settings)) });
     topics.append({ help,
         tr("<p>%1 opens a menu beside the button:</p><ul><li>%2 opens this window.</li>"

@@ -256,32 +256,32 @@
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Press %1 on the main panel to dial up through the modem. While the connection is set up the status bar reads &lt;i&gt;Connecting&lt;/i&gt;; once it is up, the button reads %2 and the status bar shows how long you have been online and how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Drücken Sie %1 im Hauptfenster, um sich über das Modem einzuwählen. Während die Verbindung aufgebaut wird, steht in der Statusleiste &lt;i&gt;Verbindung wird aufgebaut&lt;/i&gt;; sobald sie steht, heißt die Schaltfläche %2, und die Statusleiste zeigt, wie lange Sie schon online sind und wie viele Daten empfangen und gesendet wurden.&lt;/p&gt;&lt;p&gt;Drücken Sie %2, um die Verbindung zu beenden.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, write new ones and send them.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 öffnet die Kurznachrichten: Lesen Sie die Nachrichten, die das Modem empfangen hat, schreiben Sie neue und versenden Sie sie.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 opens the contacts on the SIM card and on this computer. The main panel makes room for it; choose &lt;i&gt;Home&lt;/i&gt; in the toolbar to come back to the panel.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 öffnet die Kontakte auf der SIM-Karte und auf diesem Computer. Das Hauptfenster macht dafür Platz; wählen Sie &lt;i&gt;Start&lt;/i&gt; in der Werkzeugleiste, um zum Hauptfenster zurückzukehren.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 opens the operator&apos;s pages for topping up the prepaid credit and checking the balance.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 öffnet die Seiten des Netzbetreibers, auf denen Sie Ihr Prepaid-Guthaben aufladen und den Kontostand abfragen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 opens the connection settings: the access point, user name and password, the network and the PIN of the SIM card.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 öffnet die Verbindungseinstellungen: Zugangspunkt, Benutzername und Passwort, das Netz und die PIN der SIM-Karte.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;%1 opens a menu beside the button:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%2 opens this window.&lt;/li&gt;&lt;li&gt;%3 and %4 open the operator&apos;s web pages in your browser.&lt;/li&gt;&lt;li&gt;%5 asks whether a newer version of the program is available.&lt;/li&gt;&lt;li&gt;%6 sets whether and how often that is checked on its own.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;p&gt;%1 öffnet ein Menü neben der Schaltfläche:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%2 öffnet dieses Fenster.&lt;/li&gt;&lt;li&gt;%3 und %4 öffnen die Webseiten des Netzbetreibers in Ihrem Browser.&lt;/li&gt;&lt;li&gt;%5 fragt nach, ob eine neuere Version des Programms verfügbar ist.&lt;/li&gt;&lt;li&gt;%6 legt fest, ob und wie oft das von selbst geprüft wird.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While the connection is set up, the indicator at the right of the toolbar reads &lt;i&gt;Connecting…&lt;/i&gt;; once it is up, the button reads %2 and the indicator shows how long you have been online. The status bar of the module pages also shows how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Drücken Sie %1 im Hauptfenster oder Strg+Eingabe, um sich über das Modem einzuwählen. Während die Verbindung aufgebaut wird, steht in der Anzeige rechts in der Werkzeugleiste &lt;i&gt;Verbindung wird aufgebaut…&lt;/i&gt;; sobald sie steht, heißt die Schaltfläche %2, und die Anzeige zeigt, wie lange Sie schon online sind. Die Statusleiste der Modulseiten zeigt außerdem, wie viele Daten empfangen und gesendet wurden.&lt;/p&gt;&lt;p&gt;Drücken Sie %2, um die Verbindung zu beenden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, answer them, write new ones and send them. The toolbar shows how many are unread.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 öffnet die Kurznachrichten: Lesen Sie die Nachrichten, die das Modem empfangen hat, beantworten Sie sie, schreiben Sie neue und versenden Sie sie. Die Werkzeugleiste zeigt, wie viele ungelesen sind.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the contacts kept on this computer: add, change and find them, write a message to one, and import or export them as vCard files. The main panel makes room for it; choose &lt;i&gt;Home&lt;/i&gt; in the toolbar to come back to the panel.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 öffnet die Kontakte auf diesem Computer: Legen Sie sie an, ändern und suchen Sie sie, schreiben Sie einem Kontakt eine Nachricht, und importieren oder exportieren Sie sie als vCard-Dateien. Das Hauptfenster macht dafür Platz; wählen Sie &lt;i&gt;Start&lt;/i&gt; in der Werkzeugleiste, um zum Hauptfenster zurückzukehren.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 asks the operator for the prepaid balance, tops it up with a voucher and shows how much data you have used, with a warning as you near your allowance. The operator&apos;s pages for topping up and for your tariff open in your browser.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 fragt beim Netzbetreiber das Prepaid-Guthaben ab, lädt es mit einem Gutschein auf und zeigt, wie viele Daten Sie verbraucht haben, mit einer Warnung, wenn Ihr Datenvolumen zur Neige geht. Die Seiten des Netzbetreibers zum Aufladen und zu Ihrem Tarif öffnen sich in Ihrem Browser.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 öffnet die Einstellungen: die Verbindungsprofile mit Zugangspunkt, Benutzername und Passwort, die Wahl des Netzes, die PIN der SIM-Karte sowie die Einstellungen für Modem, Sprache und Aktualisierungen.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -256,32 +256,32 @@
         <translation>%1 and %2</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Press %1 on the main panel to dial up through the modem. While the connection is set up the status bar reads &lt;i&gt;Connecting&lt;/i&gt;; once it is up, the button reads %2 and the status bar shows how long you have been online and how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Press %1 on the main panel to dial up through the modem. While the connection is set up the status bar reads &lt;i&gt;Connecting&lt;/i&gt;; once it is up, the button reads %2 and the status bar shows how long you have been online and how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, write new ones and send them.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, write new ones and send them.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 opens the contacts on the SIM card and on this computer. The main panel makes room for it; choose &lt;i&gt;Home&lt;/i&gt; in the toolbar to come back to the panel.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 opens the contacts on the SIM card and on this computer. The main panel makes room for it; choose &lt;i&gt;Home&lt;/i&gt; in the toolbar to come back to the panel.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 opens the operator&apos;s pages for topping up the prepaid credit and checking the balance.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 opens the operator&apos;s pages for topping up the prepaid credit and checking the balance.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 opens the connection settings: the access point, user name and password, the network and the PIN of the SIM card.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 opens the connection settings: the access point, user name and password, the network and the PIN of the SIM card.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;%1 opens a menu beside the button:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%2 opens this window.&lt;/li&gt;&lt;li&gt;%3 and %4 open the operator&apos;s web pages in your browser.&lt;/li&gt;&lt;li&gt;%5 asks whether a newer version of the program is available.&lt;/li&gt;&lt;li&gt;%6 sets whether and how often that is checked on its own.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;p&gt;%1 opens a menu beside the button:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%2 opens this window.&lt;/li&gt;&lt;li&gt;%3 and %4 open the operator&apos;s web pages in your browser.&lt;/li&gt;&lt;li&gt;%5 asks whether a newer version of the program is available.&lt;/li&gt;&lt;li&gt;%6 sets whether and how often that is checked on its own.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While the connection is set up, the indicator at the right of the toolbar reads &lt;i&gt;Connecting…&lt;/i&gt;; once it is up, the button reads %2 and the indicator shows how long you have been online. The status bar of the module pages also shows how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While the connection is set up, the indicator at the right of the toolbar reads &lt;i&gt;Connecting…&lt;/i&gt;; once it is up, the button reads %2 and the indicator shows how long you have been online. The status bar of the module pages also shows how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, answer them, write new ones and send them. The toolbar shows how many are unread.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, answer them, write new ones and send them. The toolbar shows how many are unread.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the contacts kept on this computer: add, change and find them, write a message to one, and import or export them as vCard files. The main panel makes room for it; choose &lt;i&gt;Home&lt;/i&gt; in the toolbar to come back to the panel.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 opens the contacts kept on this computer: add, change and find them, write a message to one, and import or export them as vCard files. The main panel makes room for it; choose &lt;i&gt;Home&lt;/i&gt; in the toolbar to come back to the panel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 asks the operator for the prepaid balance, tops it up with a voucher and shows how much data you have used, with a warning as you near your allowance. The operator&apos;s pages for topping up and for your tariff open in your browser.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 asks the operator for the prepaid balance, tops it up with a voucher and shows how much data you have used, with a warning as you near your allowance. The operator&apos;s pages for topping up and for your tariff open in your browser.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

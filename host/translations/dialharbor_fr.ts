@@ -256,32 +256,32 @@
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Press %1 on the main panel to dial up through the modem. While the connection is set up the status bar reads &lt;i&gt;Connecting&lt;/i&gt;; once it is up, the button reads %2 and the status bar shows how long you have been online and how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Appuyez sur %1 dans le panneau principal pour établir la connexion par le modem. Pendant l&apos;établissement, la barre d&apos;état indique &lt;i&gt;Connexion en cours&lt;/i&gt; ; une fois la connexion établie, le bouton devient %2 et la barre d&apos;état affiche la durée de connexion et le volume de données reçues et envoyées.&lt;/p&gt;&lt;p&gt;Appuyez sur %2 pour mettre fin à la connexion.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, write new ones and send them.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 ouvre les messages texte : lisez les messages reçus par le modem, rédigez-en de nouveaux et envoyez-les.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 opens the contacts on the SIM card and on this computer. The main panel makes room for it; choose &lt;i&gt;Home&lt;/i&gt; in the toolbar to come back to the panel.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 ouvre les contacts de la carte SIM et de cet ordinateur. Le panneau principal lui cède la place ; choisissez &lt;i&gt;Accueil&lt;/i&gt; dans la barre d&apos;outils pour revenir au panneau.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 opens the operator&apos;s pages for topping up the prepaid credit and checking the balance.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 ouvre les pages de l&apos;opérateur pour recharger le crédit prépayé et consulter le solde.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1 opens the connection settings: the access point, user name and password, the network and the PIN of the SIM card.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 ouvre les paramètres de connexion : le point d&apos;accès, le nom d&apos;utilisateur et le mot de passe, le réseau et le code PIN de la carte SIM.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;%1 opens a menu beside the button:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%2 opens this window.&lt;/li&gt;&lt;li&gt;%3 and %4 open the operator&apos;s web pages in your browser.&lt;/li&gt;&lt;li&gt;%5 asks whether a newer version of the program is available.&lt;/li&gt;&lt;li&gt;%6 sets whether and how often that is checked on its own.&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;p&gt;%1 ouvre un menu à côté du bouton :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%2 ouvre cette fenêtre.&lt;/li&gt;&lt;li&gt;%3 et %4 ouvrent les pages web de l&apos;opérateur dans votre navigateur.&lt;/li&gt;&lt;li&gt;%5 vérifie si une version plus récente du programme est disponible.&lt;/li&gt;&lt;li&gt;%6 règle si et à quelle fréquence cette vérification se fait d&apos;elle-même.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While the connection is set up, the indicator at the right of the toolbar reads &lt;i&gt;Connecting…&lt;/i&gt;; once it is up, the button reads %2 and the indicator shows how long you have been online. The status bar of the module pages also shows how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Appuyez sur %1 dans le panneau principal, ou sur Ctrl+Entrée, pour vous connecter par le modem. Pendant l&apos;établissement de la connexion, l&apos;indicateur à droite de la barre d&apos;outils affiche &lt;i&gt;Connexion en cours…&lt;/i&gt; ; une fois la connexion établie, le bouton devient %2 et l&apos;indicateur affiche depuis combien de temps vous êtes en ligne. La barre d&apos;état des pages des modules affiche aussi la quantité de données reçues et envoyées.&lt;/p&gt;&lt;p&gt;Appuyez sur %2 pour mettre fin à la connexion.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, answer them, write new ones and send them. The toolbar shows how many are unread.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 ouvre les messages texte : lisez les messages reçus par le modem, répondez-y, rédigez-en de nouveaux et envoyez-les. La barre d&apos;outils indique combien sont non lus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the contacts kept on this computer: add, change and find them, write a message to one, and import or export them as vCard files. The main panel makes room for it; choose &lt;i&gt;Home&lt;/i&gt; in the toolbar to come back to the panel.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 ouvre les contacts enregistrés sur cet ordinateur : ajoutez-les, modifiez-les et recherchez-les, écrivez un message à l&apos;un d&apos;eux, importez-les ou exportez-les en fichiers vCard. Le panneau principal lui cède la place ; choisissez &lt;i&gt;Accueil&lt;/i&gt; dans la barre d&apos;outils pour revenir au panneau.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 asks the operator for the prepaid balance, tops it up with a voucher and shows how much data you have used, with a warning as you near your allowance. The operator&apos;s pages for topping up and for your tariff open in your browser.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 demande à l&apos;opérateur le solde du crédit prépayé, le recharge avec un coupon et affiche la quantité de données utilisée, avec un avertissement à l&apos;approche de votre forfait. Les pages de l&apos;opérateur pour la recharge et pour votre tarif s&apos;ouvrent dans votre navigateur.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 ouvre les paramètres : les profils de connexion avec leur point d&apos;accès, leur nom d&apos;utilisateur et leur mot de passe, le choix du réseau, le code PIN de la carte SIM, ainsi que les réglages du modem, de la langue et des mises à jour.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
