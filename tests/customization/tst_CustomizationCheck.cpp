@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "FifoFile.h"
+#include "FilePermissionsApply.h"
 
 namespace {
 
@@ -62,7 +63,10 @@ tst_CustomizationCheck::Result tst_CustomizationCheck::run(const QStringList& ar
 {
     QProcess process;
     process.setWorkingDirectory(m_dir->path());
-    process.start(QStringLiteral(CHECKER_FILE), arguments);
+    // As an ordinary user would run it, also when the tests run as root.
+    QStringList command = FilePermissionsApply::commandPrefix();
+    command << QStringLiteral(CHECKER_FILE) << arguments;
+    process.start(command.takeFirst(), command);
     Result result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
         result.err = "did not finish normally: " + process.errorString().toUtf8();
@@ -180,9 +184,6 @@ void tst_CustomizationCheck::unreadableFile()
 {
     const QString path = writeFile(QStringLiteral("file.xml"), "<qeltdoc/>");
     QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-    QFile probe(path);
-    if (probe.open(QIODevice::ReadOnly))
-        QSKIP("this user may read a file without read permission (root?)");
 
     const Result result = run({ path });
     QCOMPARE(result.exitCode, 2);

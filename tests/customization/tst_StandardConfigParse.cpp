@@ -9,6 +9,7 @@
 #include <random>
 
 #include "FifoFile.h"
+#include "FilePermissionsApply.h"
 #include "PluginLibraryDir.h"
 #include "ReferenceReader.h"
 #include "StandardConfigParse.h"
@@ -559,9 +560,8 @@ void tst_StandardConfigParse::unreadableFile()
     const QString path = writeDocument(wrap("<customize_Info><item name=\"a\" value=\"1\"/>"
                                             "</customize_Info>"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-    QFile probe(path);
-    if (probe.open(QIODevice::ReadOnly))
-        QSKIP("this user may read a file without read permission (root?)");
+    const FilePermissionsApply permissions;
+    QVERIFY(permissions.isActive());
 
     TraceCapture capture;
     const StandardConfigParse parse(RelativePath);

@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "FilePermissionsApply.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
@@ -310,13 +312,13 @@ void tst_Database::unusableFileIsKeptAside()
 
 void tst_Database::readOnlyFile()
 {
-    if (::geteuid() == 0)
-        QSKIP("root writes files whatever their permissions say");
     {
         Database database;
         QVERIFY(database.open(path()));
     }
     QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner));
+    const FilePermissionsApply permissions;
+    QVERIFY(permissions.isActive());
     Database database;
     QVERIFY(!database.open(path()));
     QCOMPARE(database.problem(), Database::Problem::ReadOnly);
