@@ -1,9 +1,13 @@
 #include "UsageChart.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 #include <algorithm>
@@ -22,14 +26,19 @@ UsageChart::UsageChart(QWidget* parent)
 {
     setObjectName(QStringLiteral("usageChart"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
 void UsageChart::setDays(const QDate& first, const QVector<qint64>& bytes)
 {
+    // A refresh of the same days keeps the mark where the keys put it.
+    if (first != m_first || m_marked >= bytes.size())
+        m_marked = -1;
     m_first = first;
     m_bytes = bytes;
-    m_hovered = -1;
+    if (m_marked >= 0)
+        setAccessibleDescription(textFor(markedDay()));
     update();
 }
 
@@ -88,6 +97,11 @@ QString UsageChart::textFor(const QDate& day) const
         QLocale().toString(day, QLocale::LongFormat), amount(m_bytes.at(int(index))));
 }
 
+QDate UsageChart::markedDay() const
+{
+    return m_marked >= 0 ? m_first.addDays(m_marked) : QDate();
+}
+
 void UsageChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -102,7 +116,7 @@ void UsageChart::paintEvent(QPaintEvent*)
         if (m_bytes.at(i) <= 0)
             continue;
         painter.fillRect(
-            barRect(i, top), colours.color(i == m_hovered ? QPalette::Link : QPalette::Highlight));
+            barRect(i, top), colours.color(i == m_marked ? QPalette::Link : QPalette::Highlight));
     }
 
     painter.setPen(colours.color(QPalette::WindowText));
@@ -121,6 +135,12 @@ void UsageChart::paintEvent(QPaintEvent*)
         const int x = qBound(0, int(centre) - width / 2, qMax(0, this->width() - width));
         painter.drawText(x, baseline, label);
     }
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = area.adjusted(-2, -2, 2, 2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
 }
 
 bool UsageChart::event(QEvent* event)
@@ -137,10 +157,58 @@ bool UsageChart::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void UsageChart::focusInEvent(QFocusEvent* event)
+{
+    // Today to begin with, so that the chart has something to say as it takes the focus.
+    if (m_marked < 0 && !m_bytes.isEmpty())
+        markFromKeyboard(m_bytes.size() - 1);
+    QWidget::focusInEvent(event);
+}
+
+void UsageChart::keyPressEvent(QKeyEvent* event)
+{
+    const int last = m_bytes.size() - 1;
+    int index = m_marked < 0 ? last : m_marked;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        index = qMax(0, index - 1);
+        break;
+    case Qt::Key_Right:
+        index = qMin(last, index + 1);
+        break;
+    case Qt::Key_Home:
+        index = 0;
+        break;
+    case Qt::Key_End:
+        index = last;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (index >= 0)
+        markFromKeyboard(index);
+}
+
+void UsageChart::markFromKeyboard(int index)
+{
+    m_marked = index;
+    update();
+    const QString text = textFor(markedDay());
+    setAccessibleDescription(text);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    const QRectF bar = barRect(index, maximum());
+    QToolTip::showText(mapToGlobal(QPoint(int(bar.center().x()), plotArea().top())), text, this);
+}
+
 void UsageChart::leaveEvent(QEvent* event)
 {
-    m_hovered = -1;
-    update();
+    // The pointer's mark only: one chosen with the keys stays.
+    if (!hasFocus()) {
+        m_marked = -1;
+        update();
+    }
     QWidget::leaveEvent(event);
 }
 
@@ -154,8 +222,8 @@ void UsageChart::mouseMoveEvent(QMouseEvent* event)
 #endif
     const QDate day = dayAt(position);
     const int hovered = day.isValid() ? int(m_first.daysTo(day)) : -1;
-    if (hovered != m_hovered) {
-        m_hovered = hovered;
+    if (hovered != m_marked) {
+        m_marked = hovered;
         update();
         // The tool tip follows from bar to bar without waiting for the pointer to rest.
         if (QToolTip::isVisible() && hovered >= 0)

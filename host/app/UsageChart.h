@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // A bar per day of the data used, drawn in the colours of the palette; the day and its amount
-// show in a tool tip under the pointer. A small painter of our own: a bar chart of thirty
+// show in a tool tip under the pointer, or for the day chosen with the arrow keys, which is
+// also the chart's accessible description. A small painter of our own: a bar chart of thirty
 // values needs no charting library.
 class UsageChart : public QWidget {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
     QDate dayAt(const QPoint& position) const;
     // What the tool tip says for a day: its date and amount in the locale's form.
     QString textFor(const QDate& day) const;
+    // The day under the pointer or chosen with the keys, or an invalid date.
+    QDate markedDay() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -28,15 +31,19 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Marks the day at index and tells where it is, in the tool tip and to assistive tools.
+    void markFromKeyboard(int index);
     QRect plotArea() const;
     QRectF barRect(int index, qint64 maximum) const;
     qint64 maximum() const;
 
     QDate m_first;
     QVector<qint64> m_bytes;
-    int m_hovered = -1;
+    int m_marked = -1;
 };

@@ -234,6 +234,7 @@ void UsagePanel::retranslate()
     m_periodCaption->setText(tr("This period:"));
     m_rangeCaption->setText(tr("&From – to:"));
     m_chartCaption->setText(tr("The last 30 days:"));
+    m_chart->setAccessibleName(m_chartCaption->text());
     m_chart->setAccessibleName(tr("Data used per day over the last 30 days"));
     m_allowanceCaption->setText(tr("&Allowance per period:"));
     m_allowanceEdit->setSuffix(tr(" GB"));

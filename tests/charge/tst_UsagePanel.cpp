@@ -147,6 +147,18 @@ void tst_UsagePanel::showsTheRecords()
     QCOMPARE(chart->dayAt(lastBar), today);
     QVERIFY(chart->textFor(today).contains(size(days.constLast().total())));
     QVERIFY(chart->textFor(today).contains(QLocale().toString(today, QLocale::LongFormat)));
+    // From the keyboard: the arrow keys, Home and End choose a day, which the chart describes.
+    QCOMPARE(chart->focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(chart, Qt::Key_Left);
+    QCOMPARE(chart->markedDay(), today.addDays(-1));
+    QCOMPARE(chart->accessibleDescription(), chart->textFor(today.addDays(-1)));
+    QTest::keyClick(chart, Qt::Key_Home);
+    QTest::keyClick(chart, Qt::Key_Left);
+    QCOMPARE(chart->markedDay(), today.addDays(-29));
+    QTest::keyClick(chart, Qt::Key_End);
+    QTest::keyClick(chart, Qt::Key_Right);
+    QCOMPARE(chart->markedDay(), today);
+    QCOMPARE(chart->accessibleDescription(), chart->textFor(today));
 
     const QString csv = dir.filePath(QStringLiteral("export.csv"));
     QVERIFY(panel.exportTo(csv));
