@@ -254,6 +254,8 @@ void UsagePanel::applySettings()
     settings.startDay = m_startDay->value();
     settings.disconnectAtLimit = m_disconnect->isChecked();
     m_allowance->setSettings(settings);
+    // A lower allowance may be used up already: said now, not at the next record.
+    m_allowance->check(backend(), m_today);
     if (!UsageAllowance::saveSettings(settings))
         m_status->setText(tr("The allowance cannot be saved in your settings."));
     else

@@ -12,6 +12,7 @@
 
 #include <QDateEdit>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -159,6 +160,14 @@ void tst_UsagePanel::showsTheRecords()
     QTest::keyClick(chart, Qt::Key_Right);
     QCOMPARE(chart->markedDay(), today);
     QCOMPARE(chart->accessibleDescription(), chart->textFor(today));
+
+    // A lower allowance that is used up already says so at once, and once.
+    QSignalSpy warnings(&allowance, &UsageAllowance::warning);
+    panel.findChild<QDoubleSpinBox*>(QStringLiteral("allowanceEdit"))->setValue(0.5);
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.at(0).at(0).toInt(), 100);
+    panel.findChild<QDoubleSpinBox*>(QStringLiteral("allowanceEdit"))->setValue(0.4);
+    QCOMPARE(warnings.size(), 1);
 
     const QString csv = dir.filePath(QStringLiteral("export.csv"));
     QVERIFY(panel.exportTo(csv));
