@@ -1,8 +1,12 @@
 #include "StandardConfigParse.h"
 
 #include <QFile>
-#include <QHash>
+#include <QRandomGenerator>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include <plugin/Core.h>
 
@@ -36,39 +40,119 @@ bool isNamed(const Name& name, QLatin1String expected)
 
 } // namespace
 
-// A table while the file is read: a hash from id to value beside the QMap that callers see, so
-// that an item costs a hash look-up instead of a descent through the map, and the map is built
-// once at the end. A repeated id overwrites its value in place, in the buffer it already has
-// where that suffices, so a file that repeats a few hundred ids allocates for those alone.
+// A table while the file is read: an open-addressing hash from id to value beside the QMap that
+// callers see, and the map built once at the end, in order. An item costs one hash of the id
+// where the XML reader holds it and, mostly, one probe: a slot keeps the id's hash beside the
+// entry's index, so that a slot of another id is passed over without reading its entry. Only an
+// id seen for the first time is copied. A repeated id overwrites its value in place, in the
+// buffer it already has where that suffices, so a file that repeats a few hundred ids allocates
+// for those alone.
 class StandardConfigParse::ItemTable {
 public:
     template <typename Text>
     void store(const Text& name, const Text& value)
     {
-        // The look-up copies the id into a buffer kept for it, which allocates only when an id
-        // is longer than all before it.
-        m_probe.setUnicode(name.data(), name.size());
-        const auto found = m_values.find(m_probe);
-        if (found == m_values.end()) {
-            m_values.insert(name.toString(), value.toString());
-        } else if (value.size() > 0) {
-            found.value().setUnicode(value.data(), value.size());
-        } else {
-            // Null and empty stay apart, as toString() tells them.
-            found.value() = value.toString();
+        const QChar* const id = name.data();
+        const std::size_t size = std::size_t(name.size());
+        const quint32 hash = hashOf(id, size);
+        std::size_t slot = hash & m_mask;
+        for (; m_slots[slot].entry != 0; slot = (slot + 1) & m_mask) {
+            if (m_slots[slot].hash != hash)
+                continue;
+            Entry& entry = m_entries[m_slots[slot].entry - 1];
+            if (std::size_t(entry.name.size()) != size
+                || std::memcmp(entry.name.constData(), id, size * sizeof(QChar)) != 0)
+                continue;
+            if (value.size() > 0) {
+                entry.value.setUnicode(value.data(), value.size());
+            } else {
+                // Null and empty stay apart, as toString() tells them.
+                entry.value = value.toString();
+            }
+            return;
         }
+        m_entries.push_back(Entry { name.toString(), value.toString() });
+        m_slots[slot] = Slot { hash, quint32(m_entries.size()) };
+        // At most half the slots in use keeps the probe sequences short.
+        if (m_entries.size() * 2 > m_slots.size())
+            grow();
     }
 
-    // Moves the entries into table, leaving this one empty.
+    // Moves the entries into table, leaving this one empty. In the map's order each entry goes
+    // in behind the last, which needs no search through the map.
     void moveTo(QMap<QString, QString>& table)
     {
-        for (auto it = m_values.begin(); it != m_values.end(); it = m_values.erase(it))
-            table.insert(it.key(), it.value());
+        std::vector<Entry*> order;
+        order.reserve(m_entries.size());
+        for (Entry& entry : m_entries)
+            order.push_back(&entry);
+        // QString's order, code unit by code unit, compared in place.
+        std::sort(order.begin(), order.end(), [](const Entry* left, const Entry* right) {
+            const auto* l = reinterpret_cast<const char16_t*>(left->name.constData());
+            const auto* r = reinterpret_cast<const char16_t*>(right->name.constData());
+            return std::lexicographical_compare(
+                l, l + left->name.size(), r, r + right->name.size());
+        });
+        for (Entry* entry : order)
+            table.insert(table.cend(), entry->name, QString())->swap(entry->value);
+        m_entries.clear();
+        m_slots.assign(m_slots.size(), Slot());
     }
 
 private:
-    QHash<QString, QString> m_values;
-    QString m_probe;
+    struct Entry {
+        QString name;
+        QString value;
+    };
+    struct Slot {
+        quint32 hash = 0;
+        quint32 entry = 0; // the entry's index plus one; 0 for a free slot
+    };
+
+    // Mixes the id's UTF-16 code units, four at a time, with a seed of this table's own, so that
+    // a file cannot choose ids that all fall into one slot.
+    quint32 hashOf(const QChar* text, std::size_t size) const
+    {
+        const quint64 multiplier = 0xff51afd7ed558ccdULL;
+        quint64 hash = m_seed ^ (size * 0x9e3779b97f4a7c15ULL);
+        std::size_t i = 0;
+        for (; i + 4 <= size; i += 4) {
+            quint64 word;
+            std::memcpy(&word, text + i, sizeof(word));
+            hash = (hash ^ word) * multiplier;
+            hash ^= hash >> 32;
+        }
+        for (; i < size; ++i) {
+            hash = (hash ^ text[i].unicode()) * multiplier;
+            hash ^= hash >> 32;
+        }
+        hash = (hash ^ (hash >> 29)) * 0xc4ceb9fe1a85ec53ULL;
+        return quint32(hash ^ (hash >> 32));
+    }
+
+    void grow()
+    {
+        std::vector<Slot> grown(m_slots.size() * 2);
+        const std::size_t mask = grown.size() - 1;
+        for (const Slot& used : m_slots) {
+            if (used.entry == 0)
+                continue;
+            std::size_t slot = used.hash & mask;
+            while (grown[slot].entry != 0)
+                slot = (slot + 1) & mask;
+            grown[slot] = used;
+        }
+        m_slots.swap(grown);
+        m_mask = mask;
+    }
+
+    static constexpr std::size_t InitialSlots = 64;
+
+    // Entries in the order their ids first came.
+    std::vector<Entry> m_entries;
+    std::vector<Slot> m_slots = std::vector<Slot>(InitialSlots);
+    std::size_t m_mask = InitialSlots - 1;
+    const quint64 m_seed = QRandomGenerator::global()->generate64();
 };
 
 struct StandardConfigParse::ReadTables {
@@ -199,7 +283,10 @@ int StandardConfigParse::readItems(
     QXmlStreamReader& reader, ItemTable& table, QLatin1String endName)
 {
     quint64 iOpenItems = 0;
-    while (!reader.atEnd()) {
+    // The reader is at its end exactly when it has handed out the end of the document or an
+    // error (Invalid); the token says so without a call to atEnd() for each of them. It is not
+    // at its end on entry, right after a section's start tag.
+    for (;;) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::EndElement) {
             const auto name = reader.name();
@@ -226,9 +313,10 @@ int StandardConfigParse::readItems(
             using Text = decltype(pName->value());
             table.store(pName ? pName->value() : Text(), pValue ? pValue->value() : Text());
             ++iOpenItems;
+        } else if (token == QXmlStreamReader::EndDocument || token == QXmlStreamReader::Invalid) {
+            return 0;
         }
     }
-    return 0;
 }
 
 void StandardConfigParse::noteReadError(const QXmlStreamReader& reader)
