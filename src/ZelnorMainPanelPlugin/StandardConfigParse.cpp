@@ -60,8 +60,10 @@ public:
             if (m_slots[slot].hash != hash)
                 continue;
             Entry& entry = m_entries[m_slots[slot].entry - 1];
+            // A missing name has no characters at all, not even a null pointer memcmp may take.
             if (std::size_t(entry.name.size()) != size
-                || std::memcmp(entry.name.constData(), id, size * sizeof(QChar)) != 0)
+                || (size != 0
+                    && std::memcmp(entry.name.constData(), id, size * sizeof(QChar)) != 0))
                 continue;
             if (value.size() > 0) {
                 entry.value.setUnicode(value.data(), value.size());
