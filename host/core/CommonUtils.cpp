@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QUrl>
 
-#include <cerrno>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "RegularFile.h"
 
 namespace {
 
@@ -136,31 +136,19 @@ void SetPluginLibraryPath(const QString& path)
 
 bool OpenRegularFile(QFile& file, QString* errorString)
 {
-    auto fail = [errorString](const QString& reason) {
-        if (errorString)
-            *errorString = reason;
-        return false;
-    };
     if (file.isOpen())
         file.close();
-    const QByteArray name = QFile::encodeName(file.fileName());
-    if (name.isEmpty())
-        return fail(QStringLiteral("no file name"));
-    // Without O_NONBLOCK, opening a FIFO waits for a writer, possibly for ever. Asking the open
-    // descriptor what it is leaves no moment in which the name could be swapped for another.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return fail(qt_error_string(errno));
     struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return fail(QStringLiteral("not a regular file"));
-    }
+    const int fd = RegularFile::open(QFile::encodeName(file.fileName()), &status, errorString);
+    if (fd < 0)
+        return false;
     // A regular file never blocks; its reads may then be ordinary ones.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return fail(file.errorString());
+        if (errorString)
+            *errorString = file.errorString();
+        return false;
     }
     return true;
 }

@@ -8,6 +8,9 @@
 
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
+
+#include "RegularFile.h"
 
 namespace {
 
@@ -72,6 +75,16 @@ struct FileIdentity {
     }
 };
 
+// A descriptor closed on every way out.
+struct OpenFile {
+    int fd;
+    ~OpenFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 struct CachedDescription {
     FileIdentity identity;
     bool settled = false;
@@ -87,25 +100,49 @@ const int MaxCachedFiles = 16;
 QMutex g_cacheMutex;
 QHash<QString, CachedDescription> g_cache;
 
+bool keptSettled(const QString& path)
+{
+    const QMutexLocker locker(&g_cacheMutex);
+    const auto cached = g_cache.constFind(path);
+    return cached != g_cache.constEnd() && cached->settled;
+}
+
 } // namespace
 
-std::shared_ptr<const MenuDescription> MenuDescription::read(QFile& file)
+std::shared_ptr<const MenuDescription> MenuDescription::read(
+    const QString& path, QString* errorString)
 {
-    struct stat status { };
-    if (file.handle() < 0 || fstat(file.handle(), &status) != 0 || !S_ISREG(status.st_mode)
-        || status.st_size > MaxCachedSize) {
-        return std::make_shared<const MenuDescription>(file.readAll());
+    const QByteArray name = QFile::encodeName(path);
+    // A file kept since its times settled needs no opening while its status stays the same: a
+    // change of its permissions moves its status-change time too, so a file that can no longer
+    // be read is never taken for the one kept. Any other file is opened and its content read.
+    if (keptSettled(path)) {
+        struct stat status { };
+        if (::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode)) {
+            const FileIdentity identity(status);
+            const QMutexLocker locker(&g_cacheMutex);
+            const auto cached = g_cache.constFind(path);
+            if (cached != g_cache.constEnd() && cached->identity == identity && cached->settled)
+                return cached->description;
+        }
     }
 
+    struct stat status { };
+    const OpenFile file { RegularFile::open(name, &status, errorString) };
+    if (file.fd < 0)
+        return nullptr;
+    if (status.st_size > MaxCachedSize)
+        return std::make_shared<const MenuDescription>(
+            RegularFile::readAll(file.fd, status.st_size));
+
     const FileIdentity identity(status);
-    const QString path = file.fileName();
     QMutexLocker locker(&g_cacheMutex);
     auto cached = g_cache.find(path);
     if (cached != g_cache.end() && cached->identity == identity && cached->settled)
         return cached->description;
 
     // Read after the status was taken: the content is at least as new as the identity kept.
-    const QByteArray content = file.readAll();
+    const QByteArray content = RegularFile::readAll(file.fd, status.st_size);
     if (cached != g_cache.end() && cached->content == content) {
         cached->identity = identity;
         cached->settled = identity.settled();

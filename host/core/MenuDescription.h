@@ -7,7 +7,6 @@
 #include <memory>
 
 class QByteArray;
-class QFile;
 
 // A menu description file as read: its menus by name (the first of each name counts), or the
 // fault that makes the whole file unusable.
@@ -19,11 +18,12 @@ public:
         QString data;
     };
 
-    // The description in file, which is open for reading. A file read before through the same
-    // path is parsed again only when it changed: its device, inode, size and modification and
-    // status-change times (to the nanosecond) are compared, and while those times are too recent
-    // to tell a later write within the same clock tick apart, the content as well.
-    static std::shared_ptr<const MenuDescription> read(QFile& file);
+    // The description in the file at path, or null when it cannot be opened or is no regular
+    // file, with errorString saying why. A file read before through the same path is parsed
+    // again only when it changed: its device, inode, size and modification and status-change
+    // times (to the nanosecond) are compared, and while those times are too recent to tell a
+    // later write within the same clock tick apart, the content as well.
+    static std::shared_ptr<const MenuDescription> read(const QString& path, QString* errorString);
 
     explicit MenuDescription(const QByteArray& document);
 

@@ -1,7 +1,6 @@
 #include <plugin/Core.h>
 
 #include <QAction>
-#include <QFile>
 #include <QMenu>
 
 #include "MenuDescription.h"
@@ -17,16 +16,15 @@ QBuildMenu::QBuildMenu(const QString& pluginName, const QString& fileName)
 QWidget* QBuildMenu::CreateMenuBar(
     const QString& menuName, QWidget* parent, QList<QActionInfo>* actions)
 {
-    QFile file(m_filePath);
     QString error;
-    if (!CommonUtils::OpenRegularFile(file, &error)) {
+    // Parsed once per change of the file, not once per menu built from it.
+    const std::shared_ptr<const MenuDescription> description
+        = MenuDescription::read(m_filePath, &error);
+    if (!description) {
         qWarning("QBuildMenu: cannot read \"%s\": %s", qUtf8Printable(m_filePath),
             qUtf8Printable(error));
         return nullptr;
     }
-
-    // Parsed once per change of the file, not once per menu built from it.
-    const std::shared_ptr<const MenuDescription> description = MenuDescription::read(file);
     if (!description->fault().isEmpty()) {
         qWarning("QBuildMenu: \"%s\" %s", qUtf8Printable(m_filePath),
             qUtf8Printable(description->fault()));

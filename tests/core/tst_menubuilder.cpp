@@ -332,6 +332,8 @@ void tst_MenuBuilder::changedDescriptionIsReadAgain_data()
                             << QStringList { "no menu", " line 1, col" };
     QTest::newRow("removed") << false << QByteArray("remove:")
                              << QStringList { "no menu", ": No such fi" };
+    QTest::newRow("removed once its times are old")
+        << true << QByteArray("remove:") << QStringList { "no menu", ": No such fi" };
     QTest::newRow("menu renamed") << false
                                   << QByteArray("<menus><menu name=\"overview\"><action id=\"x\"/>"
                                                 "</menu></menus>")
