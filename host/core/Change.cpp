@@ -1,38 +1,73 @@
 #include <plugin/Core.h>
 
+#include <QByteArray>
 #include <QCoreApplication>
-#include <QVarLengthArray>
 
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-using Utf8Buffer = QVarLengthArray<char, 64>;
-
-// text as NUL-terminated UTF-8 in buffer. Keys and plugin names are short ASCII: they are copied
-// in one pass onto the stack, and only other text takes the general conversion. A language
-// change looks up every caption, and heap copies per lookup were a good part of its cost.
-const char* toUtf8(const QString& text, Utf8Buffer& buffer)
+// Copies size UTF-16 units from source to target as bytes, and says whether all were ASCII (when
+// not, target holds nothing useful). Eight units at a time where the processor allows, the last
+// eight overlapping those before.
+bool copiedAsAscii(const ushort* source, int size, char* target)
 {
-    int size = text.size();
-    buffer.resize(size + 1);
-    const ushort* source = text.utf16();
-    char* target = buffer.data();
+#if defined(__SSE2__)
+    if (size >= 8) {
+        const __m128i nonAsciiBits = _mm_set1_epi16(short(0xff80));
+        auto copyEight = [&](int at) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + at));
+            const __m128i nonAscii = _mm_and_si128(units, nonAsciiBits);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(nonAscii, _mm_setzero_si128())) != 0xffff)
+                return false;
+            _mm_storel_epi64(
+                reinterpret_cast<__m128i*>(target + at), _mm_packus_epi16(units, units));
+            return true;
+        };
+        for (int at = 0; at + 8 < size; at += 8) {
+            if (!copyEight(at))
+                return false;
+        }
+        return copyEight(size - 8);
+    }
+#endif
     ushort combined = 0;
     for (int i = 0; i < size; ++i) {
         combined |= source[i];
         target[i] = static_cast<char>(source[i]);
     }
-    if (combined >= 0x80) {
-        const QByteArray utf8 = text.toUtf8();
-        buffer.resize(utf8.size() + 1);
-        std::memcpy(buffer.data(), utf8.constData(), size_t(utf8.size()));
-        target = buffer.data();
-        size = utf8.size();
-    }
-    target[size] = '\0';
-    return target;
+    return combined < 0x80;
 }
+
+// A key or a context as NUL-terminated UTF-8. Keys and plugin names are short ASCII: they are
+// copied onto the stack, and only other text takes the general conversion. A language change
+// looks up every caption, and heap copies per lookup were a good part of its cost.
+class Utf8Text {
+public:
+    explicit Utf8Text(const QString& text)
+    {
+        const int size = text.size();
+        if (size < int(sizeof m_short)
+            && copiedAsAscii(reinterpret_cast<const ushort*>(text.constData()), size, m_short)) {
+            m_short[size] = '\0';
+            m_data = m_short;
+        } else {
+            m_long = text.toUtf8();
+            m_data = m_long.constData();
+        }
+    }
+    Utf8Text(const Utf8Text&) = delete;
+    Utf8Text& operator=(const Utf8Text&) = delete;
+
+    const char* data() const { return m_data; }
+
+private:
+    char m_short[64];
+    QByteArray m_long;
+    const char* m_data;
+};
 
 } // namespace
 
@@ -40,9 +75,9 @@ namespace Change {
 
 QString tr(const QString& key, const QString& context)
 {
-    Utf8Buffer contextUtf8;
-    Utf8Buffer keyUtf8;
-    return QCoreApplication::translate(toUtf8(context, contextUtf8), toUtf8(key, keyUtf8));
+    const Utf8Text contextUtf8(context);
+    const Utf8Text keyUtf8(key);
+    return QCoreApplication::translate(contextUtf8.data(), keyUtf8.data());
 }
 
 } // namespace Change

@@ -54,6 +54,11 @@ void tst_Change::compiledTable_data()
                                     << "IDS_MODULE_NAME_CHARGE" << QString::fromUtf8("Gebühren");
     QTest::newRow("non-ascii key")
         << "ZelnorMainPanelPlugin" << QString::fromUtf8("IDS_GRÜSSE") << "Hallo";
+    // Keys are converted eight characters at a time, then one by one.
+    QTest::newRow("non-ascii in the second eight")
+        << "ZelnorMainPanelPlugin" << QString::fromUtf8("IDS_MODULE_GRÜSSE") << "Servus";
+    QTest::newRow("non-ascii after the last eight")
+        << "ZelnorMainPanelPlugin" << QString::fromUtf8("IDS_MODULE_NAME_GRÜSSE") << "Moin";
     QTest::newRow("missing key") << "ZelnorMainPanelPlugin"
                                  << "IDS_NOT_IN_TABLE"
                                  << "IDS_NOT_IN_TABLE";

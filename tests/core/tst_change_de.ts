@@ -15,6 +15,14 @@
         <source>IDS_GRÜSSE</source>
         <translation>Hallo</translation>
     </message>
+    <message>
+        <source>IDS_MODULE_GRÜSSE</source>
+        <translation>Servus</translation>
+    </message>
+    <message>
+        <source>IDS_MODULE_NAME_GRÜSSE</source>
+        <translation>Moin</translation>
+    </message>
 </context>
 <context>
     <name>SMSUIPlugin</name>
