@@ -161,7 +161,6 @@ bool ZelnorMainPanelPlugin::Init()
     setLanguage();
     if (m_pHelpPopMenu)
         m_pHelpPopMenu->CreatePopMenu(m_pWidgetHelp);
-    nameHelpPopMenu();
     return true;
 }
 
@@ -576,15 +575,21 @@ void ZelnorMainPanelPlugin::setLanguage()
         return;
     }
     m_pHelpPopMenu->SetLanguage();
-    nameHelpPopMenu();
+    // Assistive technology reaches the pop-up only while it is open: a closed one is named when
+    // it opens.
+    QWidget* pPopMenu = m_pHelpPopMenu->popMenu();
+    if (pPopMenu && pPopMenu->isVisible())
+        nameHelpPopMenu(pPopMenu);
 }
 
-void ZelnorMainPanelPlugin::nameHelpPopMenu()
+void ZelnorMainPanelPlugin::nameHelpPopMenu(QWidget* pPopMenu)
 {
-    // Assistive technology names the open pop-up after the button that opens it.
-    QWidget* pPopMenu = m_pHelpPopMenu ? m_pHelpPopMenu->popMenu() : nullptr;
-    if (pPopMenu && m_pHelpButton)
-        pPopMenu->setAccessibleName(m_pHelpButton->labelText());
+    // Named after the button that opens it.
+    if (!m_pHelpButton)
+        return;
+    const QString name = m_pHelpButton->labelText();
+    if (pPopMenu->accessibleName() != name)
+        pPopMenu->setAccessibleName(name);
 }
 
 void ZelnorMainPanelPlugin::onModuleButtonClicked(int iButtonId)
@@ -651,6 +656,7 @@ void ZelnorMainPanelPlugin::onModuleButtonClicked(int iButtonId)
         pPopMenu->move(pScreen ? keptOnScreen(menuPos, menuSize, pScreen->availableGeometry(),
                            m_pWidgetHelp->mapToGlobal(buttonPos).y())
                                : menuPos);
+        nameHelpPopMenu(pPopMenu);
         pPopMenu->setVisible(true);
         return;
     }

@@ -81,7 +81,7 @@ private:
     void initObjectName();
     void initLayout();
     void setLanguage();
-    void nameHelpPopMenu();
+    void nameHelpPopMenu(QWidget* pPopMenu);
     void connectButtonClicked();
     void getConnectStatus();
 

@@ -127,25 +127,44 @@ void tst_AccessibleNames::namesAreTheCaptions()
     compareNamesWithCaptions(QStringLiteral("disconnected in ") + nextLanguage);
 }
 
-// While open, the pop-up is found below the help entry, named after the help button.
+// While open, the pop-up is found below the help entry, named after the help button in the
+// current language, also when the language changes while it is open or while it is closed.
 void tst_AccessibleNames::helpPopUpIsNamedAndReachable()
 {
     useShippedTables(QStringLiteral("de"));
     QVERIFY(m_panel->show());
-    m_panel->click(QStringLiteral("ZelnorMainPanelPlugin_HelpButton"));
+    INotify* notify = m_panel->plugin().notify();
+    QVERIFY(notify);
     auto* menu = m_panel->find<QMenu>(QString());
     QVERIFY(menu);
-    QTRY_VERIFY(menu->isVisible());
+    const QString helpButton = QStringLiteral("ZelnorMainPanelPlugin_HelpButton");
+    auto popUpName = [&]() -> QString {
+        QAccessibleInterface* popUp = findInTree(QAccessible::queryAccessibleInterface(qApp), menu);
+        if (!popUp)
+            return QStringLiteral("<not in the tree>");
+        if (popUp->role() != QAccessible::PopupMenu
+            || popUp->childCount() != menu->actions().size())
+            return QStringLiteral("<not the pop-up>");
+        return popUp->text(QAccessible::Name);
+    };
 
-    QAccessibleInterface* popUp = findInTree(QAccessible::queryAccessibleInterface(qApp), menu);
-    QVERIFY(popUp);
-    QCOMPARE(popUp->role(), QAccessible::PopupMenu);
-    QCOMPARE(popUp->text(QAccessible::Name),
-        m_panel->caption(QStringLiteral("ZelnorMainPanelPlugin_HelpButton")));
-    QCOMPARE(popUp->childCount(), menu->actions().size());
+    m_panel->click(helpButton);
+    QTRY_VERIFY(menu->isVisible());
+    const QString germanName = m_panel->caption(helpButton);
+    QCOMPARE(popUpName(), germanName);
+
+    useShippedTables(QStringLiteral("fr"));
+    notify->Notify(LanguageChanged, 0, 0);
+    QVERIFY(m_panel->caption(helpButton) != germanName);
+    QCOMPARE(popUpName(), m_panel->caption(helpButton));
 
     menu->hide();
     QVERIFY(!findInTree(QAccessible::queryAccessibleInterface(qApp), menu));
+    useShippedTables(QStringLiteral("en"));
+    notify->Notify(LanguageChanged, 0, 0);
+    m_panel->click(helpButton);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(popUpName(), m_panel->caption(helpButton));
 }
 
 QAccessibleInterface* tst_AccessibleNames::findInTree(QAccessibleInterface* node, QObject* object)
