@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -58,35 +59,40 @@ Line& Line::operator<<(TimeStamp)
     const int milliseconds = static_cast<int>(
         duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
     // One cache for every thread, not thread_local: the plugin is unloaded while threads still
-    // list its thread-local block, and the leak checker's scan at exit trips over that entry.
-    static std::mutex clockMutex;
-    static std::time_t lastSeconds = -1;
-    static char clockText[9];
-    char text[13];
-    {
-        const std::lock_guard<std::mutex> lock(clockMutex);
-        if (seconds != lastSeconds) {
-            std::tm local {};
-            localtime_r(&seconds, &local);
-            char* out = twoDigits(clockText, local.tm_hour);
-            *out++ = ':';
-            out = twoDigits(out, local.tm_min);
-            *out++ = ':';
-            out = twoDigits(out, local.tm_sec);
-            *out++ = ':';
-            lastSeconds = seconds;
-        }
-        std::memcpy(text, clockText, sizeof clockText);
+    // list its thread-local block, and the leak checker's scan at exit trips over that entry. The
+    // second and its hours, minutes and seconds share one word, so no lock is needed to read
+    // them together: (seconds << 24) | (hours << 16) | (minutes << 8) | seconds of the minute.
+    static std::atomic<quint64> clock { ~quint64(0) };
+    quint64 cached = clock.load(std::memory_order_relaxed);
+    if (cached >> 24 != quint64(seconds)) {
+        std::tm local {};
+        localtime_r(&seconds, &local);
+        cached = quint64(seconds) << 24 | quint64(local.tm_hour) << 16 | quint64(local.tm_min) << 8
+            | quint64(local.tm_sec);
+        clock.store(cached, std::memory_order_relaxed);
     }
-    text[9] = char('0' + milliseconds / 100);
-    twoDigits(text + 10, milliseconds % 100);
-    text[12] = '\0';
+    char text[13];
+    char* out = twoDigits(text, int(cached >> 16 & 0xff));
+    *out++ = ':';
+    out = twoDigits(out, int(cached >> 8 & 0xff));
+    *out++ = ':';
+    out = twoDigits(out, int(cached & 0xff));
+    *out++ = ':';
+    *out++ = char('0' + milliseconds / 100);
+    out = twoDigits(out, milliseconds % 100);
+    *out = '\0';
     return *this << text;
 }
 
 QString Line::text() const
 {
     return QString::fromLatin1(m_text, m_size);
+}
+
+void Line::widen(QChar* target) const
+{
+    for (int i = 0; i < m_size; ++i)
+        target[i] = QLatin1Char(m_text[i]);
 }
 
 bool enabled(QtMsgType type)
@@ -101,7 +107,21 @@ bool enabled(QtMsgType type)
 
 void write(QtMsgType type, const QMessageLogContext& context, const Line& line)
 {
-    qt_message_output(type, context, line.text());
+    // One string reused for every line while no handler keeps a copy of it: a line costs no
+    // allocation then. A handler that writes a trace itself, or another thread, finds it in use
+    // and gets a string of its own.
+    static std::mutex bufferMutex;
+    static QString buffer;
+    const std::unique_lock<std::mutex> lock(bufferMutex, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        qt_message_output(type, context, line.text());
+        return;
+    }
+    if (!buffer.isDetached())
+        buffer = QString();
+    buffer.resize(line.size());
+    line.widen(buffer.data());
+    qt_message_output(type, context, buffer);
 }
 
 } // namespace Trace

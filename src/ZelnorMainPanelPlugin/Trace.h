@@ -29,6 +29,9 @@ public:
     Line& operator<<(TimeStamp);
 
     QString text() const;
+    int size() const { return m_size; }
+    // Writes the size() characters to target.
+    void widen(QChar* target) const;
 
 private:
     char m_text[240];

@@ -13,6 +13,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include <plugin/Core.h>
 #include <plugin/PluginInterfaces.h>
@@ -59,6 +60,7 @@ private slots:
     void onDestroyTwice();
     void tracesReachTheHandlerAsQDebugWould();
     void noTraceWhileDebugOutputIsOff();
+    void handlerTracingItselfKeepsItsLine();
 
     void servicesRetriedWhileMissingThenKept();
     void showWindowBeforeInit();
@@ -409,6 +411,40 @@ void tst_PluginShell::noTraceWhileDebugOutputIsOff()
 
     QCOMPARE(g_handled.size(), 1);
     QCOMPARE(g_handled.at(0).text, entryTrace("GetVersion"));
+}
+
+namespace {
+
+IUIPlugin* g_nestedUi = nullptr;
+
+// Traces through the plugin while it handles the first line, then records what it was given.
+void traceWhileHandling(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (IUIPlugin* ui = std::exchange(g_nestedUi, nullptr))
+        ui->GetPluginType();
+    recordMessage(type, context, text);
+}
+
+} // namespace
+
+// A handler that itself makes the plugin trace, and one that keeps the lines, both see every line
+// whole.
+void tst_PluginShell::handlerTracingItselfKeepsItsLine()
+{
+    g_handled.clear();
+    g_nestedUi = m_panel->ui();
+    const QtMessageHandler previous = qInstallMessageHandler(traceWhileHandling);
+    m_panel->ui()->GetVersion();
+    m_panel->ui()->GetLastError();
+    m_panel->ui()->IsReady();
+    qInstallMessageHandler(previous);
+
+    QStringList texts;
+    for (const HandledMessage& message : std::as_const(g_handled))
+        texts.append(message.text);
+    QCOMPARE(texts,
+        (QStringList {
+            entryTrace("GetVersion"), entryTrace("GetLastError"), entryTrace("IsReady") }));
 }
 
 void tst_PluginShell::onDestroyTwice()
