@@ -4,8 +4,8 @@
 #include <QRandomGenerator>
 #include <QXmlStreamReader>
 
-#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <plugin/Core.h>
@@ -41,12 +41,14 @@ bool isNamed(const Name& name, QLatin1String expected)
 } // namespace
 
 // A table while the file is read: an open-addressing hash from id to value beside the QMap that
-// callers see, and the map built once at the end, in order. An item costs one hash of the id
-// where the XML reader holds it and, mostly, one probe: a slot keeps the id's hash beside the
-// entry's index, so that a slot of another id is passed over without reading its entry. Only an
-// id seen for the first time is copied. A repeated id overwrites its value in place, in the
-// buffer it already has where that suffices, so a file that repeats a few hundred ids allocates
-// for those alone.
+// callers see, so that an item costs one hash of the id where the XML reader holds it and,
+// mostly, one probe instead of a descent through the map, and the map is built once at the end.
+// A slot holds the id's hash, the id and the value, so that after the slot the id's and the
+// value's characters are read side by side rather than one after the other through an entry:
+// between two items of the same id the tokenizer streams enough of the file to push the table
+// out of the nearest caches. Only an id seen for the first time is copied. A repeated id
+// overwrites its value in place, in the buffer it already has where that suffices, so a file that
+// repeats a few hundred ids allocates for those alone.
 class StandardConfigParse::ItemTable {
 public:
     template <typename Text>
@@ -55,60 +57,48 @@ public:
         const QChar* const id = name.data();
         const std::size_t size = std::size_t(name.size());
         const quint32 hash = hashOf(id, size);
-        std::size_t slot = hash & m_mask;
-        for (; m_slots[slot].entry != 0; slot = (slot + 1) & m_mask) {
-            if (m_slots[slot].hash != hash)
-                continue;
-            Entry& entry = m_entries[m_slots[slot].entry - 1];
+        std::size_t index = hash & m_mask;
+        for (; m_slots[index].used; index = (index + 1) & m_mask) {
+            Slot& slot = m_slots[index];
             // A missing name has no characters at all, not even a null pointer memcmp may take.
-            if (std::size_t(entry.name.size()) != size
-                || (size != 0
-                    && std::memcmp(entry.name.constData(), id, size * sizeof(QChar)) != 0))
+            if (slot.hash != hash || std::size_t(slot.name.size()) != size
+                || (size != 0 && std::memcmp(slot.name.constData(), id, size * sizeof(QChar)) != 0))
                 continue;
             if (value.size() > 0) {
-                entry.value.setUnicode(value.data(), value.size());
+                slot.value.setUnicode(value.data(), value.size());
             } else {
                 // Null and empty stay apart, as toString() tells them.
-                entry.value = value.toString();
+                slot.value = value.toString();
             }
             return;
         }
-        m_entries.push_back(Entry { name.toString(), value.toString() });
-        m_slots[slot] = Slot { hash, quint32(m_entries.size()) };
+        Slot& slot = m_slots[index];
+        slot.name = name.toString();
+        slot.value = value.toString();
+        slot.hash = hash;
+        slot.used = true;
         // At most half the slots in use keeps the probe sequences short.
-        if (m_entries.size() * 2 > m_slots.size())
+        if (++m_used * 2 > m_slots.size())
             grow();
     }
 
-    // Moves the entries into table, leaving this one empty. In the map's order each entry goes
-    // in behind the last, which needs no search through the map.
+    // Moves the entries into table, leaving this one empty.
     void moveTo(QMap<QString, QString>& table)
     {
-        std::vector<Entry*> order;
-        order.reserve(m_entries.size());
-        for (Entry& entry : m_entries)
-            order.push_back(&entry);
-        // QString's order, code unit by code unit, compared in place.
-        std::sort(order.begin(), order.end(), [](const Entry* left, const Entry* right) {
-            const auto* l = reinterpret_cast<const char16_t*>(left->name.constData());
-            const auto* r = reinterpret_cast<const char16_t*>(right->name.constData());
-            return std::lexicographical_compare(
-                l, l + left->name.size(), r, r + right->name.size());
-        });
-        for (Entry* entry : order)
-            table.insert(table.cend(), entry->name, QString())->swap(entry->value);
-        m_entries.clear();
+        for (Slot& slot : m_slots) {
+            if (slot.used)
+                table.insert(slot.name, QString())->swap(slot.value);
+        }
         m_slots.assign(m_slots.size(), Slot());
+        m_used = 0;
     }
 
 private:
-    struct Entry {
+    struct Slot {
         QString name;
         QString value;
-    };
-    struct Slot {
         quint32 hash = 0;
-        quint32 entry = 0; // the entry's index plus one; 0 for a free slot
+        bool used = false;
     };
 
     // Mixes the id's UTF-16 code units, four at a time, with a seed of this table's own, so that
@@ -136,13 +126,13 @@ private:
     {
         std::vector<Slot> grown(m_slots.size() * 2);
         const std::size_t mask = grown.size() - 1;
-        for (const Slot& used : m_slots) {
-            if (used.entry == 0)
+        for (Slot& slot : m_slots) {
+            if (!slot.used)
                 continue;
-            std::size_t slot = used.hash & mask;
-            while (grown[slot].entry != 0)
-                slot = (slot + 1) & mask;
-            grown[slot] = used;
+            std::size_t index = slot.hash & mask;
+            while (grown[index].used)
+                index = (index + 1) & mask;
+            grown[index] = std::move(slot);
         }
         m_slots.swap(grown);
         m_mask = mask;
@@ -150,9 +140,8 @@ private:
 
     static constexpr std::size_t InitialSlots = 64;
 
-    // Entries in the order their ids first came.
-    std::vector<Entry> m_entries;
     std::vector<Slot> m_slots = std::vector<Slot>(InitialSlots);
+    std::size_t m_used = 0;
     std::size_t m_mask = InitialSlots - 1;
     const quint64 m_seed = QRandomGenerator::global()->generate64();
 };
