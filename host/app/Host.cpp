@@ -388,8 +388,9 @@ void Host::createPages()
 
 void Host::show()
 {
-    m_window->show();
+    // Before show(), which may paint at once.
     m_restToCreate = true;
+    m_window->show();
     // Also when no frame comes: a window that starts on another desktop is not painted.
     QTimer::singleShot(1000, this, &Host::createRemainingPages);
 }
