@@ -32,3 +32,11 @@ QString SimPin::pukError(const QString& puk)
         return tr("A PUK has 8 digits.");
     return QString();
 }
+
+bool SimPin::wellFormed(Action action, const QString& error)
+{
+    if (error.isEmpty())
+        return true;
+    emit failed(action, Failure::Other, error);
+    return false;
+}

@@ -34,6 +34,10 @@ public:
     static QString pinError(const QString& pin);
     static QString pukError(const QString& puk);
 
+protected:
+    // Says with failed() what is wrong with a code as typed (error); true when nothing is.
+    bool wellFormed(Action action, const QString& error);
+
 signals:
     // Whether the PIN is asked for, the block or the tries left changed.
     void changed();

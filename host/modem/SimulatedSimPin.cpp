@@ -6,11 +6,8 @@ bool SimulatedSimPin::check(Action action, const QString& pin)
         emit failed(action, Failure::Blocked, tr("The SIM card is blocked. Enter its PUK."));
         return false;
     }
-    const QString error = pinError(pin);
-    if (!error.isEmpty()) {
-        emit failed(action, Failure::Other, error);
+    if (!wellFormed(action, pinError(pin)))
         return false;
-    }
     if (m_pin.isEmpty() || pin == m_pin) {
         m_pinRetries = PinTries;
         return true;
@@ -43,12 +40,7 @@ void SimulatedSimPin::changePin(const QString& currentPin, const QString& newPin
             tr("Switch the PIN check on before changing the PIN."));
         return;
     }
-    const QString error = pinError(newPin);
-    if (!error.isEmpty()) {
-        emit failed(Action::ChangePin, Failure::Other, error);
-        return;
-    }
-    if (!check(Action::ChangePin, currentPin))
+    if (!wellFormed(Action::ChangePin, pinError(newPin)) || !check(Action::ChangePin, currentPin))
         return;
     m_pin = newPin;
     emit changed();
@@ -57,13 +49,9 @@ void SimulatedSimPin::changePin(const QString& currentPin, const QString& newPin
 
 void SimulatedSimPin::unblock(const QString& puk, const QString& newPin)
 {
-    QString error = pukError(puk);
-    if (error.isEmpty())
-        error = pinError(newPin);
-    if (!error.isEmpty()) {
-        emit failed(Action::Unblock, Failure::Other, error);
+    if (!wellFormed(Action::Unblock, pukError(puk))
+        || !wellFormed(Action::Unblock, pinError(newPin)))
         return;
-    }
     m_pin = newPin;
     m_enabled = true;
     m_pinRetries = PinTries;

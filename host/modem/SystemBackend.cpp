@@ -1,5 +1,6 @@
 #include "SystemBackend.h"
 
+#include "BusNames.h"
 #include "DBusCall.h"
 #include "SystemMessaging.h"
 #include "SystemNetworks.h"
@@ -14,26 +15,9 @@
 #include <QDBusVariant>
 #include <QUuid>
 
+using namespace BusNames;
+
 namespace {
-
-const QString NetworkManager = QStringLiteral("org.freedesktop.NetworkManager");
-const QString NetworkManagerPath = QStringLiteral("/org/freedesktop/NetworkManager");
-const QString DeviceInterface = QStringLiteral("org.freedesktop.NetworkManager.Device");
-const QString StatisticsInterface
-    = QStringLiteral("org.freedesktop.NetworkManager.Device.Statistics");
-const QString SettingsPath = QStringLiteral("/org/freedesktop/NetworkManager/Settings");
-const QString SettingsInterface = QStringLiteral("org.freedesktop.NetworkManager.Settings");
-const QString ProfileInterface
-    = QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection");
-
-const QString ModemManager = QStringLiteral("org.freedesktop.ModemManager1");
-const QString ModemManagerPath = QStringLiteral("/org/freedesktop/ModemManager1");
-const QString ModemInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem");
-const QString Modem3gppInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp");
-const QString SimInterface = QStringLiteral("org.freedesktop.ModemManager1.Sim");
-
-const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString ObjectManagerInterface = QStringLiteral("org.freedesktop.DBus.ObjectManager");
 
 // NetworkManager's device type of a mobile broadband modem.
 constexpr uint DeviceTypeModem = 8;

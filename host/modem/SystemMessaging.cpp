@@ -1,5 +1,6 @@
 #include "SystemMessaging.h"
 
+#include "BusNames.h"
 #include "DBusCall.h"
 #include "SystemBackend.h"
 
@@ -7,13 +8,12 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 
+using namespace BusNames;
+
 const char* const SystemMessaging::Interface = "org.freedesktop.ModemManager1.Modem.Messaging";
 const char* const SystemMessaging::SmsInterface = "org.freedesktop.ModemManager1.Sms";
 
 namespace {
-
-const QString Service = QStringLiteral("org.freedesktop.ModemManager1");
-const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 
 // MMSmsState and MMSmsPduType.
 enum SmsState : uint { Receiving = 2, Received = 3, Sent = 5 };
@@ -60,8 +60,8 @@ int SystemMessaging::send(const QString& number, const QString& text)
         { QStringLiteral("text"), text } };
     const quint64 generation = m_generation;
     DBusCall::send(m_bus,
-        DBusCall::method(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("Create"),
-            { properties }),
+        DBusCall::method(ModemManager, m_modemPath, QLatin1String(Interface),
+            QStringLiteral("Create"), { properties }),
         DBusCall::QuickTimeout, this, [this, request, generation](const QDBusMessage& reply) {
             if (generation != m_generation) {
                 emit sendFinished(request, tr("The modem went away before the message was sent."));
@@ -74,7 +74,7 @@ int SystemMessaging::send(const QString& number, const QString& text)
             const QString path = reply.arguments().constFirst().value<QDBusObjectPath>().path();
             DBusCall::send(m_bus,
                 DBusCall::method(
-                    Service, path, QLatin1String(SmsInterface), QStringLiteral("Send")),
+                    ModemManager, path, QLatin1String(SmsInterface), QStringLiteral("Send")),
                 m_sendTimeout, this, [this, request, generation, path](const QDBusMessage& reply) {
                     if (reply.type() != QDBusMessage::ReplyMessage) {
                         // The text stays with the user; the modem keeps no half-sent copy.
@@ -97,8 +97,8 @@ void SystemMessaging::remove(const QString& id)
         return;
     const quint64 generation = m_generation;
     DBusCall::send(m_bus,
-        DBusCall::method(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("Delete"),
-            { QVariant::fromValue(QDBusObjectPath(id)) }),
+        DBusCall::method(ModemManager, m_modemPath, QLatin1String(Interface),
+            QStringLiteral("Delete"), { QVariant::fromValue(QDBusObjectPath(id)) }),
         DBusCall::QuickTimeout, this, [this, id, generation](const QDBusMessage& reply) {
             if (generation != m_generation)
                 return;
@@ -132,10 +132,10 @@ void SystemMessaging::follow(const QString& modemPath)
     if (modemPath == m_modemPath)
         return;
     if (!m_modemPath.isEmpty()) {
-        m_bus.disconnect(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("Added"),
-            this, SLOT(onAdded(QDBusMessage)));
-        m_bus.disconnect(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("Deleted"),
-            this, SLOT(onDeleted(QDBusMessage)));
+        m_bus.disconnect(ModemManager, m_modemPath, QLatin1String(Interface),
+            QStringLiteral("Added"), this, SLOT(onAdded(QDBusMessage)));
+        m_bus.disconnect(ModemManager, m_modemPath, QLatin1String(Interface),
+            QStringLiteral("Deleted"), this, SLOT(onDeleted(QDBusMessage)));
     }
     for (const QString& path : QSet<QString>(m_watched))
         watchSms(path, false);
@@ -150,10 +150,10 @@ void SystemMessaging::follow(const QString& modemPath)
         emit changed();
     if (m_modemPath.isEmpty())
         return;
-    m_bus.connect(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("Added"), this,
-        SLOT(onAdded(QDBusMessage)));
-    m_bus.connect(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("Deleted"), this,
-        SLOT(onDeleted(QDBusMessage)));
+    m_bus.connect(ModemManager, m_modemPath, QLatin1String(Interface), QStringLiteral("Added"),
+        this, SLOT(onAdded(QDBusMessage)));
+    m_bus.connect(ModemManager, m_modemPath, QLatin1String(Interface), QStringLiteral("Deleted"),
+        this, SLOT(onDeleted(QDBusMessage)));
     list();
 }
 
@@ -161,7 +161,8 @@ void SystemMessaging::list()
 {
     const quint64 generation = m_generation;
     DBusCall::send(m_bus,
-        DBusCall::method(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("List")),
+        DBusCall::method(
+            ModemManager, m_modemPath, QLatin1String(Interface), QStringLiteral("List")),
         DBusCall::QuickTimeout, this, [this, generation](const QDBusMessage& reply) {
             if (generation != m_generation)
                 return;
@@ -181,7 +182,7 @@ void SystemMessaging::fetch(const QString& path, bool announce)
 {
     const quint64 generation = m_generation;
     DBusCall::send(m_bus,
-        DBusCall::method(Service, path, PropertiesInterface, QStringLiteral("GetAll"),
+        DBusCall::method(ModemManager, path, PropertiesInterface, QStringLiteral("GetAll"),
             { QLatin1String(SmsInterface) }),
         DBusCall::QuickTimeout, this,
         [this, path, announce, generation](const QDBusMessage& reply) {
@@ -238,20 +239,20 @@ void SystemMessaging::watchSms(const QString& path, bool watch)
         return;
     if (watch) {
         m_watched.insert(path);
-        m_bus.connect(Service, path, PropertiesInterface, QStringLiteral("PropertiesChanged"), this,
-            SLOT(onSmsPropertiesChanged(QDBusMessage)));
+        m_bus.connect(ModemManager, path, PropertiesInterface, QStringLiteral("PropertiesChanged"),
+            this, SLOT(onSmsPropertiesChanged(QDBusMessage)));
     } else {
         m_watched.remove(path);
-        m_bus.disconnect(Service, path, PropertiesInterface, QStringLiteral("PropertiesChanged"),
-            this, SLOT(onSmsPropertiesChanged(QDBusMessage)));
+        m_bus.disconnect(ModemManager, path, PropertiesInterface,
+            QStringLiteral("PropertiesChanged"), this, SLOT(onSmsPropertiesChanged(QDBusMessage)));
     }
 }
 
 void SystemMessaging::deleteQuietly(const QString& path)
 {
     DBusCall::send(m_bus,
-        DBusCall::method(Service, m_modemPath, QLatin1String(Interface), QStringLiteral("Delete"),
-            { QVariant::fromValue(QDBusObjectPath(path)) }),
+        DBusCall::method(ModemManager, m_modemPath, QLatin1String(Interface),
+            QStringLiteral("Delete"), { QVariant::fromValue(QDBusObjectPath(path)) }),
         DBusCall::QuickTimeout, this, [](const QDBusMessage&) {});
 }
 

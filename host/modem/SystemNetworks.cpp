@@ -1,17 +1,15 @@
 #include "SystemNetworks.h"
 
+#include "BusNames.h"
 #include "DBusCall.h"
 #include "SystemBackend.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
 
-namespace {
+using namespace BusNames;
 
-const QString ModemManager = QStringLiteral("org.freedesktop.ModemManager1");
-const QString ModemInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem");
-const QString Modem3gppInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp");
-const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+namespace {
 
 // ModemManager's access technologies, by generation.
 constexpr uint Access2G = 0x2 | 0x4 | 0x8 | 0x10 | 0x400;

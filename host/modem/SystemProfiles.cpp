@@ -1,5 +1,6 @@
 #include "SystemProfiles.h"
 
+#include "BusNames.h"
 #include "DBusCall.h"
 
 #include <QDBusArgument>
@@ -10,13 +11,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
-namespace {
+using namespace BusNames;
 
-const QString NetworkManager = QStringLiteral("org.freedesktop.NetworkManager");
-const QString SettingsPath = QStringLiteral("/org/freedesktop/NetworkManager/Settings");
-const QString SettingsInterface = QStringLiteral("org.freedesktop.NetworkManager.Settings");
-const QString ProfileInterface
-    = QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection");
+namespace {
 
 // NetworkManager's secret flags: none (the system stores it) and agent-owned.
 constexpr uint SecretSystemOwned = 0;

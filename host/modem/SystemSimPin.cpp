@@ -1,18 +1,15 @@
 #include "SystemSimPin.h"
 
+#include "BusNames.h"
 #include "DBusCall.h"
 
 #include <QDBusArgument>
 
 #include <memory>
 
-namespace {
+using namespace BusNames;
 
-const QString ModemManager = QStringLiteral("org.freedesktop.ModemManager1");
-const QString ModemInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem");
-const QString Modem3gppInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp");
-const QString SimInterface = QStringLiteral("org.freedesktop.ModemManager1.Sim");
-const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+namespace {
 
 // ModemManager's locks, and its facility bit of the SIM's PIN check.
 constexpr uint LockSimPin = 2;
@@ -84,35 +81,24 @@ void SystemSimPin::call(
 void SystemSimPin::setPinEnabled(const QString& pin, bool enabled)
 {
     const Action action = enabled ? Action::EnablePin : Action::DisablePin;
-    const QString error = pinError(pin);
-    if (!error.isEmpty()) {
-        emit failed(action, Failure::Other, error);
+    if (!wellFormed(action, pinError(pin)))
         return;
-    }
     send(action, QStringLiteral("EnablePin"), { pin, enabled });
 }
 
 void SystemSimPin::changePin(const QString& currentPin, const QString& newPin)
 {
-    QString error = pinError(currentPin);
-    if (error.isEmpty())
-        error = pinError(newPin);
-    if (!error.isEmpty()) {
-        emit failed(Action::ChangePin, Failure::Other, error);
+    if (!wellFormed(Action::ChangePin, pinError(currentPin))
+        || !wellFormed(Action::ChangePin, pinError(newPin)))
         return;
-    }
     send(Action::ChangePin, QStringLiteral("ChangePin"), { currentPin, newPin });
 }
 
 void SystemSimPin::unblock(const QString& puk, const QString& newPin)
 {
-    QString error = pukError(puk);
-    if (error.isEmpty())
-        error = pinError(newPin);
-    if (!error.isEmpty()) {
-        emit failed(Action::Unblock, Failure::Other, error);
+    if (!wellFormed(Action::Unblock, pukError(puk))
+        || !wellFormed(Action::Unblock, pinError(newPin)))
         return;
-    }
     send(Action::Unblock, QStringLiteral("SendPuk"), { puk, newPin });
 }
 

@@ -1,5 +1,6 @@
 #include "SystemUssd.h"
 
+#include "BusNames.h"
 #include "DBusCall.h"
 #include "SystemBackend.h"
 
@@ -8,13 +9,9 @@
 
 #include <utility>
 
-namespace {
+using namespace BusNames;
 
-const QString ModemManager = QStringLiteral("org.freedesktop.ModemManager1");
-const QString UssdInterface = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp.Ussd");
-const QString ModemManagerPath = QStringLiteral("/org/freedesktop/ModemManager1");
-const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString ObjectManagerInterface = QStringLiteral("org.freedesktop.DBus.ObjectManager");
+namespace {
 
 // ModemManager's session states.
 constexpr uint SessionIdle = 1;
