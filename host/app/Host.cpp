@@ -227,8 +227,8 @@ QString Host::customizedApn()
 
 bool Host::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_restToCreate && watched == m_window.get() && event->type() == QEvent::Paint)
-        QTimer::singleShot(0, this, &Host::createRemainingPages);
+    if (m_restToStart && watched == m_window.get() && event->type() == QEvent::Paint)
+        QTimer::singleShot(0, this, &Host::startTheRest);
     // The style sheet's palette() colours are taken when it is set: set it again, after the
     // change has reached every widget. The same text repolishes them all; clearing it first
     // would leave Qt's cache with widgets that were measured but never shown, and crash later.
@@ -389,10 +389,10 @@ void Host::createPages()
 void Host::show()
 {
     // Before show(), which may paint at once.
-    m_restToCreate = true;
+    m_restToStart = true;
     m_window->show();
     // Also when no frame comes: a window that starts on another desktop is not painted.
-    QTimer::singleShot(1000, this, &Host::createRemainingPages);
+    QTimer::singleShot(1000, this, &Host::startTheRest);
 }
 
 void Host::showUnreadCount(int count)
@@ -402,10 +402,11 @@ void Host::showUnreadCount(int count)
     m_window->keepToolBarWhole();
 }
 
-void Host::createRemainingPages()
+void Host::startTheRest()
 {
-    if (!std::exchange(m_restToCreate, false))
+    if (!std::exchange(m_restToStart, false))
         return;
+    m_modem->startBus();
     openRecords();
     for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
         if (ModulePage* page = m_mainToolbar->page(module))

@@ -101,10 +101,10 @@ private:
     // Each module page is built when it is first shown or asked for.
     void createPages();
     SettingsPage* createSettingsPage(QWidget* parent);
-    // The records and the pages not yet shown, once show() has put the first frame out: the
-    // data used is recorded, the SMS page counts and announces the messages, the update library
-    // looks for the settings page.
-    void createRemainingPages();
+    // What the first frame does without, once show() has put it out: the records and the pages
+    // not yet shown (the data used is recorded, the SMS page counts and announces the messages,
+    // the update library looks for the settings page), and the system bus.
+    void startTheRest();
     void showUnreadCount(int count);
     void openRecords();
     void showAllowanceWarning(const QString& text);
@@ -143,5 +143,5 @@ private:
     QPointer<SmsPage> m_smsPage;
     QPointer<PhonebookPage> m_phonebookPage;
     bool m_settingsErrorShown = false;
-    bool m_restToCreate = false;
+    bool m_restToStart = false;
 };

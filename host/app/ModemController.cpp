@@ -5,6 +5,7 @@
 #include "UnlockDialog.h"
 
 #include <SystemBackend.h>
+#include <SystemBusConnector.h>
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -40,15 +41,49 @@ void ModemController::setChoice(ModemSettings::Choice choice)
         if (m_dialup && m_dialup->setBackend(nullptr))
             m_system.reset();
     } else if (!m_system) {
-        m_system = std::make_unique<SystemBackend>();
-        m_system->setApn(m_apn);
-        SystemBackend* system = m_system.get();
-        connect(system, &SystemBackend::availabilityChanged, this, &ModemController::apply);
-        connect(system, &ModemBackend::problem, this, &ModemController::showProblem);
-        connect(system, &ModemBackend::unlockRequired, this, &ModemController::askForUnlock);
+        m_system
+            = m_busReady ? std::make_unique<SystemBackend>(m_bus) : SystemBackend::awaitingBus();
+        follow(m_system.get());
+        connectBusIfWanted();
     }
     apply();
     emit choiceChanged(choice);
+}
+
+void ModemController::startBus()
+{
+    m_busAllowed = true;
+    connectBusIfWanted();
+}
+
+void ModemController::connectBusIfWanted()
+{
+    if (!m_busAllowed || !m_system || m_busConnector)
+        return;
+    m_busConnector = std::make_unique<SystemBusConnector>();
+    connect(m_busConnector.get(), &SystemBusConnector::finished, this, &ModemController::useBus);
+    m_busConnector->start();
+}
+
+void ModemController::useBus(const QDBusConnection& bus)
+{
+    m_bus = bus;
+    m_busReady = true;
+    if (!m_system)
+        return;
+    // The backend that waited can have done nothing: it had no modem to connect.
+    const std::unique_ptr<SystemBackend> waited
+        = std::exchange(m_system, std::make_unique<SystemBackend>(bus));
+    follow(m_system.get());
+    apply();
+}
+
+void ModemController::follow(SystemBackend* system)
+{
+    system->setApn(m_apn);
+    connect(system, &SystemBackend::availabilityChanged, this, &ModemController::apply);
+    connect(system, &ModemBackend::problem, this, &ModemController::showProblem);
+    connect(system, &ModemBackend::unlockRequired, this, &ModemController::askForUnlock);
 }
 
 void ModemController::setApn(const QString& apn)

@@ -4,6 +4,7 @@
 
 #include <ModemBackend.h>
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QPointer>
 
@@ -14,6 +15,7 @@ class QDialog;
 class QWidget;
 class StatusBarService;
 class SystemBackend;
+class SystemBusConnector;
 
 // Puts the chosen modem under the dial-up service and speaks for it: every problem in the
 // status bar, and a dialog where the user can act (switch mobile broadband on, give an access
@@ -31,8 +33,11 @@ public:
     // Takes effect at once while the link is down, else once it is.
     void setChoice(ModemSettings::Choice choice);
     void setApn(const QString& apn);
+    // Lets the system's modem connect to the system bus, away from the window's thread. Until
+    // then it has no modem.
+    void startBus();
 
-    // Null while the simulation is chosen.
+    // Null while the simulation is chosen; replaced once the system bus is connected.
     SystemBackend* systemBackend() const { return m_system.get(); }
     // The dialog open for the modem, if any.
     QDialog* dialog() const { return m_dialog; }
@@ -42,6 +47,9 @@ signals:
 
 private:
     void apply();
+    void connectBusIfWanted();
+    void useBus(const QDBusConnection& bus);
+    void follow(SystemBackend* system);
     void showProblem(ModemBackend::Problem kind, const QString& text);
     void askForUnlock(ModemBackend::Unlock kind, int retriesLeft, bool afterWrongCode);
     void askForApn();
@@ -54,6 +62,11 @@ private:
     QPointer<QWidget> m_window;
     ModemSettings::Choice m_choice = ModemSettings::Choice::Auto;
     QString m_apn;
+    // Connects once, when the bus may be used and the system's modem is wanted.
+    std::unique_ptr<SystemBusConnector> m_busConnector;
+    bool m_busAllowed = false;
+    bool m_busReady = false;
+    QDBusConnection m_bus { QString() };
     std::unique_ptr<SystemBackend> m_system;
     QPointer<QDialog> m_dialog;
 };

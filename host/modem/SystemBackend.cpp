@@ -143,6 +143,14 @@ SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
 
 SystemBackend::~SystemBackend() = default;
 
+std::unique_ptr<SystemBackend> SystemBackend::awaitingBus()
+{
+    auto backend = std::make_unique<SystemBackend>(QDBusConnection(QString()));
+    // Its one lookup is the connection itself, which the backend on the bus replaces.
+    backend->m_pendingLookups = 1;
+    return backend;
+}
+
 UssdSession* SystemBackend::ussd() const
 {
     return m_ussd.get();

@@ -25,9 +25,11 @@ class SystemBackend : public ModemBackend {
     Q_OBJECT
 
 public:
-    explicit SystemBackend(
-        const QDBusConnection& bus = QDBusConnection::systemBus(), QObject* parent = nullptr);
+    explicit SystemBackend(const QDBusConnection& bus, QObject* parent = nullptr);
     ~SystemBackend() override;
+    // Stands for the system's modem while the connection to the system bus is being made: no
+    // modem yet, and not settled.
+    static std::unique_ptr<SystemBackend> awaitingBus();
 
     State state() const override { return m_state; }
     void connectLink() override;

@@ -105,6 +105,7 @@ MockBus::MockBus()
 
 MockBus::~MockBus()
 {
+    resumeDaemon();
     stop(Service::NetworkManager);
     stop(Service::ModemManager);
     QDBusConnection::disconnectFromBus(BusConnectionName);
@@ -198,6 +199,18 @@ void MockBus::resume(Service service)
 {
     if (process(service).state() == QProcess::Running)
         ::kill(pid_t(process(service).processId()), SIGCONT);
+}
+
+void MockBus::pauseDaemon()
+{
+    if (m_daemon.state() == QProcess::Running)
+        ::kill(pid_t(m_daemon.processId()), SIGSTOP);
+}
+
+void MockBus::resumeDaemon()
+{
+    if (m_daemon.state() == QProcess::Running)
+        ::kill(pid_t(m_daemon.processId()), SIGCONT);
 }
 
 bool MockBus::isRunning(Service service) const

@@ -36,6 +36,10 @@ public:
     void pause(Service service);
     void resume(Service service);
     bool isRunning(Service service) const;
+    // A paused daemon takes new connections but answers nothing on them, not even the welcome
+    // that every client waits for.
+    void pauseDaemon();
+    void resumeDaemon();
 
     // A modem with a SIM card at ModemPath and SimPath, announced by ModemManager. The SIM's
     // PIN is pin (empty: none asked); a wrong one costs a try, the last wrong try asks for

@@ -9,13 +9,16 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -38,6 +41,7 @@ private slots:
     void autoMovesToAModemThatTurnsUp();
     void failuresAskTheUser_data();
     void failuresAskTheUser();
+    void firstFrameComesWhileTheBusHangs();
 
 private:
     void startHost(const QString& modem, const QString& apn = QStringLiteral("internet.example"));
@@ -247,6 +251,33 @@ void tst_ModemEndToEnd::failuresAskTheUser()
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         QTRY_VERIFY(!m_host->modem()->dialog());
     }
+}
+
+// bin/dialharbor with the system's modem while the bus daemon answers nothing, not even a new
+// connection's welcome: the first frame comes all the same.
+void tst_ModemEndToEnd::firstFrameComesWhileTheBusHangs()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString frame = dir.filePath(QStringLiteral("frame.png"));
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    host.setProcessEnvironment(environment);
+    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    host.setStandardOutputFile(QProcess::nullDevice());
+
+    m_bus->pauseDaemon();
+    host.start(QStringLiteral(DIALHARBOR_EXECUTABLE),
+        { QStringLiteral("--screenshot"), frame, QStringLiteral("--modem"),
+            QStringLiteral("system"), QStringLiteral("--lang"), QStringLiteral("en") });
+    QTRY_VERIFY_WITH_TIMEOUT(!QImage(frame).isNull(), 20000);
+    m_bus->resumeDaemon();
+    if (host.state() != QProcess::NotRunning)
+        QVERIFY(host.waitForFinished(30000));
+    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(host.exitCode(), 0);
 }
 
 QTEST_MAIN(tst_ModemEndToEnd)
