@@ -230,10 +230,10 @@ bool Host::eventFilter(QObject* watched, QEvent* event)
     if (m_restToStart && watched == m_window.get() && event->type() == QEvent::Paint)
         QTimer::singleShot(0, this, &Host::startTheRest);
     // The style sheet's palette() colours are taken when it is set: set it again, after the
-    // change has reached every widget. The same text repolishes them all; clearing it first
-    // would leave Qt's cache with widgets that were measured but never shown, and crash later.
+    // change has reached every widget. Setting it repolishes them all; clearing it first would
+    // leave Qt's cache with widgets that were measured but never shown, and crash later.
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
-        QTimer::singleShot(0, this, [] { qApp->setStyleSheet(qApp->styleSheet()); });
+        QTimer::singleShot(0, this, &Host::setStyleSheetForPalette);
     return QObject::eventFilter(watched, event);
 }
 
@@ -244,8 +244,19 @@ void Host::applyStyleSheet()
         qWarning("dialharbor: the style sheet %s is missing", qPrintable(styleSheet.fileName()));
         return;
     }
-    qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    m_styleSheet = QString::fromUtf8(styleSheet.readAll());
+    setStyleSheetForPalette();
     qApp->installEventFilter(this);
+}
+
+void Host::setStyleSheetForPalette()
+{
+    QString text = m_styleSheet;
+    // The mark's wordmark is dark; on a dark palette it would vanish.
+    if (qApp->palette().color(QPalette::Base).lightness() < 128)
+        text.replace(
+            QLatin1String(":/dialharbor/logo.svg"), QLatin1String(":/dialharbor/logo-dark.svg"));
+    qApp->setStyleSheet(text);
 }
 
 void Host::startLanguage()

@@ -95,6 +95,8 @@ protected:
 
 private:
     void applyStyleSheet();
+    // The style sheet, with the operator's mark drawn for the palette's lightness.
+    void setStyleSheetForPalette();
     void startLanguage();
     void createServices();
     void startModem();
@@ -142,6 +144,7 @@ private:
     QPointer<SettingsPage> m_settingsPage;
     QPointer<SmsPage> m_smsPage;
     QPointer<PhonebookPage> m_phonebookPage;
+    QString m_styleSheet;
     bool m_settingsErrorShown = false;
     bool m_restToStart = false;
 };

@@ -405,6 +405,18 @@ void tst_HostWindow::darkPaletteGivesADarkPanel()
     const QColor background = face.pixelColor(face.width() - 6, face.height() / 2);
     QVERIFY2(text.lightness() - background.lightness() > 120,
         qPrintable(QStringLiteral("%1 on %2").arg(text.name(), background.name())));
+
+    // The operator's wordmark, the lower part of the mark, is drawn light on it.
+    auto* logo
+        = window()->findChild<QLabel*>(QStringLiteral("ZelnorMainPanelPlugin_LabelZelnorLogo"));
+    QVERIFY(logo);
+    const QImage mark = logo->grab().toImage();
+    int lightest = 0;
+    for (int y = mark.height() * 3 / 5; y < mark.height(); ++y) {
+        for (int x = 0; x < mark.width(); ++x)
+            lightest = qMax(lightest, mark.pixelColor(x, y).lightness());
+    }
+    QVERIFY2(lightest > 150, qPrintable(QString::number(lightest)));
 }
 
 // A directory where the settings file belongs makes it unwritable, even for root.
