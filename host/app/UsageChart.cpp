@@ -102,6 +102,13 @@ QDate UsageChart::markedDay() const
     return m_marked >= 0 ? m_first.addDays(m_marked) : QDate();
 }
 
+QString UsageChart::dayLabel(const QDate& day)
+{
+    //: The day and the month's short name under the data-used chart's bars, a QDate format
+    //: (d: day, MMM: short month name).
+    return QLocale().toString(day, tr("d MMM"));
+}
+
 void UsageChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -126,10 +133,9 @@ void UsageChart::paintEvent(QPaintEvent*)
     if (m_bytes.isEmpty())
         return;
     // The first, middle and last days under their bars.
-    const QLocale locale;
     const int baseline = area.bottom() + 2 + metrics.ascent();
     for (const int index : { 0, int(m_bytes.size()) / 2, int(m_bytes.size()) - 1 }) {
-        const QString label = locale.toString(m_first.addDays(index), QStringLiteral("d MMM"));
+        const QString label = dayLabel(m_first.addDays(index));
         const double centre = barRect(index, top).center().x();
         const int width = metrics.horizontalAdvance(label);
         const int x = qBound(0, int(centre) - width / 2, qMax(0, this->width() - width));

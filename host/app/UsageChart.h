@@ -24,6 +24,8 @@ public:
     QString textFor(const QDate& day) const;
     // The day under the pointer or chosen with the keys, or an invalid date.
     QDate markedDay() const;
+    // A day under the bars: its number and the month's short name, as the language writes them.
+    static QString dayLabel(const QDate& day);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -1931,6 +1931,11 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>The day and the month&apos;s short name under the data-used chart&apos;s bars, a QDate format (d: day, MMM: short month name).</extracomment>
+        <translation>d. MMM</translation>
+    </message>
 </context>
 <context>
     <name>UsagePanel</name>

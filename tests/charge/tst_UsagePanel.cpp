@@ -1,5 +1,6 @@
 #include "DialupService.h"
 #include "Host.h"
+#include "LanguageManager.h"
 #include "MainToolbarService.h"
 #include "MainWindow.h"
 #include "PluginLibraryDir.h"
@@ -85,6 +86,8 @@ private slots:
     void showsTheRecords();
     void hostKeepsTheRecordsOverARestart();
     void screenshotOfThePage();
+    void chartLabelsAreInTheLanguage_data();
+    void chartLabelsAreInTheLanguage();
 
 private:
     static int countColour(const QImage& image, const QColor& colour);
@@ -299,6 +302,27 @@ void tst_UsagePanel::screenshotOfThePage()
         qPrintable(QStringLiteral("%1 vs %2")
                        .arg(countColour(with, bars))
                        .arg(countColour(without, bars))));
+}
+
+void tst_UsagePanel::chartLabelsAreInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("en") << "en"
+                        << "1 Mar";
+    QTest::newRow("de") << "de"
+                        << "1. März";
+    QTest::newRow("fr") << "fr"
+                        << "1 mars";
+}
+
+void tst_UsagePanel::chartLabelsAreInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, label);
+    LanguageManager languages(QStringLiteral(TRANSLATIONS_DIR));
+    QVERIFY2(languages.setLanguage(language), qPrintable(languages.errorString()));
+    QCOMPARE(UsageChart::dayLabel(QDate(2026, 3, 1)), label);
 }
 
 QTEST_MAIN(tst_UsagePanel)
