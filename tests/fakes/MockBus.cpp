@@ -44,6 +44,13 @@ const char* const DaemonConfig
 </busconfig>
 )";
 
+// Stops or continues one of the bus's processes while it runs.
+void sendSignal(const QProcess& process, int signal)
+{
+    if (process.state() == QProcess::Running)
+        ::kill(pid_t(process.processId()), signal);
+}
+
 bool answered(const QDBusMessage& reply)
 {
     if (reply.type() == QDBusMessage::ReplyMessage)
@@ -191,26 +198,22 @@ void MockBus::stop(Service service)
 
 void MockBus::pause(Service service)
 {
-    if (process(service).state() == QProcess::Running)
-        ::kill(pid_t(process(service).processId()), SIGSTOP);
+    sendSignal(process(service), SIGSTOP);
 }
 
 void MockBus::resume(Service service)
 {
-    if (process(service).state() == QProcess::Running)
-        ::kill(pid_t(process(service).processId()), SIGCONT);
+    sendSignal(process(service), SIGCONT);
 }
 
 void MockBus::pauseDaemon()
 {
-    if (m_daemon.state() == QProcess::Running)
-        ::kill(pid_t(m_daemon.processId()), SIGSTOP);
+    sendSignal(m_daemon, SIGSTOP);
 }
 
 void MockBus::resumeDaemon()
 {
-    if (m_daemon.state() == QProcess::Running)
-        ::kill(pid_t(m_daemon.processId()), SIGCONT);
+    sendSignal(m_daemon, SIGCONT);
 }
 
 bool MockBus::isRunning(Service service) const
