@@ -5,6 +5,9 @@ ConnectionIndicator::ConnectionIndicator(DialupService* dialup, QWidget* parent)
     , m_dialup(dialup)
 {
     setObjectName(QStringLiteral("connectionIndicator"));
+    QFont bold;
+    bold.setBold(true);
+    setFont(bold);
     setContentsMargins(8, 0, 8, 0);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_clock.setInterval(1000);
@@ -38,8 +41,8 @@ QString ConnectionIndicator::duration(qint64 seconds)
 
 void ConnectionIndicator::retranslate()
 {
-    // As wide as its longest text in this language, so that the toolbar does not jump; in the
-    // font the style sheet gives it.
+    // As wide as its longest text in this language, so that the toolbar does not jump; in its
+    // bold font.
     ensurePolished();
     int width = 0;
     for (const DialupService::State state :

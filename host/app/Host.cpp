@@ -15,6 +15,7 @@
 #include "ModulePage.h"
 #include "PanelPage.h"
 #include "PanelPlugin.h"
+#include "PanelStyle.h"
 #include "PhonebookPage.h"
 #include "ProfilesSection.h"
 #include "SettingsPage.h"
@@ -41,12 +42,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
@@ -92,7 +91,7 @@ Host::~Host()
 bool Host::start()
 {
     initResources();
-    applyStyleSheet();
+    usePanelStyle();
     // Init already asks for the panel's captions.
     startLanguage();
     if (!m_options.pluginPath.isEmpty())
@@ -130,7 +129,7 @@ void Host::reportError() const
 bool Host::saveScreenshot(const QString& fileName)
 {
     m_window->show();
-    // Layouts, the style sheet and the panel's fitting all arrive as posted events.
+    // Layouts, polishing and the panel's fitting all arrive as posted events.
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
@@ -229,34 +228,18 @@ bool Host::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_restToStart && watched == m_window.get() && event->type() == QEvent::Paint)
         QTimer::singleShot(0, this, &Host::startTheRest);
-    // The style sheet's palette() colours are taken when it is set: set it again, after the
-    // change has reached every widget. Setting it repolishes them all; clearing it first would
-    // leave Qt's cache with widgets that were measured but never shown, and crash later.
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
-        QTimer::singleShot(0, this, &Host::setStyleSheetForPalette);
     return QObject::eventFilter(watched, event);
 }
 
-void Host::applyStyleSheet()
+void Host::usePanelStyle()
 {
-    QFile styleSheet(QStringLiteral(":/dialharbor/panel.qss"));
-    if (!styleSheet.open(QIODevice::ReadOnly)) {
-        qWarning("dialharbor: the style sheet %s is missing", qPrintable(styleSheet.fileName()));
+    // One style for the process: a later host in it takes the one there is.
+    m_style = qobject_cast<PanelStyle*>(QApplication::style());
+    if (m_style)
         return;
-    }
-    m_styleSheet = QString::fromUtf8(styleSheet.readAll());
-    setStyleSheetForPalette();
-    qApp->installEventFilter(this);
-}
-
-void Host::setStyleSheetForPalette()
-{
-    QString text = m_styleSheet;
-    // The mark's wordmark is dark; on a dark palette it would vanish.
-    if (qApp->palette().color(QPalette::Base).lightness() < 128)
-        text.replace(
-            QLatin1String(":/dialharbor/logo.svg"), QLatin1String(":/dialharbor/logo-dark.svg"));
-    qApp->setStyleSheet(text);
+    auto* style = new PanelStyle(QApplication::style());
+    QApplication::setStyle(style); // the application owns it
+    m_style = style;
 }
 
 void Host::startLanguage()
@@ -401,6 +384,7 @@ void Host::show()
 {
     // Before show(), which may paint at once.
     m_restToStart = true;
+    m_window->installEventFilter(this);
     m_window->show();
     // Also when no frame comes: a window that starts on another desktop is not painted.
     QTimer::singleShot(1000, this, &Host::startTheRest);
@@ -417,6 +401,7 @@ void Host::startTheRest()
 {
     if (!std::exchange(m_restToStart, false))
         return;
+    m_window->removeEventFilter(this);
     m_modem->startBus();
     openRecords();
     for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
@@ -555,18 +540,17 @@ void Host::applyCustomizedLogo()
     logo->setToolTip(name);
     logo->setAccessibleName(name);
 
-    // Only a picture beside the file, named without any path, and a path that cannot end the
-    // style sheet's url early.
+    // Only a picture beside the file, named without any path.
+    if (!m_style)
+        return;
+    m_style->setOperatorLogo(QString());
     const QString picture = customization.getResultValue(QStringLiteral("ID_LOGO"));
     if (picture.isEmpty() || QFileInfo(picture).fileName() != picture
         || picture.startsWith(QLatin1Char('.')))
         return;
-    const QString file
-        = CommonUtils::GetPluginLibraryPath() + relativePath + QLatin1Char('/') + picture;
-    static const QRegularExpression unsafe(QStringLiteral("[\"\\\\()\\n\\r]"));
-    if (file.contains(unsafe) || QImageReader(file).format().isEmpty())
-        return;
-    logo->setStyleSheet(QStringLiteral("image: url(\"%1\");").arg(file));
+    m_style->setOperatorLogo(
+        CommonUtils::GetPluginLibraryPath() + relativePath + QLatin1Char('/') + picture);
+    logo->update();
 }
 
 // The page never gets smaller than the panel in its widest language, so that no caption is cut.
@@ -577,8 +561,8 @@ void Host::keepPanelWhole()
     m_panel = panel;
     if (!panel)
         return;
-    // Sizes come from the style sheet, which applies at polish. The window is not shown yet, so
-    // the layouts keep what they knew until told.
+    // Sizes come from the panel's style, which applies at polish. The window is not shown yet,
+    // so the layouts keep what they knew until told.
     panel->ensurePolished();
     for (QWidget* widget : panel->findChildren<QWidget*>())
         widget->updateGeometry();

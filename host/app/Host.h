@@ -23,6 +23,7 @@ class MainWindow;
 class MessageReads;
 class ModemController;
 class PanelPlugin;
+class PanelStyle;
 class PhonebookPage;
 class SettingsPage;
 class SmsPage;
@@ -94,9 +95,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void applyStyleSheet();
-    // The style sheet, with the operator's mark drawn for the palette's lightness.
-    void setStyleSheetForPalette();
+    void usePanelStyle();
     void startLanguage();
     void createServices();
     void startModem();
@@ -144,7 +143,7 @@ private:
     QPointer<SettingsPage> m_settingsPage;
     QPointer<SmsPage> m_smsPage;
     QPointer<PhonebookPage> m_phonebookPage;
-    QString m_styleSheet;
+    QPointer<PanelStyle> m_style;
     bool m_settingsErrorShown = false;
     bool m_restToStart = false;
 };

@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
@@ -68,6 +69,8 @@ private slots:
     void noBrowserShowsTheAddress();
     void operatorsLogo_data();
     void operatorsLogo();
+    void moduleButtonsShowTheirState_data();
+    void moduleButtonsShowTheirState();
     void windowKeepsEveryCaptionWhole();
     void darkPaletteGivesADarkPanel_data();
     void darkPaletteGivesADarkPanel();
@@ -215,6 +218,15 @@ void tst_HostWindow::modulesFromTheKeyboard()
     }
     press(window()->homeAction()->shortcut());
     QCOMPARE(stack->currentWidget(), window()->panelPage());
+
+    // The focus shows on the entry it is on.
+    window()->show();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    press(QKeySequence(Qt::Key_Tab));
+    auto* entry = qobject_cast<QToolButton*>(QApplication::focusWidget());
+    QVERIFY(entry && entry->parentWidget() == window()->mainToolBar());
+    const QImage image = entry->grab().toImage();
+    QCOMPARE(image.pixel(1, image.height() / 2), entry->palette().color(QPalette::Highlight).rgb());
 }
 
 // The Help menu's entries are the pop-up's, in its order and words, in any language.
@@ -305,11 +317,63 @@ void tst_HostWindow::operatorsLogo()
     QVERIFY(logo);
     QCOMPARE(logo->toolTip(), name);
     QCOMPARE(logo->accessibleName(), name);
-    QCOMPARE(logo->styleSheet().contains(QStringLiteral("/ZelnorMainPanelPlugin/operator.png")),
-        ownPicture);
     // The picture shows: red where the operator's is, none of it where ours is.
     const QImage shown = logo->grab().toImage();
     QCOMPARE(shown.pixelColor(shown.rect().center()) == QColor(Qt::red), ownPicture);
+}
+
+void tst_HostWindow::moduleButtonsShowTheirState_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("face");
+    QTest::addColumn<int>("border");
+    QTest::newRow("at rest") << "rest" << int(QPalette::Button) << int(QPalette::Mid);
+    QTest::newRow("under the pointer")
+        << "hovered" << int(QPalette::Light) << int(QPalette::Highlight);
+    QTest::newRow("pressed") << "pressed" << int(QPalette::Midlight) << int(QPalette::Dark);
+}
+
+// Each module button is drawn in the palette's colours for its state, with its picture in the
+// strip at its leading edge.
+void tst_HostWindow::moduleButtonsShowTheirState()
+{
+    QFETCH(QString, state);
+    QFETCH(int, face);
+    QFETCH(int, border);
+    startHost(QStringLiteral("en"));
+    window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    auto* button
+        = window()->findChild<QPushButton*>(QStringLiteral("ZelnorMainPanelPlugin_SMSButton"));
+    QVERIFY(button);
+    const QPalette colours = button->palette();
+    const auto differing = [](const QImage& image, const QRect& area, const QColor& colour) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixel(x, y) != colour.rgb();
+        }
+        return count;
+    };
+
+    if (state == QLatin1String("hovered")) {
+        QTest::mouseMove(button, button->rect().center());
+        QTRY_VERIFY(button->underMouse());
+    } else if (state == QLatin1String("pressed")) {
+        QTest::mousePress(button, Qt::LeftButton);
+        QVERIFY(button->isDown());
+    }
+
+    const QImage image = button->grab().toImage();
+    const int middle = image.height() / 2;
+    const QColor faceColour = colours.color(QPalette::ColorRole(face));
+    QCOMPARE(image.pixel(image.width() - 6, middle), faceColour.rgb());
+    QCOMPARE(image.pixel(image.width() / 2, 0), colours.color(QPalette::ColorRole(border)).rgb());
+    // The picture: ink in the strip, and nothing but the face beyond it up to the caption.
+    QVERIFY(differing(image, QRect(4, 8, 28, image.height() - 16), faceColour) > 40);
+    QCOMPARE(differing(image, QRect(36, 8, 10, image.height() - 16), faceColour), 0);
+    if (state == QLatin1String("pressed"))
+        QTest::mouseRelease(button, Qt::LeftButton);
 }
 
 // Shrunk as far as it goes, in every language and in both states, no caption is cut and the
