@@ -5,27 +5,37 @@
 #include <QStyle>
 #include <QSvgRenderer>
 
+#include <utility>
+
 PanelPicture::PanelPicture() = default;
 
 PanelPicture::PanelPicture(const QString& fileName)
+    : m_fileName(fileName)
 {
-    if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        m_drawing = std::make_unique<QSvgRenderer>(fileName);
-        if (!m_drawing->isValid())
-            m_drawing.reset();
-        return;
-    }
-    QImageReader reader(fileName);
-    reader.setAutoTransform(true);
-    m_image = reader.read();
 }
 
 PanelPicture::PanelPicture(PanelPicture&&) noexcept = default;
 PanelPicture& PanelPicture::operator=(PanelPicture&&) noexcept = default;
 PanelPicture::~PanelPicture() = default;
 
+void PanelPicture::load() const
+{
+    if (std::exchange(m_loaded, true) || m_fileName.isEmpty())
+        return;
+    if (m_fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        m_drawing = std::make_unique<QSvgRenderer>(m_fileName);
+        if (!m_drawing->isValid())
+            m_drawing.reset();
+        return;
+    }
+    QImageReader reader(m_fileName);
+    reader.setAutoTransform(true);
+    m_image = reader.read();
+}
+
 bool PanelPicture::isNull() const
 {
+    load();
     return !m_drawing && m_image.isNull();
 }
 
@@ -51,17 +61,14 @@ void PanelPicture::paint(QPainter& painter, const QRect& rect, Qt::Alignment ali
     const QSize pixels = size * ratio;
     if (m_rendered.size() != pixels) {
         if (m_drawing) {
-            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter drawing(&image);
+            m_rendered = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            m_rendered.fill(Qt::transparent);
+            QPainter drawing(&m_rendered);
             m_drawing->render(&drawing);
-            drawing.end();
-            m_rendered = QPixmap::fromImage(std::move(image));
         } else {
-            m_rendered = QPixmap::fromImage(
-                m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_rendered = m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         m_rendered.setDevicePixelRatio(ratio);
     }
-    painter.drawPixmap(QStyle::alignedRect(direction, alignment, size, rect), m_rendered);
+    painter.drawImage(QStyle::alignedRect(direction, alignment, size, rect), m_rendered);
 }

@@ -78,7 +78,7 @@ PanelStyle::~PanelStyle() = default;
 
 void PanelStyle::setOperatorLogo(const QString& fileName)
 {
-    m_operatorLogo = fileName.isEmpty() ? PanelPicture() : PanelPicture(fileName);
+    m_operatorLogo = PanelPicture(fileName);
 }
 
 void PanelStyle::polish(QWidget* widget)

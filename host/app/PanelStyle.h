@@ -24,7 +24,6 @@ public:
 
     // The operator's picture in place of our mark; an empty name gives ours back.
     void setOperatorLogo(const QString& fileName);
-    bool hasOperatorLogo() const { return !m_operatorLogo.isNull(); }
 
     using QProxyStyle::polish;
     using QProxyStyle::unpolish;
