@@ -160,20 +160,23 @@ void minimalWindow(benchmark::State& state)
     }
 }
 
+// Few starts per repetition and many repetitions: in random order, the repetitions of the host
+// and of the floor alternate closely, so that a slow spell of the machine meets both sides
+// alike instead of one side's whole share. Under bench/count-instructions, where each start
+// runs under callgrind and takes seconds, ten starts in one repetition.
+void asStartup(benchmark::internal::Benchmark* startup)
+{
+    const bool counted = std::getenv("DIALHARBOR_BENCH_WRAPPER") != nullptr;
+    startup->Repetitions(counted ? 1 : 25)
+        ->Iterations(counted ? 10 : 3)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK(hostScreenshot)
-    ->Name("startup/dialharbor-screenshot")
-    ->Iterations(10)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(hostScreenshot)->Name("startup/dialharbor-screenshot")->Apply(asStartup);
 BENCHMARK(hostScreenshotWithSilentSystemBus)
     ->Name("startup/dialharbor-screenshot-silent-system-bus")
-    ->Iterations(10)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(minimalWindow)
-    ->Name("startup/minimal-window")
-    ->Iterations(10)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(asStartup);
+BENCHMARK(minimalWindow)->Name("startup/minimal-window")->Apply(asStartup);
