@@ -14,6 +14,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,30 +122,61 @@ void hostScreenshot(benchmark::State& state)
     startHost(state, {}, {});
 }
 
-// The system's modem through NetworkManager and ModemManager, both of which take every call and
-// never answer it: the first frame must not wait for them.
+// The private system bus with NetworkManager and ModemManager, both of which take every call and
+// never answer it. One for the whole run: started and stopped for each repetition, its processes
+// would load the machine under the benchmarks that come next.
+class SilentSystemBus {
+public:
+    SilentSystemBus()
+    {
+        // MockBus points this process's system bus at its daemon; only the host is to use it.
+        const QByteArray previous = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        const bool hadPrevious = qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS");
+        m_bus = std::make_unique<MockBus>();
+        m_address = qgetenv("DBUS_SYSTEM_BUS_ADDRESS").toStdString();
+        if (hadPrevious)
+            qputenv("DBUS_SYSTEM_BUS_ADDRESS", previous);
+        else
+            qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        m_running = m_bus->error().isEmpty() && m_bus->start(MockBus::Service::NetworkManager)
+            && m_bus->start(MockBus::Service::ModemManager);
+        if (!m_running)
+            return;
+        m_bus->pause(MockBus::Service::NetworkManager);
+        m_bus->pause(MockBus::Service::ModemManager);
+    }
+    ~SilentSystemBus()
+    {
+        // Stopped processes would not end when the bus stops them.
+        if (!m_running)
+            return;
+        m_bus->resume(MockBus::Service::NetworkManager);
+        m_bus->resume(MockBus::Service::ModemManager);
+    }
+
+    bool isRunning() const { return m_running; }
+    const std::string& address() const { return m_address; }
+
+private:
+    std::unique_ptr<MockBus> m_bus;
+    std::string m_address;
+    bool m_running = false;
+};
+
+// The first frame must not wait for the services.
 void hostScreenshotWithSilentSystemBus(benchmark::State& state)
 {
-    // MockBus points this process's system bus at its daemon; only the host is to use it.
-    const QByteArray previous = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
-    const bool hadPrevious = qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS");
-    MockBus bus;
-    const std::string address = qgetenv("DBUS_SYSTEM_BUS_ADDRESS").toStdString();
-    if (hadPrevious)
-        qputenv("DBUS_SYSTEM_BUS_ADDRESS", previous);
-    else
-        qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
-    if (!bus.error().isEmpty() || !bus.start(MockBus::Service::NetworkManager)
-        || !bus.start(MockBus::Service::ModemManager)) {
+    static std::unique_ptr<SilentSystemBus> bus;
+    if (!bus) {
+        bus = std::make_unique<SilentSystemBus>();
+        // Ended while the application, which its processes need, is still there.
+        qAddPostRoutine([] { bus.reset(); });
+    }
+    if (!bus->isRunning()) {
         state.SkipWithError("the private system bus with its two services did not come up");
         return;
     }
-    bus.pause(MockBus::Service::NetworkManager);
-    bus.pause(MockBus::Service::ModemManager);
-    startHost(state, { "--modem", "system" }, { "DBUS_SYSTEM_BUS_ADDRESS=" + address });
-    // Stopped processes would not end when the bus stops them.
-    bus.resume(MockBus::Service::NetworkManager);
-    bus.resume(MockBus::Service::ModemManager);
+    startHost(state, { "--modem", "system" }, { "DBUS_SYSTEM_BUS_ADDRESS=" + bus->address() });
 }
 
 void minimalWindow(benchmark::State& state)
