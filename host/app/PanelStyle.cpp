@@ -1,9 +1,7 @@
 #include "PanelStyle.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QStyleOption>
 #include <QToolBar>
 

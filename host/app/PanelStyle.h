@@ -13,7 +13,7 @@ class QStyleOptionButton;
 // toolbar's entries, which the usual styles do not show. The plugin's widgets are known by their
 // object names. Sizes are in the font's height or in device-independent pixels and colours are
 // the palette's roles, so that the panel keeps its proportions at any scale and turns dark with a
-// dark palette. Each picture is read once.
+// dark palette. Each picture is read when first drawn.
 class PanelStyle : public QProxyStyle {
     Q_OBJECT
 
