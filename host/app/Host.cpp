@@ -539,16 +539,15 @@ void Host::applyCustomizedLogo()
     logo->setToolTip(name);
     logo->setAccessibleName(name);
 
-    // Only a picture beside the file, named without any path.
+    // Only a picture beside the file, named without any path; else ours.
     if (!m_style)
         return;
-    m_style->setOperatorLogo(QString());
     const QString picture = customization.getResultValue(QStringLiteral("ID_LOGO"));
-    if (picture.isEmpty() || QFileInfo(picture).fileName() != picture
-        || picture.startsWith(QLatin1Char('.')))
-        return;
-    m_style->setOperatorLogo(
-        CommonUtils::GetPluginLibraryPath() + relativePath + QLatin1Char('/') + picture);
+    const bool beside = !picture.isEmpty() && QFileInfo(picture).fileName() == picture
+        && !picture.startsWith(QLatin1Char('.'));
+    m_style->setOperatorLogo(beside
+            ? CommonUtils::GetPluginLibraryPath() + relativePath + QLatin1Char('/') + picture
+            : QString());
     logo->update();
 }
 

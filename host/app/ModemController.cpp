@@ -41,8 +41,7 @@ void ModemController::setChoice(ModemSettings::Choice choice)
         if (m_dialup && m_dialup->setBackend(nullptr))
             m_system.reset();
     } else if (!m_system) {
-        m_system
-            = m_busReady ? std::make_unique<SystemBackend>(m_bus) : SystemBackend::awaitingBus();
+        m_system = m_bus ? std::make_unique<SystemBackend>(*m_bus) : SystemBackend::awaitingBus();
         follow(m_system.get());
         connectBusIfWanted();
     }
@@ -68,7 +67,6 @@ void ModemController::connectBusIfWanted()
 void ModemController::useBus(const QDBusConnection& bus)
 {
     m_bus = bus;
-    m_busReady = true;
     if (!m_system)
         return;
     // The backend that waited can have done nothing: it had no modem to connect.

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class DialupService;
 class QDialog;
@@ -65,8 +66,8 @@ private:
     // Connects once, when the bus may be used and the system's modem is wanted.
     std::unique_ptr<SystemBusConnector> m_busConnector;
     bool m_busAllowed = false;
-    bool m_busReady = false;
-    QDBusConnection m_bus { QString() };
+    // Once connected; not connected at all when there is no system bus.
+    std::optional<QDBusConnection> m_bus;
     std::unique_ptr<SystemBackend> m_system;
     QPointer<QDialog> m_dialog;
 };

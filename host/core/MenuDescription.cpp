@@ -6,6 +6,8 @@
 #include <QMutexLocker>
 #include <QXmlStreamReader>
 
+#include <optional>
+
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -100,11 +102,19 @@ const int MaxCachedFiles = 16;
 QMutex g_cacheMutex;
 QHash<QString, CachedDescription> g_cache;
 
-bool keptSettled(const QString& path)
+// A description kept since its file's times settled, and the state of the file it was kept for.
+struct SettledDescription {
+    FileIdentity identity;
+    std::shared_ptr<const MenuDescription> description;
+};
+
+std::optional<SettledDescription> keptSettled(const QString& path)
 {
     const QMutexLocker locker(&g_cacheMutex);
     const auto cached = g_cache.constFind(path);
-    return cached != g_cache.constEnd() && cached->settled;
+    if (cached == g_cache.constEnd() || !cached->settled)
+        return std::nullopt;
+    return SettledDescription { cached->identity, cached->description };
 }
 
 } // namespace
@@ -116,15 +126,11 @@ std::shared_ptr<const MenuDescription> MenuDescription::read(
     // A file kept since its times settled needs no opening while its status stays the same: a
     // change of its permissions moves its status-change time too, so a file that can no longer
     // be read is never taken for the one kept. Any other file is opened and its content read.
-    if (keptSettled(path)) {
+    if (const std::optional<SettledDescription> kept = keptSettled(path)) {
         struct stat status { };
-        if (::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode)) {
-            const FileIdentity identity(status);
-            const QMutexLocker locker(&g_cacheMutex);
-            const auto cached = g_cache.constFind(path);
-            if (cached != g_cache.constEnd() && cached->identity == identity && cached->settled)
-                return cached->description;
-        }
+        if (::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode)
+            && FileIdentity(status) == kept->identity)
+            return kept->description;
     }
 
     struct stat status { };
