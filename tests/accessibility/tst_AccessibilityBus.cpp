@@ -80,7 +80,11 @@ void tst_AccessibilityBus::initTestCase()
     m_environment.insert(
         QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(bus->readLine()).trimmed());
 
-    QVERIFY(startProcess(QStringLiteral(OPENBOX_COMMAND), {}));
+    // A window mapped while the window manager is still starting may never be managed.
+    const QString managing = m_dir.filePath(QStringLiteral("managing"));
+    QVERIFY(startProcess(QStringLiteral(OPENBOX_COMMAND),
+        { QStringLiteral("--startup"), QStringLiteral("touch ") + managing }));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(managing), 20000);
     QVERIFY(startProcess(
         QStringLiteral(AT_SPI_BUS_LAUNCHER_COMMAND), { QStringLiteral("--launch-immediately") }));
     m_host = startProcess(QStringLiteral(DIALHARBOR_EXECUTABLE),
