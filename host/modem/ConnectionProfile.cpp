@@ -16,7 +16,7 @@ bool isApnCharacter(QChar c)
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
         || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
         || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
-        || c == QLatin1Char('.') || c == QLatin1Char('_') || c == QLatin1Char('@');
+        || c == QLatin1Char('.') || c == QLatin1Char('_');
 }
 
 } // namespace
@@ -46,7 +46,7 @@ QString ConnectionProfile::apnError(const QString& apn)
             return c.isSpace()
                 ? tr("The access point name must not contain spaces.")
                 : tr("The access point name may contain only letters A to Z, digits and the "
-                     "characters . - _ @, not “%1”.")
+                     "characters . - _, not “%1”.")
                       .arg(c);
         }
     }

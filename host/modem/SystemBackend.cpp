@@ -334,6 +334,9 @@ QString SystemBackend::deviceReasonText(uint reason)
     case 5:
     case 6:
         return tr("The network gave no IP address.");
+    case 7:
+        return tr("The connection's password is missing: enter it in the profile on the "
+                  "settings page.");
     case 12:
     case 13:
     case 14:
@@ -840,7 +843,8 @@ void SystemBackend::reportCallError(const QDBusMessage& reply)
 {
     if (DBusCall::isError(reply, QStringLiteral("PermissionDenied"))
         || DBusCall::isError(reply, QStringLiteral("AccessDenied"))
-        || DBusCall::isError(reply, QStringLiteral("NotAuthorized"))) {
+        || DBusCall::isError(reply, QStringLiteral("NotAuthorized"))
+        || DBusCall::isError(reply, QStringLiteral("Unauthorized"))) {
         emit problem(Problem::PermissionDenied,
             tr("The system's policy does not allow you to change network connections."));
     } else if (DBusCall::isError(reply, QStringLiteral("NoReply"))

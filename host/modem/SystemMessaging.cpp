@@ -122,6 +122,9 @@ QString SystemMessaging::errorText(const QDBusMessage& reply)
         return tr("The modem did not answer in time.");
     if (DBusCall::isError(reply, QStringLiteral("ServiceUnknown")))
         return tr("The modem service is not running.");
+    if (DBusCall::isError(reply, QStringLiteral("Unauthorized"))
+        || DBusCall::isError(reply, QStringLiteral("AccessDenied")))
+        return tr("The system's policy does not allow you to use the modem's messages.");
     const QString detail
         = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
     return tr("The modem refused: %1").arg(detail);

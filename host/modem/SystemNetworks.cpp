@@ -14,7 +14,8 @@ namespace {
 // ModemManager's access technologies, by generation.
 constexpr uint Access2G = 0x2 | 0x4 | 0x8 | 0x10 | 0x400;
 constexpr uint Access3G = 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x800 | 0x1000 | 0x2000;
-constexpr uint Access4G = 0x4000;
+// LTE, LTE Cat-M and NB-IoT.
+constexpr uint Access4G = 0x4000 | 0x10000 | 0x20000;
 constexpr uint Access5G = 0x8000;
 
 NetworkSelection::Availability availabilityFrom(uint status)

@@ -15,9 +15,12 @@ using namespace BusNames;
 
 namespace {
 
-// NetworkManager's secret flags: none (the system stores it) and agent-owned.
+// NetworkManager's secret flags: none (the system stores it), agent-owned, not saved (asked for
+// every time) and not required.
 constexpr uint SecretSystemOwned = 0;
 constexpr uint SecretAgentOwned = 1;
+constexpr uint SecretNotSaved = 2;
+constexpr uint SecretNotRequired = 4;
 
 QMap<QString, QVariantMap> settingsFrom(const QDBusMessage& reply)
 {
@@ -140,10 +143,15 @@ void SystemProfiles::apply(
         return;
     }
     gsm.insert(QStringLiteral("username"), profile.user);
-    gsm.insert(QStringLiteral("password-flags"),
-        QVariant::fromValue(profile.passwordStorage == ConnectionProfile::PasswordStorage::System
-                ? SecretSystemOwned
-                : SecretAgentOwned));
+    // The page offers only who keeps the password. The other flags, set elsewhere ("ask every
+    // time", "not needed"), stay, unless a password typed here is to be kept.
+    uint flags = gsm.value(QStringLiteral("password-flags")).toUInt() & ~SecretAgentOwned;
+    if (password)
+        flags &= ~(SecretNotSaved | SecretNotRequired);
+    flags |= profile.passwordStorage == ConnectionProfile::PasswordStorage::System
+        ? SecretSystemOwned
+        : SecretAgentOwned;
+    gsm.insert(QStringLiteral("password-flags"), QVariant::fromValue(flags));
     // Without a new one NetworkManager keeps the secret it holds.
     if (password)
         gsm.insert(QStringLiteral("password"), *password);

@@ -97,10 +97,6 @@
         <translation>Der Zugangspunkt darf keine Leerzeichen enthalten.</translation>
     </message>
     <message>
-        <source>The access point name may contain only letters A to Z, digits and the characters . - _ @, not “%1”.</source>
-        <translation>Der Zugangspunkt darf nur die Buchstaben A bis Z, Ziffern und die Zeichen . - _ @ enthalten, nicht „%1“.</translation>
-    </message>
-    <message>
         <source>The parts of the access point name between the dots must not be empty.</source>
         <translation>Die Teile des Zugangspunkts zwischen den Punkten dürfen nicht leer sein.</translation>
     </message>
@@ -119,6 +115,10 @@
     <message>
         <source>The password contains a control character.</source>
         <translation>Das Passwort enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The access point name may contain only letters A to Z, digits and the characters . - _, not “%1”.</source>
+        <translation>Der Zugangspunkt darf nur die Buchstaben A bis Z, Ziffern und die Zeichen . - _ enthalten, nicht „%1“.</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1640,10 @@
         <source>The code is wrong.</source>
         <translation>Der Code ist falsch.</translation>
     </message>
+    <message>
+        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
+        <translation>Das Passwort der Verbindung fehlt: Geben Sie es im Profil in den Einstellungen ein.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMessaging</name>
@@ -1670,6 +1674,10 @@
     <message>
         <source>The messages on the modem could not be read: %1</source>
         <translation>Die Nachrichten auf dem Modem konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to use the modem&apos;s messages.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, die Nachrichten des Modems zu verwenden.</translation>
     </message>
 </context>
 <context>

@@ -97,10 +97,6 @@
         <translation>The access point name must not contain spaces.</translation>
     </message>
     <message>
-        <source>The access point name may contain only letters A to Z, digits and the characters . - _ @, not “%1”.</source>
-        <translation>The access point name may contain only letters A to Z, digits and the characters . - _ @, not “%1”.</translation>
-    </message>
-    <message>
         <source>The parts of the access point name between the dots must not be empty.</source>
         <translation>The parts of the access point name between the dots must not be empty.</translation>
     </message>
@@ -119,6 +115,10 @@
     <message>
         <source>The password contains a control character.</source>
         <translation>The password contains a control character.</translation>
+    </message>
+    <message>
+        <source>The access point name may contain only letters A to Z, digits and the characters . - _, not “%1”.</source>
+        <translation>The access point name may contain only letters A to Z, digits and the characters . - _, not “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1640,10 @@
         <source>The code is wrong.</source>
         <translation>The code is wrong.</translation>
     </message>
+    <message>
+        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
+        <translation>The connection&apos;s password is missing: enter it in the profile on the settings page.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMessaging</name>
@@ -1670,6 +1674,10 @@
     <message>
         <source>The messages on the modem could not be read: %1</source>
         <translation>The messages on the modem could not be read: %1</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to use the modem&apos;s messages.</source>
+        <translation>The system&apos;s policy does not allow you to use the modem&apos;s messages.</translation>
     </message>
 </context>
 <context>

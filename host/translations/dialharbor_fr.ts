@@ -97,10 +97,6 @@
         <translation>Le nom du point d’accès ne doit pas contenir d’espaces.</translation>
     </message>
     <message>
-        <source>The access point name may contain only letters A to Z, digits and the characters . - _ @, not “%1”.</source>
-        <translation>Le nom du point d’accès ne peut contenir que les lettres A à Z, des chiffres et les caractères . - _ @, pas « %1 ».</translation>
-    </message>
-    <message>
         <source>The parts of the access point name between the dots must not be empty.</source>
         <translation>Les parties du nom du point d’accès entre les points ne doivent pas être vides.</translation>
     </message>
@@ -119,6 +115,10 @@
     <message>
         <source>The password contains a control character.</source>
         <translation>Le mot de passe contient un caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>The access point name may contain only letters A to Z, digits and the characters . - _, not “%1”.</source>
+        <translation>Le nom du point d’accès ne peut contenir que les lettres A à Z, des chiffres et les caractères . - _, pas « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1640,10 @@
         <source>The code is wrong.</source>
         <translation>Le code est faux.</translation>
     </message>
+    <message>
+        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
+        <translation>Le mot de passe de la connexion manque : saisissez-le dans le profil, dans les paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMessaging</name>
@@ -1670,6 +1674,10 @@
     <message>
         <source>The messages on the modem could not be read: %1</source>
         <translation>Les messages du modem n’ont pas pu être lus : %1</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to use the modem&apos;s messages.</source>
+        <translation>La politique du système ne vous permet pas d’utiliser les messages du modem.</translation>
     </message>
 </context>
 <context>

@@ -43,15 +43,20 @@ void tst_ConnectionProfile::invalidValuesAreNamed_data()
     QTest::newRow("apn with a slash")
         << name << "internet/example" << QString() << QString()
         << "The access point name may contain only letters A to Z, digits and the characters "
-           ". - _ @, not “/”.";
+           ". - _, not “/”.";
     QTest::newRow("apn with an umlaut")
         << name << "intärnet" << QString() << QString()
         << "The access point name may contain only letters A to Z, digits and the characters "
-           ". - _ @, not “ä”.";
+           ". - _, not “ä”.";
+    // NetworkManager refuses it, though some operators print such names.
+    QTest::newRow("apn with an at sign")
+        << name << "web@operator" << QString() << QString()
+        << "The access point name may contain only letters A to Z, digits and the characters "
+           ". - _, not “@”.";
     QTest::newRow("apn with a quote")
         << name << "internet\"; rm" << QString() << QString()
         << "The access point name may contain only letters A to Z, digits and the characters "
-           ". - _ @, not “\"”.";
+           ". - _, not “\"”.";
     const QString emptyLabel
         = QStringLiteral("The parts of the access point name between the dots must not be empty.");
     QTest::newRow("apn starting with a dot")
@@ -93,10 +98,10 @@ void tst_ConnectionProfile::validProfilesPass_data()
     QTest::addColumn<QString>("password");
     QTest::newRow("apn only") << "Mobile"
                               << "internet" << QString() << QString();
-    QTest::newRow("labels, hyphen, underscore, at") << "Büro – Köln"
-                                                    << "web.op-er_ator@mnc001.mcc262.gprs"
-                                                    << "web"
-                                                    << "pä ss";
+    QTest::newRow("labels, hyphen, underscore") << "Büro – Köln"
+                                                << "web.op-er_ator.mnc001.mcc262.gprs"
+                                                << "web"
+                                                << "pä ss";
     QTest::newRow("longest values")
         << QString(64, QLatin1Char('n')) << QString(64, QLatin1Char('a'))
         << QString(64, QLatin1Char('u')) << QString(64, QLatin1Char('p'));

@@ -41,7 +41,6 @@ private:
     // The backend of the row, with its messages ready.
     void start(bool system);
     QString deliver(const QString& number, const QString& text);
-    void refuse(const QString& reason);
     Message outgoing() const;
 
     std::unique_ptr<MockBus> m_bus;
@@ -100,16 +99,6 @@ QString tst_Messaging::deliver(const QString& number, const QString& text)
         return m_mock->deliver(number, text);
     static_cast<SimulatedBackend*>(m_backend.get())->simulatedMessaging()->receive(number, text);
     return QString();
-}
-
-void tst_Messaging::refuse(const QString& reason)
-{
-    if (m_system)
-        QVERIFY(m_mock->refuseSending(
-            QStringLiteral("org.freedesktop.ModemManager1.Error.MessageError.NetworkTimeout"),
-            reason));
-    else
-        static_cast<SimulatedBackend*>(m_backend.get())->simulatedMessaging()->setRefusal(reason);
 }
 
 Message tst_Messaging::outgoing() const
@@ -203,14 +192,30 @@ void tst_Messaging::deletes()
 
 void tst_Messaging::refusedSend_data()
 {
-    backends();
+    QTest::addColumn<bool>("system");
+    QTest::addColumn<QString>("errorName");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("simulated") << false << QString() << "no network service";
+    QTest::newRow("system") << true
+                            << "org.freedesktop.ModemManager1.Error.MessageError.NetworkTimeout"
+                            << "no network service";
+    QTest::newRow("system, refused by the policy")
+        << true << "org.freedesktop.ModemManager1.Error.Core.Unauthorized"
+        << "policy";
 }
 
 void tst_Messaging::refusedSend()
 {
     QFETCH(bool, system);
+    QFETCH(QString, errorName);
+    QFETCH(QString, said);
     start(system);
-    refuse(QStringLiteral("no network service"));
+    if (system)
+        QVERIFY(m_mock->refuseSending(errorName, QStringLiteral("no network service")));
+    else
+        static_cast<SimulatedBackend*>(m_backend.get())
+            ->simulatedMessaging()
+            ->setRefusal(QStringLiteral("no network service"));
     QSignalSpy finished(m_messaging, &Messaging::sendFinished);
     const int before = m_messaging->messages().size();
 
@@ -218,7 +223,7 @@ void tst_Messaging::refusedSend()
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toInt(), request);
     const QString error = finished.at(0).at(1).toString();
-    QVERIFY2(error.contains(QLatin1String("no network service")), qPrintable(error));
+    QVERIFY2(error.contains(said), qPrintable(error));
     // Nothing half-sent is left behind on the modem.
     if (system)
         QTRY_VERIFY(m_mock->paths().isEmpty());

@@ -230,6 +230,10 @@ void tst_SystemBackend::connectFailures_data()
         << "device failure" << Problem::DeviceFailure << "refused the registration";
     QTest::newRow("unknown failure reason")
         << "unknown reason" << Problem::DeviceFailure << "reason 4242";
+    QTest::newRow("no password for the profile")
+        << "no secrets" << Problem::DeviceFailure << "password";
+    QTest::newRow("unlocking refused by the policy")
+        << "unlock refused" << Problem::PermissionDenied << "policy";
     QTest::newRow("a service that never answers")
         << "no answer" << Problem::NoAnswer << "did not answer";
 }
@@ -248,6 +252,8 @@ void tst_SystemBackend::connectFailures()
         QVERIFY(m_bus->start(Service::NetworkManager));
         createBackend();
         QTRY_VERIFY(m_backend->isSettled());
+    } else if (failure == QLatin1String("unlock refused")) {
+        startModem(QStringLiteral("1234"));
     } else {
         startModem();
     }
@@ -265,6 +271,15 @@ void tst_SystemBackend::connectFailures()
         QVERIFY(m_bus->scriptActivation({ { 40, 0 }, { 120, 31 }, { 30, 31 } }, true));
     } else if (failure == QLatin1String("unknown reason")) {
         QVERIFY(m_bus->scriptActivation({ { 40, 0 }, { 120, 4242 }, { 30, 4242 } }, true));
+    } else if (failure == QLatin1String("no secrets")) {
+        QVERIFY(m_bus->scriptActivation({ { 40, 0 }, { 60, 0 }, { 120, 7 }, { 30, 7 } }, true));
+    } else if (failure == QLatin1String("unlock refused")) {
+        QVERIFY(m_bus->refuse(Service::ModemManager, MockBus::SimPath,
+            QStringLiteral("org.freedesktop.ModemManager1.Sim"), QStringLiteral("SendPin"),
+            QStringLiteral("s"),
+            QStringLiteral("org.freedesktop.ModemManager1.Error.Core.Unauthorized")));
+        connect(m_backend.get(), &ModemBackend::unlockRequired, m_backend.get(),
+            [this] { m_backend->sendPin(QStringLiteral("1234")); });
     } else if (failure == QLatin1String("no answer")) {
         m_backend->setCallTimeouts(300, 300);
         m_bus->pause(Service::NetworkManager);

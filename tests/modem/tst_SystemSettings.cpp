@@ -7,6 +7,7 @@
 #include "MockBus.h"
 
 #include <QDBusArgument>
+#include <QDBusMetaType>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -59,6 +60,8 @@ private slots:
     void cleanupTestCase();
 
     void profilesAreAddedEditedAndDeleted();
+    void passwordFlagsSetElsewhereStay_data();
+    void passwordFlagsSetElsewhereStay();
     void theChosenProfileIsActivated();
     void profileRefusedByNetworkManager();
     void networkChosenFromAScan();
@@ -222,6 +225,67 @@ void tst_SystemSettings::profilesAreAddedEditedAndDeleted()
     QCOMPARE(failed.count(), 1);
 }
 
+void tst_SystemSettings::passwordFlagsSetElsewhereStay_data()
+{
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<bool>("newPassword");
+    QTest::addColumn<bool>("forAllUsers");
+    QTest::addColumn<uint>("sent");
+    // 1: the user's secret agent keeps it, 2: asked for every time, 4: not needed.
+    QTest::newRow("not needed, for all users") << 4u << false << true << 4u;
+    QTest::newRow("not needed, for this user") << 4u << false << false << 5u;
+    QTest::newRow("asked every time") << 2u << false << true << 2u;
+    QTest::newRow("agent-owned, now for all users") << 3u << false << true << 2u;
+    QTest::newRow("a typed password is kept") << 6u << true << false << 1u;
+}
+
+void tst_SystemSettings::passwordFlagsSetElsewhereStay()
+{
+    QFETCH(uint, flags);
+    QFETCH(bool, newPassword);
+    QFETCH(bool, forAllUsers);
+    QFETCH(uint, sent);
+    qDBusRegisterMetaType<QMap<QString, QVariantMap>>();
+
+    // A profile made by another tool, with flags the settings page does not offer.
+    const QMap<QString, QVariantMap> made {
+        { QStringLiteral("connection"),
+            { { QStringLiteral("id"), QStringLiteral("Made elsewhere") },
+                { QStringLiteral("uuid"), QStringLiteral("5e0b3c1e-8d52-4b8e-9b7e-2f1f0c6a1d01") },
+                { QStringLiteral("type"), QStringLiteral("gsm") } } },
+        { QStringLiteral("gsm"),
+            { { QStringLiteral("apn"), QStringLiteral("web.example") },
+                { QStringLiteral("username"), QStringLiteral("alice") },
+                { QStringLiteral("password-flags"), QVariant::fromValue(flags) } } },
+    };
+    QDBusMessage add = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.NetworkManager"), SettingsPath,
+        QStringLiteral("org.freedesktop.NetworkManager.Settings"), QStringLiteral("AddConnection"));
+    add << QVariant::fromValue(made);
+    const QDBusMessage added = m_bus->connection().call(add);
+    QCOMPARE(added.type(), QDBusMessage::ReplyMessage);
+    const QString path = added.arguments().value(0).value<QDBusObjectPath>().path();
+
+    ConnectionProfiles* profiles = m_backend->profiles();
+    QSignalSpy saved(profiles, &ConnectionProfiles::saved);
+    profiles->refresh();
+    QTRY_COMPARE(profiles->profiles().size(), 1);
+    ConnectionProfile edited = profiles->profiles().constFirst();
+    edited.name = QStringLiteral("Edited");
+    edited.passwordStorage = forAllUsers ? ConnectionProfile::PasswordStorage::System
+                                         : ConnectionProfile::PasswordStorage::UserAgent;
+    profiles->save(edited, newPassword ? std::optional<QString>(Password) : std::nullopt);
+    QTRY_COMPARE(saved.count(), 1);
+    const QVariantMap gsm
+        = settingsArgument(m_bus->lastCall(Service::NetworkManager, path, QStringLiteral("Update")))
+              .value(QStringLiteral("gsm"));
+    QCOMPARE(gsm.value(QStringLiteral("password-flags")).toUInt(), sent);
+
+    QSignalSpy removed(profiles, &ConnectionProfiles::removed);
+    profiles->remove(edited.uuid);
+    QTRY_COMPARE(removed.count(), 1);
+}
+
 void tst_SystemSettings::theChosenProfileIsActivated()
 {
     ConnectionProfiles* profiles = m_backend->profiles();
@@ -279,6 +343,8 @@ ret = dbus.Array([
         'operator-code': '26202', 'access-technology': dbus.UInt32(0x20 | 0x4)}, signature='sv'),
     dbus.Dictionary({'status': dbus.UInt32(3), 'operator-long': 'Breakwater',
         'operator-code': '26203', 'access-technology': dbus.UInt32(0x2)}, signature='sv'),
+    dbus.Dictionary({'status': dbus.UInt32(1), 'operator-long': 'Pier Things',
+        'operator-code': '26204', 'access-technology': dbus.UInt32(0x20000)}, signature='sv'),
 ], signature='a{sv}')
 )")));
     QVERIFY(m_bus->addMethod(Service::ModemManager, MockBus::ModemPath, Modem3gpp,
@@ -306,7 +372,7 @@ self.Set('org.freedesktop.ModemManager1.Modem', 'AccessTechnologies', dbus.UInt3
     QTRY_COMPARE(finished.count(), 1);
     QVERIFY(!networks->isScanning());
     const auto found = finished.at(0).at(0).value<QVector<Network>>();
-    QCOMPARE(found.size(), 3);
+    QCOMPARE(found.size(), 4);
     QCOMPARE(found.at(0).code, QStringLiteral("26201"));
     QCOMPARE(found.at(0).availability, NetworkSelection::Availability::Current);
     QCOMPARE(found.at(0).technology, NetworkSelection::Technology::Lte4G);
@@ -314,6 +380,8 @@ self.Set('org.freedesktop.ModemManager1.Modem', 'AccessTechnologies', dbus.UInt3
     QCOMPARE(found.at(1).technology, NetworkSelection::Technology::Umts3G);
     QCOMPARE(found.at(2).availability, NetworkSelection::Availability::Forbidden);
     QCOMPARE(found.at(2).technology, NetworkSelection::Technology::Gsm2G);
+    // LTE for machines (NB-IoT), not an unknown technology.
+    QCOMPARE(found.at(3).technology, NetworkSelection::Technology::Lte4G);
 
     QSignalSpy registered(networks, &NetworkSelection::registered);
     QSignalSpy refused(networks, &NetworkSelection::registrationFailed);
