@@ -205,12 +205,12 @@ ModemBackend::Unlock SystemBackend::pendingUnlock() const
 
 qint64 SystemBackend::bytesReceived() const
 {
-    return isUp() ? qint64(m_rxBytes - qMin(m_rxBytes, m_rxAtStart)) : 0;
+    return isUp() ? qint64(m_received.sinceUp) : 0;
 }
 
 qint64 SystemBackend::bytesSent() const
 {
-    return isUp() ? qint64(m_txBytes - qMin(m_txBytes, m_txAtStart)) : 0;
+    return isUp() ? qint64(m_sent.sinceUp) : 0;
 }
 
 bool SystemBackend::isUp() const
@@ -687,11 +687,11 @@ void SystemBackend::readStatistics(const QVariantMap& properties)
 {
     bool moved = false;
     if (properties.contains(QStringLiteral("RxBytes"))) {
-        m_rxBytes = properties.value(QStringLiteral("RxBytes")).toULongLong();
+        m_received.read(properties.value(QStringLiteral("RxBytes")).toULongLong());
         moved = true;
     }
     if (properties.contains(QStringLiteral("TxBytes"))) {
-        m_txBytes = properties.value(QStringLiteral("TxBytes")).toULongLong();
+        m_sent.read(properties.value(QStringLiteral("TxBytes")).toULongLong());
         moved = true;
     }
     if (moved && isUp())
@@ -956,8 +956,8 @@ void SystemBackend::setDeviceState(uint newState, uint reason)
         setState(State::Connecting);
     } else if (newState == DeviceActivated) {
         if (m_state != State::Connected) {
-            m_rxAtStart = m_rxBytes;
-            m_txAtStart = m_txBytes;
+            m_received.sinceUp = 0;
+            m_sent.sinceUp = 0;
         }
         setState(State::Connected);
         emit trafficChanged();

@@ -148,10 +148,19 @@ private:
     QString m_devicePath;
     QString m_activeConnection;
     uint m_deviceState = 0;
-    quint64 m_rxBytes = 0;
-    quint64 m_txBytes = 0;
-    quint64 m_rxAtStart = 0;
-    quint64 m_txAtStart = 0;
+    // A device counter as last read, and what it counted since the link came up. A counter
+    // that goes back has started again (a new PPP interface, say) and counts on from zero.
+    struct Counter {
+        quint64 last = 0;
+        quint64 sinceUp = 0;
+        void read(quint64 value)
+        {
+            sinceUp += value >= last ? value - last : value;
+            last = value;
+        }
+    };
+    Counter m_received;
+    Counter m_sent;
 
     QString m_apn;
     QString m_preferredProfile;

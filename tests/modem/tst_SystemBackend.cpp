@@ -212,6 +212,13 @@ void tst_SystemBackend::connectsAndDisconnects()
     QCOMPARE(m_bus->calledMethods(Service::NetworkManager, SettingsPath)
                  .count(QStringLiteral("AddConnection")),
         1);
+    // The new link's interface counts from zero, below the counters of the last one.
+    QVERIFY(m_bus->setProperty(Service::NetworkManager, MockBus::DevicePath, Statistics,
+        QStringLiteral("RxBytes"), QVariant::fromValue(quint64(2000))));
+    QTRY_COMPARE(m_dialup->bytesReceived(), qint64(2000));
+    QVERIFY(m_bus->setProperty(Service::NetworkManager, MockBus::DevicePath, Statistics,
+        QStringLiteral("RxBytes"), QVariant::fromValue(quint64(3500))));
+    QTRY_COMPARE(m_dialup->bytesReceived(), qint64(3500));
 }
 
 void tst_SystemBackend::connectFailures_data()
