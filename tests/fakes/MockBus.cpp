@@ -253,36 +253,103 @@ bool MockBus::addMethod(Service service, const QString& path, const QString& int
 bool MockBus::addModem(const QString& operatorName, uint signalPercent, const QString& pin,
     uint pinRetries, const QString& puk)
 {
-    const QString lock = pin.isEmpty() ? QStringLiteral("1") : QStringLiteral("2");
+    const bool locked = !pin.isEmpty();
     const QString code = QStringLiteral(R"(
 M = 'org.freedesktop.ModemManager1.Modem'
-self.AddObject('%1', 'org.freedesktop.ModemManager1.Sim', {
-    'SimIdentifier': '89490200001234567890', 'Imsi': '262011234567890',
-    'OperatorName': %3}, [])
+M3 = 'org.freedesktop.ModemManager1.Modem.Modem3gpp'
+S = 'org.freedesktop.ModemManager1.Sim'
+locked = %8
+sim_values = {'SimIdentifier': '89490200001234567890', 'Imsi': '262011234567890',
+    'OperatorName': %3}
+# Before its PIN a SIM gives nothing away, not even its identifier on some modems.
+self.AddObject('%1', S, {k: '' for k in sim_values} if locked else sim_values, [])
 self.AddObject('%2', M, {
     'Sim': dbus.ObjectPath('%1'),
     'DeviceIdentifier': 'a1b2c3d4e5',
     'Manufacturer': 'Test', 'Model': 'Stick',
-    'State': dbus.Int32(8),
-    'UnlockRequired': dbus.UInt32(%4),
-    'UnlockRetries': dbus.Dictionary({dbus.UInt32(2): dbus.UInt32(%5), dbus.UInt32(4): dbus.UInt32(10)}, signature='uu'),
-    'SignalQuality': dbus.Struct((dbus.UInt32(%6), True), signature='ub'),
+    'State': dbus.Int32(2 if locked else 8),
+    'UnlockRequired': dbus.UInt32(2 if locked else 1),
+    'UnlockRetries': dbus.Dictionary({dbus.UInt32(2): dbus.UInt32(%4), dbus.UInt32(4): dbus.UInt32(10)}, signature='uu'),
+    'SignalQuality': dbus.Struct((dbus.UInt32(0 if locked else %5), not locked), signature='ub'),
 }, [])
 modem = objects['%2']
-modem.AddProperties('org.freedesktop.ModemManager1.Modem.Modem3gpp', {
-    'OperatorName': %3, 'OperatorCode': '26201', 'RegistrationState': dbus.UInt32(1)})
-# Runs later, from the SIM's methods, where only the mock's globals are in scope.
+modem.sim_values = sim_values
+modem.signal = %5
+modem.operator = %3
+# ModemManager stops setting up a locked modem after its Modem interface; the others come
+# once the SIM is unlocked.
+modem.later = {}
+def export(modem, interface, properties):
+    if modem.Get('org.freedesktop.ModemManager1.Modem', 'State') == 2:
+        modem.later[interface] = properties
+    else:
+        modem.AddProperties(interface, properties)
+modem.export = export
+modem.export(modem, M3, {'OperatorName': '' if locked else %3,
+    'OperatorCode': '' if locked else '26201',
+    'RegistrationState': dbus.UInt32(0 if locked else 1),
+    'EnabledFacilityLocks': dbus.UInt32(1 if locked else 0)})
+# The parts that load or drop messages while enabling and disabling, when messaging is installed.
+modem.load_messages = lambda modem: None
+modem.unload_messages = lambda modem: None
+# Runs later, from the methods, where only the mock's globals are in scope.
+def unlocked(modem):
+    M = 'org.freedesktop.ModemManager1.Modem'
+    sim = objects[modem.Get(M, 'Sim')]
+    for name, value in modem.sim_values.items():
+        sim.Set('org.freedesktop.ModemManager1.Sim', name, value)
+    for interface, properties in modem.later.items():
+        modem.AddProperties(interface, properties)
+    added = dbus.Dictionary({i: modem.props[i] for i in modem.later}, signature='sa{sv}')
+    modem.later = {}
+    objects['/org/freedesktop/ModemManager1'].EmitSignal('org.freedesktop.DBus.ObjectManager',
+        'InterfacesAdded', 'oa{sa{sv}}', [dbus.ObjectPath(modem.path), added])
+    modem.Set(M, 'State', dbus.Int32(3))
+def begin_enabling(modem):
+    M = 'org.freedesktop.ModemManager1.Modem'
+    state = int(modem.Get(M, 'State'))
+    if state == 2:
+        raise dbus.exceptions.DBusException('modem locked', name='org.freedesktop.ModemManager1.Error.Core.WrongState')
+    if state < 5:
+        modem.Set(M, 'State', dbus.Int32(5))
+        modem.load_messages(modem)
+def enable(modem, on):
+    M = 'org.freedesktop.ModemManager1.Modem'
+    M3 = 'org.freedesktop.ModemManager1.Modem.Modem3gpp'
+    if on:
+        modem.begin_enabling(modem)
+        if int(modem.Get(M, 'State')) < 6:
+            modem.Set(M, 'State', dbus.Int32(6))
+            modem.Set(M3, 'RegistrationState', dbus.UInt32(1))
+            modem.Set(M3, 'OperatorCode', '26201')
+            modem.Set(M3, 'OperatorName', modem.operator)
+            modem.Set(M, 'SignalQuality', dbus.Struct((dbus.UInt32(modem.signal), True), signature='ub'))
+            modem.Set(M, 'State', dbus.Int32(8))
+    elif int(modem.Get(M, 'State')) >= 5:
+        modem.Set(M, 'State', dbus.Int32(4))
+        modem.unload_messages(modem)
+        modem.Set(M3, 'RegistrationState', dbus.UInt32(0))
+        modem.Set(M3, 'OperatorCode', '')
+        modem.Set(M3, 'OperatorName', '')
+        modem.Set(M, 'SignalQuality', dbus.Struct((dbus.UInt32(0), False), signature='ub'))
+        modem.Set(M, 'State', dbus.Int32(3))
+modem.unlocked = unlocked
+modem.begin_enabling = begin_enabling
+modem.enable = enable
+modem.AddMethod(M, 'Enable', 'b', '', 'self.enable(self, args[0])')
 def check(sim, kind, code):
     M = 'org.freedesktop.ModemManager1.Modem'
     modem = objects['%2']
     if kind == 2 and modem.Get(M, 'UnlockRequired') == 4:
         raise dbus.exceptions.DBusException('SIM PUK required', name='org.freedesktop.ModemManager1.Error.MobileEquipment.SimPuk')
-    right = %7 if kind == 2 else %8
+    right = %6 if kind == 2 else %7
     retries = dict(modem.Get(M, 'UnlockRetries'))
     if code == right:
-        retries[dbus.UInt32(2)] = dbus.UInt32(%5)
+        retries[dbus.UInt32(2)] = dbus.UInt32(%4)
         modem.Set(M, 'UnlockRetries', dbus.Dictionary(retries, signature='uu'))
         modem.Set(M, 'UnlockRequired', dbus.UInt32(1))
+        if modem.Get(M, 'State') == 2:
+            modem.unlocked(modem)
         return
     retries[dbus.UInt32(kind)] = dbus.UInt32(int(retries[dbus.UInt32(kind)]) - 1)
     modem.Set(M, 'UnlockRetries', dbus.Dictionary(retries, signature='uu'))
@@ -291,15 +358,30 @@ def check(sim, kind, code):
     raise dbus.exceptions.DBusException('Incorrect password', name='org.freedesktop.ModemManager1.Error.MobileEquipment.IncorrectPassword')
 sim = objects['%1']
 sim.check = check
-sim.AddMethod('org.freedesktop.ModemManager1.Sim', 'SendPin', 's', '', 'self.check(self, 2, args[0])')
-sim.AddMethod('org.freedesktop.ModemManager1.Sim', 'SendPuk', 'ss', '', 'self.check(self, 4, args[0])')
+sim.AddMethod(S, 'SendPin', 's', '', 'self.check(self, 2, args[0])')
+sim.AddMethod(S, 'SendPuk', 'ss', '', 'self.check(self, 4, args[0])')
 self.object_manager_emit_added('%2')
 )")
-                             .arg(SimPath, ModemPath, pythonString(operatorName), lock)
+                             .arg(SimPath, ModemPath, pythonString(operatorName))
                              .arg(pinRetries)
                              .arg(signalPercent)
-                             .arg(pythonString(pin), pythonString(puk));
+                             .arg(pythonString(pin), pythonString(puk),
+                                 locked ? QStringLiteral("True") : QStringLiteral("False"));
     return run(Service::ModemManager, code);
+}
+
+bool MockBus::enableModem(bool enable)
+{
+    return answered(connection().call(
+        QDBusMessage::createMethodCall(busName(Service::ModemManager), ModemPath,
+            QStringLiteral("org.freedesktop.ModemManager1.Modem"), QStringLiteral("Enable"))
+        << enable));
+}
+
+bool MockBus::beginEnablingModem()
+{
+    return run(Service::ModemManager,
+        QStringLiteral("objects['%1'].begin_enabling(objects['%1'])").arg(ModemPath));
 }
 
 void MockBus::removeModem()

@@ -43,9 +43,18 @@ public:
 
     // A modem with a SIM card at ModemPath and SimPath, announced by ModemManager. The SIM's
     // PIN is pin (empty: none asked); a wrong one costs a try, the last wrong try asks for
-    // the PUK, whose right value is puk.
+    // the PUK, whose right value is puk. Without a PIN the modem is registered. With one it is
+    // locked as ModemManager leaves it: no 3GPP interface, no signal, a SIM that tells nothing;
+    // the right PIN or PUK fills in the SIM, announces the modem's other interfaces with
+    // InterfacesAdded and leaves it disabled, for enableModem().
     bool addModem(const QString& operatorName, uint signalPercent, const QString& pin = QString(),
         uint pinRetries = 3, const QString& puk = QStringLiteral("12345678"));
+    // Modem.Enable, as NetworkManager calls it once the SIM is unlocked: enabling (when the
+    // stored messages are loaded), enabled, registered with the operator; or back to disabled.
+    // Refused while the SIM is locked.
+    bool enableModem(bool enable = true);
+    // The first half of enabling alone: the modem stays enabling, its messages loaded.
+    bool beginEnablingModem();
     void removeModem();
     // NetworkManager's device for the modem at DevicePath, disconnected.
     bool addModemDevice();

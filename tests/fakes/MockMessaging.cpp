@@ -18,10 +18,12 @@ bool MockMessaging::install()
     const QString code = QStringLiteral(R"(
 MSG = 'org.freedesktop.ModemManager1.Modem.Messaging'
 modem = objects['%1']
-modem.AddProperties(MSG, {'Messages': dbus.Array([], signature='o'), 'DefaultStorage': dbus.UInt32(2),
+modem.export(modem, MSG, {'Messages': dbus.Array([], signature='o'), 'DefaultStorage': dbus.UInt32(2),
     'SupportedStorages': dbus.Array([dbus.UInt32(2)], signature='u')})
 modem.sms_count = 0
 modem.refusal = None
+# The received messages the modem's storage holds, each with its object while the modem is enabled.
+modem.stored = []
 def add_sms(modem, props, received):
     MSG = 'org.freedesktop.ModemManager1.Modem.Messaging'
     SMS = 'org.freedesktop.ModemManager1.Sms'
@@ -38,6 +40,27 @@ def add_sms(modem, props, received):
     modem.Set(MSG, 'Messages', dbus.Array(list(modem.Get(MSG, 'Messages')) + [dbus.ObjectPath(path)], signature='o'))
     modem.EmitSignal(MSG, 'Added', 'ob', [dbus.ObjectPath(path), received])
     return path
+def receive(modem, props, now):
+    entry = {'props': props, 'path': None}
+    modem.stored.append(entry)
+    if now:
+        entry['path'] = modem.add_sms(modem, props, True)
+# Enabling loads what the storage holds, each announced as received; disabling drops the objects.
+def load_messages(modem):
+    for entry in modem.stored:
+        entry['path'] = modem.add_sms(modem, entry['props'], True)
+def unload_messages(modem):
+    MSG = 'org.freedesktop.ModemManager1.Modem.Messaging'
+    for path in modem.Get(MSG, 'Messages'):
+        objects['/org/freedesktop/ModemManager1'].RemoveObject(path)
+    for entry in modem.stored:
+        entry['path'] = None
+    modem.Set(MSG, 'Messages', dbus.Array([], signature='o'))
+def require(modem, state):
+    if 'org.freedesktop.ModemManager1.Modem.Messaging' not in modem.props:
+        raise dbus.exceptions.DBusException('No such interface', name='org.freedesktop.DBus.Error.UnknownMethod')
+    if int(modem.Get('org.freedesktop.ModemManager1.Modem', 'State')) < state:
+        raise dbus.exceptions.DBusException('modem not enabled', name='org.freedesktop.ModemManager1.Error.Core.WrongState')
 def send_sms(sms):
     SMS = 'org.freedesktop.ModemManager1.Sms'
     if sms.modem.refusal:
@@ -49,36 +72,53 @@ def delete_sms(modem, path):
     if len(left) == len(modem.Get(MSG, 'Messages')):
         raise dbus.exceptions.DBusException('No SMS at ' + path, name='org.freedesktop.ModemManager1.Error.Core.NotFound')
     modem.Set(MSG, 'Messages', dbus.Array(left, signature='o'))
+    modem.stored = [entry for entry in modem.stored if entry['path'] != path]
     objects['/org/freedesktop/ModemManager1'].RemoveObject(path)
     modem.EmitSignal(MSG, 'Deleted', 'o', [dbus.ObjectPath(path)])
 modem.add_sms = add_sms
+modem.receive = receive
+modem.load_messages = load_messages
+modem.unload_messages = unload_messages
+modem.require = require
 modem.send_sms = send_sms
 modem.delete_sms = delete_sms
-modem.AddMethod(MSG, 'List', '', 'ao', 'ret = self.Get("org.freedesktop.ModemManager1.Modem.Messaging", "Messages")')
-modem.AddMethod(MSG, 'Create', 'a{sv}', 'o', 'ret = dbus.ObjectPath(self.add_sms(self, {"Number": args[0]["number"], "Text": args[0]["text"]}, False))')
-modem.AddMethod(MSG, 'Delete', 'o', '', 'self.delete_sms(self, args[0])')
+# As ModemManager: listing and creating need the modem enabled, deleting only not disabled yet.
+modem.AddMethod(MSG, 'List', '', 'ao', 'self.require(self, 6); ret = self.Get("org.freedesktop.ModemManager1.Modem.Messaging", "Messages")')
+modem.AddMethod(MSG, 'Create', 'a{sv}', 'o', 'self.require(self, 6); ret = dbus.ObjectPath(self.add_sms(self, {"Number": args[0]["number"], "Text": args[0]["text"]}, False))')
+modem.AddMethod(MSG, 'Delete', 'o', '', 'self.require(self, 4); self.delete_sms(self, args[0])')
 )")
                              .arg(MockBus::ModemPath);
+    return m_bus.run(MockBus::Service::ModemManager, code);
+}
+
+bool MockMessaging::receive(const QString& number, const QString& text, bool inParts, bool now)
+{
+    const QString timestamp
+        = QDateTime::currentDateTime().toOffsetFromUtc(3600).toString(Qt::ISODate);
+    const QString code = QStringLiteral(R"(
+modem = objects['%1']
+modem.receive(modem, {'Number': %2, 'Text': %3, 'Timestamp': %4, 'PduType': dbus.UInt32(1),
+    'State': dbus.UInt32(%5)}, %6)
+)")
+                             .arg(MockBus::ModemPath, MockBus::pythonString(number),
+                                 MockBus::pythonString(text), MockBus::pythonString(timestamp),
+                                 inParts ? QStringLiteral("2") : QStringLiteral("3"),
+                                 now ? QStringLiteral("True") : QStringLiteral("False"));
     return m_bus.run(MockBus::Service::ModemManager, code);
 }
 
 QString MockMessaging::deliver(const QString& number, const QString& text, bool inParts)
 {
     const int before = paths().size();
-    const QString timestamp
-        = QDateTime::currentDateTime().toOffsetFromUtc(3600).toString(Qt::ISODate);
-    const QString code = QStringLiteral(R"(
-modem = objects['%1']
-modem.add_sms(modem, {'Number': %2, 'Text': %3, 'Timestamp': %4, 'PduType': dbus.UInt32(1),
-    'State': dbus.UInt32(%5)}, True)
-)")
-                             .arg(MockBus::ModemPath, MockBus::pythonString(number),
-                                 MockBus::pythonString(text), MockBus::pythonString(timestamp),
-                                 inParts ? QStringLiteral("2") : QStringLiteral("3"));
-    if (!m_bus.run(MockBus::Service::ModemManager, code))
+    if (!receive(number, text, inParts, true))
         return QString();
     const QStringList after = paths();
     return after.size() > before ? after.constLast() : QString();
+}
+
+bool MockMessaging::store(const QString& number, const QString& text)
+{
+    return receive(number, text, false, false);
 }
 
 bool MockMessaging::completeArrival(const QString& path)

@@ -7,7 +7,8 @@ class MockBus;
 
 // ModemManager's Messaging interface on the mocked modem (MockBus::ModemPath), as the mock lacks
 // it: List, Create, Delete with the Added and Deleted signals, and Sms objects whose Send
-// marks them sent or fails as told.
+// marks them sent or fails as told. On a locked modem the interface comes with the unlock;
+// listing and creating are refused until the modem is enabled.
 class MockMessaging {
 public:
     explicit MockMessaging(MockBus& bus)
@@ -21,6 +22,9 @@ public:
     // completeArrival(). Returns the new Sms object's path, empty on failure.
     QString deliver(const QString& number, const QString& text, bool inParts = false);
     bool completeArrival(const QString& path);
+    // A message received earlier, waiting in the modem's storage: ModemManager loads it, and
+    // announces it as received, when it enables the modem. For a modem not enabled yet.
+    bool store(const QString& number, const QString& text);
     // Non-empty: Send fails with this D-Bus error name and message.
     bool refuseSending(const QString& errorName, const QString& message);
     // The paths in the modem's Messages property.
@@ -29,5 +33,7 @@ public:
     QStringList numberAndText(const QString& path);
 
 private:
+    bool receive(const QString& number, const QString& text, bool inParts, bool now);
+
     MockBus& m_bus;
 };

@@ -115,8 +115,6 @@ void tst_ModemEndToEnd::connectsThroughTheSystemModem()
     QVERIFY(m_bus->addModemDevice());
     QVERIFY(m_bus->scriptActivation({ { 40, 0 }, { 50, 0 }, { 70, 0 } }));
     startHost(QStringLiteral("system"));
-    QTRY_VERIFY2(
-        statusText().contains(QLatin1String("Harbor Mobile, signal 75")), qPrintable(statusText()));
     QTRY_VERIFY(m_host->modem()->systemBackend()->isAvailable());
     QVERIFY(!m_host->dialup()->usesSimulation());
     const QString connectCaption = caption();
@@ -136,6 +134,10 @@ void tst_ModemEndToEnd::connectsThroughTheSystemModem()
 
     QTRY_COMPARE(m_host->dialup()->state(), State::Connected);
     QTRY_VERIFY(caption() != connectCaption);
+    // The operator and the signal come once NetworkManager has enabled the unlocked modem.
+    QVERIFY(m_bus->enableModem());
+    QTRY_VERIFY2(
+        statusText().contains(QLatin1String("Harbor Mobile, signal 75")), qPrintable(statusText()));
     QVERIFY(!m_host->window()->modemAction(ModemSettings::Choice::Auto)->isEnabled());
     QVERIFY(m_bus->setProperty(Service::NetworkManager, MockBus::DevicePath,
         QStringLiteral("org.freedesktop.NetworkManager.Device.Statistics"),

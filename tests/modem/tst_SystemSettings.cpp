@@ -478,8 +478,6 @@ void tst_SystemSettings::addSimMethods(const QString& pin)
     QVERIFY(m_bus->run(Service::ModemManager,
         QStringLiteral(R"(
 M = 'org.freedesktop.ModemManager1.Modem'
-M3 = 'org.freedesktop.ModemManager1.Modem.Modem3gpp'
-objects['%2'].AddProperty(M3, 'EnabledFacilityLocks', dbus.UInt32(0))
 sim = objects['%1']
 sim.pin = '%3'
 # A wrong PIN costs a try; the last one blocks the card. Only the mock's globals are in scope
