@@ -18,6 +18,8 @@ namespace {
 // MMSmsState and MMSmsPduType.
 enum SmsState : uint { Receiving = 2, Received = 3, Sent = 5 };
 enum PduType : uint { Deliver = 1, Submit = 2, StatusReport = 3 };
+// MMModemState from which on the modem is enabled.
+constexpr int ModemEnabled = 6;
 
 QVariant unwrap(const QVariant& value)
 {
@@ -30,6 +32,10 @@ SystemMessaging::SystemMessaging(SystemBackend& backend)
     : m_bus(backend.bus())
 {
     connect(&backend, &SystemBackend::modemChanged, this, &SystemMessaging::follow);
+    if (m_bus.isConnected()) {
+        m_bus.connect(ModemManager, ModemManagerPath, ObjectManagerInterface,
+            QStringLiteral("InterfacesAdded"), this, SLOT(onInterfacesAdded(QDBusMessage)));
+    }
     follow(backend.modemPath());
 }
 
@@ -139,6 +145,9 @@ void SystemMessaging::follow(const QString& modemPath)
             QStringLiteral("Added"), this, SLOT(onAdded(QDBusMessage)));
         m_bus.disconnect(ModemManager, m_modemPath, QLatin1String(Interface),
             QStringLiteral("Deleted"), this, SLOT(onDeleted(QDBusMessage)));
+        m_bus.disconnect(ModemManager, m_modemPath, PropertiesInterface,
+            QStringLiteral("PropertiesChanged"), this,
+            SLOT(onModemPropertiesChanged(QDBusMessage)));
     }
     for (const QString& path : QSet<QString>(m_watched))
         watchSms(path, false);
@@ -148,6 +157,8 @@ void SystemMessaging::follow(const QString& modemPath)
         forgetRead(path);
     m_messages.clear();
     m_arriving.clear();
+    m_enabled = false;
+    m_listed = false;
     m_modemPath = modemPath;
     if (hadMessages)
         emit changed();
@@ -157,6 +168,8 @@ void SystemMessaging::follow(const QString& modemPath)
         this, SLOT(onAdded(QDBusMessage)));
     m_bus.connect(ModemManager, m_modemPath, QLatin1String(Interface), QStringLiteral("Deleted"),
         this, SLOT(onDeleted(QDBusMessage)));
+    m_bus.connect(ModemManager, m_modemPath, PropertiesInterface,
+        QStringLiteral("PropertiesChanged"), this, SLOT(onModemPropertiesChanged(QDBusMessage)));
     list();
 }
 
@@ -169,11 +182,21 @@ void SystemMessaging::list()
         DBusCall::QuickTimeout, this, [this, generation](const QDBusMessage& reply) {
             if (generation != m_generation)
                 return;
+            // A modem still locked lacks the interface, one not enabled yet refuses: both
+            // are listed again once ready.
+            if (DBusCall::isError(reply, QStringLiteral("WrongState"))
+                || DBusCall::isError(reply, QStringLiteral("UnknownMethod"))
+                || DBusCall::isError(reply, QStringLiteral("UnknownInterface"))) {
+                m_enabled = false;
+                return;
+            }
             if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
                 emit problem(
                     tr("The messages on the modem could not be read: %1").arg(errorText(reply)));
                 return;
             }
+            m_enabled = true;
+            m_listed = true;
             const auto paths = qdbus_cast<QList<QDBusObjectPath>>(
                 reply.arguments().constFirst().value<QDBusArgument>());
             for (const QDBusObjectPath& path : paths)
@@ -266,7 +289,7 @@ void SystemMessaging::onAdded(const QDBusMessage& message)
         return;
     const QString path = arguments.at(0).value<QDBusObjectPath>().path();
     if (!path.isEmpty())
-        fetch(path, arguments.at(1).toBool());
+        fetch(path, arguments.at(1).toBool() && m_listed);
 }
 
 void SystemMessaging::onDeleted(const QDBusMessage& message)
@@ -290,4 +313,36 @@ void SystemMessaging::onSmsPropertiesChanged(const QDBusMessage& message)
     // Once the last part is in, the whole message is read again.
     if (m_arriving.contains(path))
         fetch(path, true);
+}
+
+void SystemMessaging::onModemPropertiesChanged(const QDBusMessage& message)
+{
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() < 2 || arguments.at(0).toString() != ModemInterface)
+        return;
+    const QVariantMap changed = DBusCall::toVariantMap(arguments.at(1));
+    if (!changed.contains(QStringLiteral("State")))
+        return;
+    const bool enabled = changed.value(QStringLiteral("State")).toInt() >= ModemEnabled;
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    // Enabling again loads the stored messages again.
+    m_listed = false;
+    if (enabled)
+        list();
+}
+
+void SystemMessaging::onInterfacesAdded(const QDBusMessage& message)
+{
+    const QVariantList arguments = message.arguments();
+    if (m_modemPath.isEmpty() || arguments.size() < 2
+        || arguments.at(0).value<QDBusObjectPath>().path() != m_modemPath)
+        return;
+    QMap<QString, QVariantMap> interfaces;
+    arguments.at(1).value<QDBusArgument>() >> interfaces;
+    if (!interfaces.contains(QLatin1String(Interface)))
+        return;
+    m_listed = false;
+    list();
 }

@@ -12,7 +12,8 @@ class SystemBackend;
 // The messages of the system's modem, through ModemManager's Messaging interface on the
 // modem's object: List, the Added and Deleted signals, Create then Send, Delete. Each
 // message is an Sms object whose properties say who, what, when and in which state. It
-// follows the backend's modem as it comes and goes.
+// follows the backend's modem as it comes and goes, and lists again when the modem gains the
+// interface (once its SIM is unlocked) and when it is enabled.
 class SystemMessaging : public Messaging {
     Q_OBJECT
 
@@ -38,6 +39,8 @@ private slots:
     void onAdded(const QDBusMessage& message);
     void onDeleted(const QDBusMessage& message);
     void onSmsPropertiesChanged(const QDBusMessage& message);
+    void onModemPropertiesChanged(const QDBusMessage& message);
+    void onInterfacesAdded(const QDBusMessage& message);
 
 private:
     void follow(const QString& modemPath);
@@ -53,6 +56,11 @@ private:
     QString m_modemPath;
     // Replies to calls made for an earlier modem are dropped.
     quint64 m_generation = 0;
+    // ModemManager lists messages only once the modem is enabled; while enabling it loads the
+    // stored ones, announcing each as received. Until a List has answered, an announced message
+    // is such a stored one, not news.
+    bool m_enabled = false;
+    bool m_listed = false;
     QMap<QString, Message> m_messages;
     // Received messages still arriving part by part, to be announced once whole.
     QSet<QString> m_arriving;

@@ -34,6 +34,8 @@ private slots:
     void refusesBadInput();
 
     void listsWhatTheModemHoldsAndFollowsIt();
+    void listsOnceTheModemIsEnabled_data();
+    void listsOnceTheModemIsEnabled();
     void announcesALongMessageOnceWhole();
 
 private:
@@ -42,6 +44,8 @@ private:
     void start(bool system);
     QString deliver(const QString& number, const QString& text);
     Message outgoing() const;
+    // The List calls the mocked modem has had.
+    int lists();
 
     std::unique_ptr<MockBus> m_bus;
     std::unique_ptr<MockMessaging> m_mock;
@@ -108,6 +112,12 @@ Message tst_Messaging::outgoing() const
             return message;
     }
     return Message();
+}
+
+int tst_Messaging::lists()
+{
+    return m_bus->calledMethods(Service::ModemManager, MockBus::ModemPath)
+        .count(QStringLiteral("List"));
 }
 
 void tst_Messaging::receives_data()
@@ -297,6 +307,63 @@ void tst_Messaging::listsWhatTheModemHoldsAndFollowsIt()
     m_bus->removeModem();
     QTRY_VERIFY(!messaging->isAvailable());
     QVERIFY(messaging->messages().isEmpty());
+}
+
+void tst_Messaging::listsOnceTheModemIsEnabled_data()
+{
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<bool>("enablingAtStart");
+    QTest::addColumn<int>("listsBeforeEnabled");
+
+    // Unlocked, the modem gains its Messaging interface but stays disabled.
+    QTest::newRow("locked SIM") << "1234" << false << 2;
+    QTest::newRow("disabled modem") << "" << false << 1;
+    // Its stored messages were announced before the host was there to hear them.
+    QTest::newRow("modem enabling") << "" << true << 1;
+}
+
+void tst_Messaging::listsOnceTheModemIsEnabled()
+{
+    QFETCH(QString, pin);
+    QFETCH(bool, enablingAtStart);
+    QFETCH(int, listsBeforeEnabled);
+    QVERIFY(m_bus->start(Service::ModemManager));
+    QVERIFY(m_bus->start(Service::NetworkManager));
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75, pin));
+    QVERIFY(m_mock->install());
+    if (pin.isEmpty())
+        QVERIFY(m_bus->enableModem(false));
+    QVERIFY(m_mock->store(QStringLiteral("+33612345678"), QStringLiteral("Salut")));
+    QVERIFY(m_mock->store(QStringLiteral("+33612345679"), QStringLiteral("À demain")));
+    if (enablingAtStart)
+        QVERIFY(m_bus->beginEnablingModem());
+
+    SystemBackend backend(QDBusConnection::systemBus());
+    Messaging* messaging = backend.messaging();
+    QSignalSpy received(messaging, &Messaging::received);
+    QSignalSpy problems(messaging, &Messaging::problem);
+    if (!pin.isEmpty()) {
+        QTRY_COMPARE(backend.pendingUnlock(), ModemBackend::Unlock::Pin);
+        backend.sendPin(pin);
+    }
+    QTRY_COMPARE(lists(), listsBeforeEnabled);
+    QVERIFY(messaging->messages().isEmpty());
+
+    // NetworkManager enables the modem: ModemManager loads the stored messages, announcing each
+    // as received, and lists them once enabled.
+    QVERIFY(m_bus->enableModem());
+    QTRY_COMPARE(lists(), listsBeforeEnabled + 1);
+    QTRY_COMPARE(messaging->messages().size(), 2);
+    QCOMPARE(received.count(), 0);
+    QCOMPARE(messaging->unreadCount(), 2);
+    // The refusals of a modem not ready yet are no trouble to tell.
+    QCOMPARE(problems.count(), 0);
+
+    const QString path
+        = m_mock->deliver(QStringLiteral("+33612345670"), QStringLiteral("Et maintenant ?"));
+    QTRY_COMPARE(received.count(), 1);
+    QCOMPARE(received.at(0).at(0).toString(), path);
+    QCOMPARE(messaging->messages().size(), 3);
 }
 
 void tst_Messaging::announcesALongMessageOnceWhole()
