@@ -4,6 +4,7 @@
 #include "DBusCall.h"
 
 #include <QDBusArgument>
+#include <QDBusObjectPath>
 
 #include <memory>
 
@@ -27,6 +28,10 @@ SystemSimPin::SystemSimPin(const QDBusConnection& bus, QObject* parent)
     if (m_bus.isConnected()) {
         m_bus.connect(ModemManager, QString(), PropertiesInterface,
             QStringLiteral("PropertiesChanged"), this, SLOT(onPropertiesChanged(QDBusMessage)));
+        // A locked SIM's modem gets its 3GPP interface, and with it the PIN check's state,
+        // only once unlocked; the values come with the interface and do not change after.
+        m_bus.connect(ModemManager, ModemManagerPath, ObjectManagerInterface,
+            QStringLiteral("InterfacesAdded"), this, SLOT(onInterfacesAdded(QDBusMessage)));
     }
 }
 
@@ -179,6 +184,18 @@ void SystemSimPin::onPropertiesChanged(const QDBusMessage& message)
     if (m_modemPath.isEmpty() || message.path() != m_modemPath || arguments.size() < 2)
         return;
     readProperties(arguments.at(0).toString(), DBusCall::toVariantMap(arguments.at(1)));
+}
+
+void SystemSimPin::onInterfacesAdded(const QDBusMessage& message)
+{
+    const QList<QVariant> arguments = message.arguments();
+    if (m_modemPath.isEmpty() || arguments.size() < 2
+        || arguments.at(0).value<QDBusObjectPath>().path() != m_modemPath)
+        return;
+    QMap<QString, QVariantMap> interfaces;
+    arguments.at(1).value<QDBusArgument>() >> interfaces;
+    for (auto it = interfaces.cbegin(); it != interfaces.cend(); ++it)
+        readProperties(it.key(), it.value());
 }
 
 void SystemSimPin::readProperties(const QString& interface, const QVariantMap& properties)

@@ -35,6 +35,7 @@ public:
 
 private slots:
     void onPropertiesChanged(const QDBusMessage& message);
+    void onInterfacesAdded(const QDBusMessage& message);
 
 private:
     void call(

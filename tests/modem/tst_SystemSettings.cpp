@@ -72,6 +72,7 @@ private slots:
     void pinSwitchedOnAndOff();
     void pinChanged();
     void wrongPinsBlockTheSim();
+    void pinCheckKnownOnceTheSimIsUnlocked();
 
 private:
     // The SIM's PIN is pin, checked by EnablePin and ChangePin of the mock.
@@ -593,6 +594,30 @@ void tst_SystemSettings::wrongPinsBlockTheSim()
     QCOMPARE(m_bus->lastCall(Service::ModemManager, MockBus::SimPath, QStringLiteral("SendPuk")),
         (QVariantList { QStringLiteral("12345678"), QStringLiteral("1357") }));
     QTRY_VERIFY(!simPin->isBlocked());
+}
+
+void tst_SystemSettings::pinCheckKnownOnceTheSimIsUnlocked()
+{
+    // Plugged in again, asking for the PIN: ModemManager tells the PIN check, with the rest of
+    // the 3GPP interface, only once the SIM is unlocked.
+    m_bus->removeModem();
+    QTRY_VERIFY(!m_backend->isAvailable());
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75, QStringLiteral("2468")));
+    QTRY_VERIFY(m_backend->isAvailable());
+    SimPin* simPin = m_backend->simPin();
+    QTRY_COMPARE(m_backend->pendingUnlock(), ModemBackend::Unlock::Pin);
+    QTRY_COMPARE(simPin->pinRetries(), 3);
+
+    m_backend->sendPin(QStringLiteral("2468"));
+    QTRY_VERIFY(simPin->isPinEnabled());
+    QVERIFY(!simPin->isBlocked());
+
+    // The operator comes once NetworkManager has enabled the modem.
+    QVERIFY(m_bus->enableModem());
+    NetworkSelection* networks = m_backend->networks();
+    QTRY_COMPARE(networks->operatorName(), QStringLiteral("Harbor Mobile"));
+    QCOMPARE(networks->operatorCode(), QStringLiteral("26201"));
+    QTRY_COMPARE(m_backend->displayName(), QStringLiteral("Harbor Mobile"));
 }
 
 QTEST_GUILESS_MAIN(tst_SystemSettings)
