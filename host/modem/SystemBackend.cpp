@@ -416,7 +416,6 @@ void SystemBackend::lookUp(Service service)
                             for (auto it = interfaces.cbegin(); it != interfaces.cend(); ++it)
                                 readModemProperties(it.key(), it.value());
                             emit modemChanged(m_modemPath);
-                            lookUpSim();
                         }
                     }
                     objects.endMap();
@@ -499,10 +498,12 @@ void SystemBackend::lookUpSim()
 {
     if (m_simPath.isEmpty())
         return;
+    const QString simPath = m_simPath;
     call(DBusCall::method(ModemManager, m_simPath, PropertiesInterface, QStringLiteral("Get"),
              { SimInterface, QStringLiteral("SimIdentifier") }),
-        Wait::Briefly, [this](const QDBusMessage& reply) {
-            m_simIdentifier = DBusCall::propertyValue(reply).toString();
+        Wait::Briefly, [this, simPath](const QDBusMessage& reply) {
+            if (simPath == m_simPath)
+                m_simIdentifier = DBusCall::propertyValue(reply).toString();
         });
 }
 
@@ -588,7 +589,6 @@ void SystemBackend::onModemManagerInterfacesAdded(const QDBusMessage& message)
         readModemProperties(it.key(), it.value());
     emit modemChanged(m_modemPath);
     emit networkChanged();
-    lookUpSim();
     // NetworkManager may have announced the device before ModemManager the modem.
     if (m_networkManagerUp && m_devicePath.isEmpty())
         lookUpDevices();
@@ -639,6 +639,10 @@ void SystemBackend::onPropertiesChanged(const QDBusMessage& message)
     const QString path = message.path();
     if (!m_modemPath.isEmpty() && path == m_modemPath) {
         readModemProperties(interface, changed);
+    } else if (!m_simPath.isEmpty() && path == m_simPath) {
+        // ModemManager fills in what a locked SIM did not tell once it is unlocked.
+        if (interface == SimInterface && changed.contains(QStringLiteral("SimIdentifier")))
+            m_simIdentifier = changed.value(QStringLiteral("SimIdentifier")).toString();
     } else if (!m_devicePath.isEmpty() && path == m_devicePath) {
         if (interface == StatisticsInterface)
             readStatistics(changed);
@@ -654,9 +658,12 @@ void SystemBackend::readModemProperties(const QString& interface, const QVariant
 {
     bool networkMoved = false;
     if (interface == ModemInterface) {
-        if (properties.contains(QStringLiteral("Sim"))) {
-            m_simPath = objectOrEmpty(properties.value(QStringLiteral("Sim")));
+        const QString simPath = objectOrEmpty(properties.value(QStringLiteral("Sim")));
+        if (properties.contains(QStringLiteral("Sim")) && simPath != m_simPath) {
+            m_simPath = simPath;
+            m_simIdentifier.clear();
             m_simPin->setModem(m_modemPath, m_simPath);
+            lookUpSim();
         }
         if (properties.contains(QStringLiteral("DeviceIdentifier")))
             m_deviceIdentifier = properties.value(QStringLiteral("DeviceIdentifier")).toString();

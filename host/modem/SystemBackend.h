@@ -56,6 +56,8 @@ public:
     QString modemPath() const { return m_modemPath; }
     QString devicePath() const { return m_devicePath; }
     QString simPath() const { return m_simPath; }
+    // The SIM's ICCID, as ModemManager has read it; empty while it could not.
+    QString simIdentifier() const { return m_simIdentifier; }
     Unlock pendingUnlock() const;
     bool isRadioEnabled() const { return m_wwanEnabled; }
     // Switches mobile broadband on (NetworkManager's WwanEnabled).

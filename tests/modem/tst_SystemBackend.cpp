@@ -4,6 +4,8 @@
 #include "MockBus.h"
 
 #include <QDBusArgument>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -44,6 +46,8 @@ private slots:
     void connectFailures();
     void unlocksTheSim_data();
     void unlocksTheSim();
+    void activatesTheSimsProfile_data();
+    void activatesTheSimsProfile();
     void linkLostWhileConnected_data();
     void linkLostWhileConnected();
     void switchesMobileBroadbandOn();
@@ -53,6 +57,8 @@ private:
     void startModem(const QString& pin = QString());
     void createBackend();
     void connectAndWait();
+    // A gsm profile bound to the SIM with that identifier; returns its path.
+    QString addSimProfile(const QString& simIdentifier);
 
     std::unique_ptr<MockBus> m_bus;
     std::unique_ptr<SystemBackend> m_backend;
@@ -69,6 +75,7 @@ void tst_SystemBackend::initTestCase()
     qRegisterMetaType<ModemBackend::Problem>();
     qRegisterMetaType<ModemBackend::Unlock>();
     qRegisterMetaType<ModemBackend::State>();
+    qDBusRegisterMetaType<QMap<QString, QVariantMap>>();
 }
 
 void tst_SystemBackend::init()
@@ -114,6 +121,23 @@ void tst_SystemBackend::connectAndWait()
     QVERIFY(m_bus->scriptActivation(WayUp));
     m_dialup->ConnectOrDisconnect();
     QTRY_COMPARE(m_dialup->state(), State::Connected);
+}
+
+QString tst_SystemBackend::addSimProfile(const QString& simIdentifier)
+{
+    QMap<QString, QVariantMap> settings;
+    settings.insert(QStringLiteral("connection"),
+        { { QStringLiteral("id"), QStringLiteral("Harbor SIM") },
+            { QStringLiteral("type"), QStringLiteral("gsm") } });
+    settings.insert(QStringLiteral("gsm"),
+        { { QStringLiteral("apn"), QStringLiteral("sim.example") },
+            { QStringLiteral("sim-id"), simIdentifier } });
+    const QDBusMessage reply
+        = m_bus->connection().call(QDBusMessage::createMethodCall(NetworkManager, SettingsPath,
+                                       QStringLiteral("org.freedesktop.NetworkManager.Settings"),
+                                       QStringLiteral("AddConnection"))
+            << QVariant::fromValue(settings));
+    return reply.arguments().value(0).value<QDBusObjectPath>().path();
 }
 
 void tst_SystemBackend::findsTheModemAndFollowsIt()
@@ -374,6 +398,60 @@ void tst_SystemBackend::unlocksTheSim()
         const QString firstWrong = m_problems->constFirst().at(1).toString();
         QVERIFY2(firstWrong.contains(QLatin1String("2")), qPrintable(firstWrong));
     }
+}
+
+void tst_SystemBackend::activatesTheSimsProfile_data()
+{
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("newSim");
+
+    // ModemManager reads the identifier once the PIN is given, and announces it on the SIM.
+    QTest::newRow("identifier after the PIN") << "1234" << QString();
+    QTest::newRow("another SIM") << QString() << "/org/freedesktop/ModemManager1/SIM/1";
+}
+
+void tst_SystemBackend::activatesTheSimsProfile()
+{
+    QFETCH(QString, pin);
+    QFETCH(QString, newSim);
+
+    startModem(pin);
+    QString simIdentifier = QStringLiteral("89490200001234567890");
+    if (!newSim.isEmpty()) {
+        simIdentifier = QStringLiteral("89490200009876543210");
+        QVERIFY(m_bus->run(Service::ModemManager,
+            QStringLiteral(R"(
+self.AddObject('%1', 'org.freedesktop.ModemManager1.Sim', {'SimIdentifier': '%3',
+    'Imsi': '262019876543210', 'OperatorName': 'Harbor Mobile'}, [])
+objects['%2'].Set('org.freedesktop.ModemManager1.Modem', 'Sim', dbus.ObjectPath('%1'))
+)")
+                .arg(newSim, MockBus::ModemPath, simIdentifier)));
+        QTRY_COMPARE(m_backend->simPath(), newSim);
+        QTRY_COMPARE(m_backend->simIdentifier(), simIdentifier);
+    }
+    const QString profile = addSimProfile(simIdentifier);
+    QVERIFY(!profile.isEmpty());
+    QVERIFY(m_bus->scriptActivation(WayUp));
+    QSignalSpy asked(m_backend.get(), &ModemBackend::unlockRequired);
+
+    m_dialup->ConnectOrDisconnect();
+    if (!pin.isEmpty()) {
+        QTRY_COMPARE(asked.count(), 1);
+        m_backend->sendPin(pin);
+    }
+    QTRY_COMPARE(m_dialup->state(), State::Connected);
+    QCOMPARE(m_bus
+                 ->lastCall(Service::NetworkManager, NetworkManagerPath,
+                     QStringLiteral("ActivateConnection"))
+                 .value(0)
+                 .value<QDBusObjectPath>()
+                 .path(),
+        profile);
+    // Only the test's own profile was added: none was made for want of a fitting one.
+    QCOMPARE(m_bus->calledMethods(Service::NetworkManager, SettingsPath)
+                 .count(QStringLiteral("AddConnection")),
+        1);
+    QCOMPARE(m_backend->simIdentifier(), simIdentifier);
 }
 
 void tst_SystemBackend::linkLostWhileConnected_data()
