@@ -18,7 +18,8 @@ namespace {
 // MMSmsState and MMSmsPduType.
 enum SmsState : uint { Receiving = 2, Received = 3, Sent = 5 };
 enum PduType : uint { Deliver = 1, Submit = 2, StatusReport = 3 };
-// MMModemState from which on the modem is enabled.
+// MMModemState: from enabling on the modem has its messages, from enabled on it lists them.
+constexpr int ModemEnabling = 5;
 constexpr int ModemEnabled = 6;
 
 QVariant unwrap(const QVariant& value)
@@ -149,19 +150,10 @@ void SystemMessaging::follow(const QString& modemPath)
             QStringLiteral("PropertiesChanged"), this,
             SLOT(onModemPropertiesChanged(QDBusMessage)));
     }
-    for (const QString& path : QSet<QString>(m_watched))
-        watchSms(path, false);
-    ++m_generation;
-    const bool hadMessages = !m_messages.isEmpty();
-    for (const QString& path : m_messages.keys())
-        forgetRead(path);
-    m_messages.clear();
-    m_arriving.clear();
     m_enabled = false;
     m_listed = false;
     m_modemPath = modemPath;
-    if (hadMessages)
-        emit changed();
+    forgetAll();
     if (m_modemPath.isEmpty())
         return;
     m_bus.connect(ModemManager, m_modemPath, QLatin1String(Interface), QStringLiteral("Added"),
@@ -259,6 +251,21 @@ void SystemMessaging::forget(const QString& path)
     forgetRead(path);
 }
 
+void SystemMessaging::forgetAll()
+{
+    for (const QString& path : QSet<QString>(m_watched))
+        watchSms(path, false);
+    // Replies about the messages forgotten come to nothing.
+    ++m_generation;
+    const bool hadMessages = !m_messages.isEmpty();
+    for (const QString& path : m_messages.keys())
+        forgetRead(path);
+    m_messages.clear();
+    m_arriving.clear();
+    if (hadMessages)
+        emit changed();
+}
+
 void SystemMessaging::watchSms(const QString& path, bool watch)
 {
     if (watch == m_watched.contains(path))
@@ -323,7 +330,12 @@ void SystemMessaging::onModemPropertiesChanged(const QDBusMessage& message)
     const QVariantMap changed = DBusCall::toVariantMap(arguments.at(1));
     if (!changed.contains(QStringLiteral("State")))
         return;
-    const bool enabled = changed.value(QStringLiteral("State")).toInt() >= ModemEnabled;
+    const int state = changed.value(QStringLiteral("State")).toInt();
+    // Disabling, ModemManager drops its messages without a word; enabling again brings them
+    // back under new paths.
+    if (state < ModemEnabling)
+        forgetAll();
+    const bool enabled = state >= ModemEnabled;
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;

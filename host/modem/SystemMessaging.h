@@ -49,6 +49,7 @@ private:
     void fetch(const QString& path, bool announce);
     void take(const QString& path, const QVariantMap& properties, bool announce);
     void forget(const QString& path);
+    void forgetAll();
     void watchSms(const QString& path, bool watch);
     void deleteQuietly(const QString& path);
 

@@ -364,6 +364,16 @@ void tst_Messaging::listsOnceTheModemIsEnabled()
     QTRY_COMPARE(received.count(), 1);
     QCOMPARE(received.at(0).at(0).toString(), path);
     QCOMPARE(messaging->messages().size(), 3);
+
+    // Disabled, the modem has no messages to show; enabled again, the three it stores come
+    // back under new paths, once each, and none of them as new.
+    QVERIFY(m_bus->enableModem(false));
+    QTRY_VERIFY(messaging->messages().isEmpty());
+    QVERIFY(m_bus->enableModem());
+    QTRY_COMPARE(lists(), listsBeforeEnabled + 2);
+    QTRY_COMPARE(messaging->messages().size(), 3);
+    QCOMPARE(received.count(), 1);
+    QCOMPARE(messaging->unreadCount(), 3);
 }
 
 void tst_Messaging::announcesALongMessageOnceWhole()
