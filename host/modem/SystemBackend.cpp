@@ -35,6 +35,11 @@ constexpr uint ReasonSimPinRequired = 46;
 constexpr uint ReasonSimPukRequired = 47;
 constexpr uint ReasonSimPinIncorrect = 59;
 
+// ModemManager's failed modem and two of the reasons it gives.
+constexpr int ModemFailed = -1;
+constexpr uint FailedSimMissing = 2;
+constexpr uint FailedSimError = 3;
+
 // ModemManager's locks.
 constexpr uint LockNone = 1;
 constexpr uint LockSimPin = 2;
@@ -245,6 +250,11 @@ void SystemBackend::connectLink()
         emit problem(Problem::RadioOff, tr("Mobile broadband is switched off."));
         return;
     }
+    // NetworkManager would only say that the device is not available.
+    if (m_modemState == ModemFailed) {
+        emit problem(Problem::DeviceFailure, failedModemText(m_failedReason));
+        return;
+    }
     setState(State::Connecting);
     if (pendingUnlock() != Unlock::None) {
         m_waitingForUnlock = true;
@@ -324,6 +334,18 @@ int SystemBackend::signalPercent(const QVariant& quality)
     argument >> percent >> recent;
     argument.endStructure();
     return int(qMin(percent, 100u));
+}
+
+QString SystemBackend::failedModemText(uint reason)
+{
+    switch (reason) {
+    case FailedSimMissing:
+        return tr("There is no SIM card in the modem.");
+    case FailedSimError:
+        return tr("The modem cannot use its SIM card. Check that it is inserted properly.");
+    default:
+        return tr("The modem failed.");
+    }
 }
 
 QString SystemBackend::deviceReasonText(uint reason)
@@ -556,6 +578,8 @@ void SystemBackend::forgetModem()
     m_signal = -1;
     m_unlock = 0;
     m_unlockRetries.clear();
+    m_modemState = 0;
+    m_failedReason = 0;
     emit modemChanged(QString());
     emit networkChanged();
 }
@@ -669,6 +693,10 @@ void SystemBackend::readModemProperties(const QString& interface, const QVariant
             m_deviceIdentifier = properties.value(QStringLiteral("DeviceIdentifier")).toString();
         if (properties.contains(QStringLiteral("UnlockRequired")))
             m_unlock = properties.value(QStringLiteral("UnlockRequired")).toUInt();
+        if (properties.contains(QStringLiteral("State")))
+            m_modemState = properties.value(QStringLiteral("State")).toInt();
+        if (properties.contains(QStringLiteral("StateFailedReason")))
+            m_failedReason = properties.value(QStringLiteral("StateFailedReason")).toUInt();
         if (properties.contains(QStringLiteral("UnlockRetries")))
             m_unlockRetries = retriesFrom(properties.value(QStringLiteral("UnlockRetries")));
         if (properties.contains(QStringLiteral("SignalQuality"))) {

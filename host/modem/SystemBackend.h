@@ -76,6 +76,7 @@ public:
     void setCallTimeouts(int milliseconds, int forUserMilliseconds);
 
     static QString deviceReasonText(uint reason);
+    static QString failedModemText(uint reason);
     // ModemManager's SignalQuality (percent and whether it is recent) as 0 to 100, else -1.
     static int signalPercent(const QVariant& quality);
 
@@ -146,6 +147,9 @@ private:
     int m_signal = -1;
     uint m_unlock = 0;
     QMap<uint, uint> m_unlockRetries;
+    // ModemManager's state of the modem and, when it has failed, why.
+    int m_modemState = 0;
+    uint m_failedReason = 0;
 
     QString m_devicePath;
     QString m_activeConnection;

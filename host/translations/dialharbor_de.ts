@@ -1644,6 +1644,10 @@
         <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
         <translation>Das Passwort der Verbindung fehlt: Geben Sie es im Profil in den Einstellungen ein.</translation>
     </message>
+    <message>
+        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
+        <translation>Das Modem kann seine SIM-Karte nicht verwenden. Prüfen Sie, ob sie richtig eingesetzt ist.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMessaging</name>

@@ -1644,6 +1644,10 @@
         <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
         <translation>The connection&apos;s password is missing: enter it in the profile on the settings page.</translation>
     </message>
+    <message>
+        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
+        <translation>The modem cannot use its SIM card. Check that it is inserted properly.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMessaging</name>

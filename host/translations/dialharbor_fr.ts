@@ -1644,6 +1644,10 @@
         <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
         <translation>Le mot de passe de la connexion manque : saisissez-le dans le profil, dans les paramètres.</translation>
     </message>
+    <message>
+        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
+        <translation>Le modem ne peut pas utiliser sa carte SIM. Vérifiez qu’elle est bien insérée.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMessaging</name>

@@ -261,6 +261,10 @@ void tst_SystemBackend::connectFailures_data()
         << "device failure" << Problem::DeviceFailure << "refused the registration";
     QTest::newRow("unknown failure reason")
         << "unknown reason" << Problem::DeviceFailure << "reason 4242";
+    QTest::newRow("a modem failed for want of a SIM card")
+        << "sim missing" << Problem::DeviceFailure << "no SIM card";
+    QTest::newRow("a modem failed for another reason")
+        << "modem failed" << Problem::DeviceFailure << "The modem failed.";
     QTest::newRow("no password for the profile")
         << "no secrets" << Problem::DeviceFailure << "password";
     QTest::newRow("unlocking refused by the policy")
@@ -285,6 +289,23 @@ void tst_SystemBackend::connectFailures()
         QTRY_VERIFY(m_backend->isSettled());
     } else if (failure == QLatin1String("unlock refused")) {
         startModem(QStringLiteral("1234"));
+    } else if (failure == QLatin1String("sim missing")
+        || failure == QLatin1String("modem failed")) {
+        QVERIFY(m_bus->start(Service::ModemManager));
+        QVERIFY(m_bus->start(Service::NetworkManager));
+        QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75));
+        QVERIFY(m_bus->run(Service::ModemManager,
+            QStringLiteral("objects['%1'].AddProperty('org.freedesktop.ModemManager1.Modem', "
+                           "'StateFailedReason', dbus.UInt32(%2))\n"
+                           "objects['%1'].Set('org.freedesktop.ModemManager1.Modem', "
+                           "'State', dbus.Int32(-1))")
+                .arg(MockBus::ModemPath)
+                .arg(failure == QLatin1String("sim missing") ? 2 : 1)));
+        QVERIFY(m_bus->addModemDevice());
+        // The mock's NetworkManager would bring the link up all the same: the host must not try.
+        QVERIFY(m_bus->scriptActivation(WayUp));
+        createBackend();
+        QTRY_VERIFY(m_backend->isAvailable());
     } else {
         startModem();
     }
