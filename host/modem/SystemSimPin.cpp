@@ -59,7 +59,9 @@ void SystemSimPin::setModem(const QString& modemPath, const QString& simPath)
 
 bool SystemSimPin::isPinEnabled() const
 {
-    return m_facilityLocks & FacilitySim;
+    // A SIM that asks for its PIN or PUK has its check on, before it tells its locks.
+    return (m_facilityLocks & FacilitySim) || m_unlockRequired == LockSimPin
+        || m_unlockRequired == LockSimPuk;
 }
 
 bool SystemSimPin::isBlocked() const

@@ -607,8 +607,11 @@ void tst_SystemSettings::pinCheckKnownOnceTheSimIsUnlocked()
     SimPin* simPin = m_backend->simPin();
     QTRY_COMPARE(m_backend->pendingUnlock(), ModemBackend::Unlock::Pin);
     QTRY_COMPARE(simPin->pinRetries(), 3);
+    // Asking for its PIN, the SIM has its PIN check on.
+    QTRY_VERIFY(simPin->isPinEnabled());
 
     m_backend->sendPin(QStringLiteral("2468"));
+    QTRY_COMPARE(m_backend->pendingUnlock(), ModemBackend::Unlock::None);
     QTRY_VERIFY(simPin->isPinEnabled());
     QVERIFY(!simPin->isBlocked());
 
