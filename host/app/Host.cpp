@@ -402,6 +402,7 @@ void Host::startTheRest()
         return;
     m_window->removeEventFilter(this);
     m_modem->startBus();
+    keepPanelWholeInEveryLanguage();
     openRecords();
     for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
         if (ModulePage* page = m_mainToolbar->page(module))
@@ -551,7 +552,8 @@ void Host::applyCustomizedLogo()
     logo->update();
 }
 
-// The page never gets smaller than the panel in its widest language, so that no caption is cut.
+// The page never gets smaller than the panel, so that no caption is cut: in the language it
+// shows first, and in its widest language once the first frame is out.
 void Host::keepPanelWhole()
 {
     QWidget* panel = m_window->panelPage()->findChild<QWidget*>(
@@ -564,9 +566,16 @@ void Host::keepPanelWhole()
     panel->ensurePolished();
     for (QWidget* widget : panel->findChildren<QWidget*>())
         widget->updateGeometry();
+    m_window->panelPage()->setMinimumSize(panel->minimumSizeHint());
+}
+
+void Host::keepPanelWholeInEveryLanguage()
+{
+    if (!m_panel)
+        return;
     const QString labelName = QStringLiteral("ZelnorMainPanelPlugin_ModuleButton_Label");
     int shown = 0;
-    for (QLabel* label : panel->findChildren<QLabel*>(labelName))
+    for (QLabel* label : m_panel->findChildren<QLabel*>(labelName))
         shown = qMax(shown, label->minimumSizeHint().width());
 
     // A label of that name is styled as the captions are.
@@ -585,7 +594,7 @@ void Host::keepPanelWhole()
             widest = qMax(widest, probe.minimumSizeHint().width());
         }
     }
-    m_window->panelPage()->setMinimumSize(panel->minimumSizeHint() + QSize(widest - shown, 0));
+    m_window->panelPage()->setMinimumSize(m_panel->minimumSizeHint() + QSize(widest - shown, 0));
 }
 
 void Host::retranslate()

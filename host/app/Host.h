@@ -112,6 +112,7 @@ private:
     bool placePanel();
     void applyCustomizedLogo();
     void keepPanelWhole();
+    void keepPanelWholeInEveryLanguage();
     void retranslate();
     void fitPanel(const QRect& rect);
     void notifyPanel(unsigned int code);

@@ -8,11 +8,19 @@
 ModulePage::ModulePage(ModuleCatalog::Module module, QWidget* parent)
     : QWidget(parent)
     , m_module(module)
-    , m_title(new QLabel(this))
-    , m_description(new QLabel(this))
 {
     setObjectName(ModuleCatalog::objectName(module) + QStringLiteral("Page"));
+}
+
+// The title and the description wait, like the content, until the page is first shown or asked
+// for: laid out while hidden, they would cost every start their fonts and line breaks.
+void ModulePage::ensureFrame()
+{
+    if (m_title)
+        return;
+    m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("moduleTitle"));
+    m_description = new QLabel(this);
     m_description->setObjectName(QStringLiteral("moduleDescription"));
 
     QFont titleFont = m_title->font();
@@ -33,6 +41,7 @@ ModulePage::ModulePage(ModuleCatalog::Module module, QWidget* parent)
 
 void ModulePage::setContent(QWidget* content)
 {
+    ensureFrame();
     auto* box = static_cast<QVBoxLayout*>(layout());
     if (m_content) {
         delete m_content;
@@ -57,6 +66,7 @@ void ModulePage::setContentFactory(std::function<QWidget*(QWidget* parent)> fact
 
 QWidget* ModulePage::ensureContent()
 {
+    ensureFrame();
     // Taken first: what the factory builds may ask for the content again.
     if (auto factory = std::exchange(m_factory, nullptr))
         setContent(factory(this));
@@ -71,11 +81,13 @@ void ModulePage::showEvent(QShowEvent* event)
 
 QString ModulePage::title() const
 {
-    return m_title->text();
+    return ModuleCatalog::title(m_module);
 }
 
 void ModulePage::retranslate()
 {
+    if (!m_title)
+        return;
     m_title->setText(ModuleCatalog::title(m_module));
     m_description->setText(ModuleCatalog::description(m_module));
 }

@@ -36,9 +36,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ensureFrame();
+
     ModuleCatalog::Module m_module;
-    QLabel* m_title;
-    QLabel* m_description;
+    QLabel* m_title = nullptr;
+    QLabel* m_description = nullptr;
     QPointer<QWidget> m_content;
     std::function<QWidget*(QWidget* parent)> m_factory;
 };

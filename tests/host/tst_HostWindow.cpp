@@ -381,6 +381,8 @@ void tst_HostWindow::moduleButtonsShowTheirState()
 void tst_HostWindow::windowKeepsEveryCaptionWhole()
 {
     startHost(QStringLiteral("en"));
+    // The other languages are measured once the first frame is out, with the pages it left.
+    QTRY_VERIFY(m_host->mainToolbar()->page(ModuleCatalog::Module::Settings)->content());
     const QSize minimum = window()->panelPage()->minimumSize();
     QVERIFY2(minimum.width() > 400 && minimum.height() > 300,
         qPrintable(QStringLiteral("%1x%2").arg(minimum.width()).arg(minimum.height())));
@@ -532,10 +534,11 @@ void tst_HostWindow::pagesFollowTheFirstFrame()
     chosen.page = page;
     m_host = std::make_unique<Host>(chosen);
     QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
+    // A page not yet built has not even its title.
     const auto pagesBuilt = [this] {
         QStringList names;
         for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
-            if (m_host->mainToolbar()->page(module)->content())
+            if (!m_host->mainToolbar()->page(module)->findChildren<QWidget*>().isEmpty())
                 names.append(ModuleCatalog::objectName(module));
         }
         return names;
