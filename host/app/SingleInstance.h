@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
+
+class QSocketNotifier;
 
 // One running host per user session. The first start holds a lock file and listens on a local
 // socket beside it, both in the user's runtime directory; a later start hands its command line
-// to that one and ends. A lock left by a crashed host is stale and taken over.
+// to that one and ends. A lock left by a crashed host is stale and taken over. The socket is a
+// plain Unix domain socket, so that a start does not load a network module for it.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -30,12 +33,19 @@ signals:
     void wished(const QStringList& arguments);
 
 private:
-    void readWish(QLocalSocket* socket);
+    struct Caller;
+
+    bool listen();
+    void acceptCallers();
+    void readWish(Caller* caller);
+    void hangUp(Caller* caller);
     bool handOver(const QStringList& arguments);
 
     QString m_socketName;
     QString m_lockName;
     QLockFile m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    int m_listener = -1;
+    std::unique_ptr<QSocketNotifier> m_listening;
+    std::vector<std::unique_ptr<Caller>> m_callers;
     QString m_error;
 };
