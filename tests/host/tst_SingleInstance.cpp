@@ -93,20 +93,24 @@ void tst_SingleInstance::laterStartHandsOver()
 void tst_SingleInstance::whatIsNotAWishIsDropped_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    // Cut short, a wish is only dropped once the caller gives up.
+    QTest::addColumn<bool>("givesUp");
     const QByteArray whole = wish({ QStringLiteral("dialharbor"), QStringLiteral("--lang") });
-    QTest::newRow("cut short") << whole.left(whole.size() - 3);
+    QTest::newRow("cut short") << whole.left(whole.size() - 3) << true;
     // Claims some two thousand million strings.
-    QTest::newRow("count beyond the bytes") << QByteArray(16, 'x');
-    QTest::newRow("more than a command line") << wish({ QString(40 * 1024, QLatin1Char('x')) });
+    QTest::newRow("count beyond the bytes") << QByteArray(16, 'x') << false;
+    QTest::newRow("more than a command line")
+        << wish({ QString(40 * 1024, QLatin1Char('x')) }) << false;
     // A list of one string whose length is odd: no UTF-16 text has it.
-    QTest::newRow("garbage") << QByteArray::fromHex("00000001000000030041");
-    QTest::newRow("trailing bytes") << whole + "tail";
+    QTest::newRow("garbage") << QByteArray::fromHex("00000001000000030041") << false;
+    QTest::newRow("trailing bytes") << whole + "tail" << false;
 }
 
 // The caller is hung up on without an answer, and the host goes on hearing later starts.
 void tst_SingleInstance::whatIsNotAWishIsDropped()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, givesUp);
     QTemporaryDir folder;
     SingleInstance first(folder.path());
     QSignalSpy wishes(&first, &SingleInstance::wished);
@@ -116,8 +120,7 @@ void tst_SingleInstance::whatIsNotAWishIsDropped()
     QVERIFY(socket >= 0);
     QCOMPARE(::send(socket, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL),
         ssize_t(bytes.size()));
-    // Cut short, it is only dropped once the caller gives up.
-    if (QTest::currentDataTag() == QByteArray("cut short"))
+    if (givesUp)
         ::shutdown(socket, SHUT_WR);
     char answer = 0;
     ssize_t read = 0;
