@@ -1,5 +1,7 @@
 #include "PanelPicture.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QStyle>
@@ -28,7 +30,12 @@ void PanelPicture::load() const
             m_drawing.reset();
         return;
     }
-    QImageReader reader(m_fileName);
+    // Through a file of this very name: given a name, Qt's reader would also try it with each
+    // image suffix added when the file is missing.
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QImageReader reader(&file, QFileInfo(m_fileName).suffix().toLatin1());
     reader.setAutoTransform(true);
     m_image = reader.read();
 }

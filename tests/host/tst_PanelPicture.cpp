@@ -7,7 +7,8 @@
 #include <QtTest>
 
 // The panel's pictures fitted into the room they are given: a drawing fills it with its
-// proportions kept, a photo is shrunk but never enlarged, and an unreadable file draws nothing.
+// proportions kept, a photo is shrunk but never enlarged, and an unreadable or missing file draws
+// nothing.
 class tst_PanelPicture : public QObject {
     Q_OBJECT
 
@@ -31,6 +32,7 @@ void tst_PanelPicture::initTestCase()
     QImage photo(40, 20, QImage::Format_RGB32);
     photo.fill(Qt::blue);
     QVERIFY(photo.save(m_dir.filePath(QStringLiteral("wide.png"))));
+    QVERIFY(photo.save(m_dir.filePath(QStringLiteral("named.png.png")), "PNG"));
     QFile broken(m_dir.filePath(QStringLiteral("broken.png")));
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
@@ -51,6 +53,8 @@ void tst_PanelPicture::fitsTheRoom_data()
     QTest::newRow("photo, shrunk") << "wide.png" << QRect(0, 0, 20, 100) << QRect(0, 45, 20, 10);
     QTest::newRow("not a picture") << "broken.png" << QRect(0, 0, 200, 200) << QRect();
     QTest::newRow("missing") << "missing.svg" << QRect(0, 0, 200, 200) << QRect();
+    QTest::newRow("missing, another file's name begins with it")
+        << "named.png" << QRect(0, 0, 200, 200) << QRect();
 }
 
 void tst_PanelPicture::fitsTheRoom()
