@@ -161,8 +161,9 @@ struct SingleInstance::Caller {
 
 SingleInstance::SingleInstance(const QString& directory, QObject* parent)
     : QObject(parent)
-    , m_socketName(runtimeDirectory(directory) + QStringLiteral("/dialharbor.socket"))
-    , m_lockName(runtimeDirectory(directory) + QStringLiteral("/dialharbor.lock"))
+    , m_directory(runtimeDirectory(directory))
+    , m_socketName(m_directory + QStringLiteral("/dialharbor.socket"))
+    , m_lockName(m_directory + QStringLiteral("/dialharbor.lock"))
     , m_lock(m_lockName)
 {
     // Only a lock whose process is gone is stale, however old it is.

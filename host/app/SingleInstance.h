@@ -41,6 +41,8 @@ private:
     void hangUp(Caller* caller);
     bool handOver(const QStringList& arguments);
 
+    // Looked up once: without a runtime directory every look-up warns.
+    QString m_directory;
     QString m_socketName;
     QString m_lockName;
     QLockFile m_lock;
