@@ -19,7 +19,8 @@ public:
         // The sender of a received message, the recipient of a sent one.
         QString number;
         QString text;
-        // Invalid when the modem does not know.
+        // When the network took a received message, when this program handed a sent one to
+        // the modem; invalid when not known (sent by another program or an earlier run).
         QDateTime timestamp;
         bool incoming = false;
         // A sent message that has reached the network; false for one that failed or waits.

@@ -79,6 +79,7 @@ int SystemMessaging::send(const QString& number, const QString& text)
                 return;
             }
             const QString path = reply.arguments().constFirst().value<QDBusObjectPath>().path();
+            m_handedOver.insert(path, QDateTime::currentDateTime());
             DBusCall::send(m_bus,
                 DBusCall::method(
                     ModemManager, path, QLatin1String(SmsInterface), QStringLiteral("Send")),
@@ -235,6 +236,8 @@ void SystemMessaging::take(const QString& path, const QVariantMap& properties, b
     message.timestamp = QDateTime::fromString(
         unwrap(properties.value(QStringLiteral("Timestamp"))).toString(), Qt::ISODate);
     message.incoming = pduType == Deliver || state == Received;
+    if (!message.timestamp.isValid() && !message.incoming)
+        message.timestamp = m_handedOver.value(path);
     message.delivered = !message.incoming && state == Sent;
     const bool isNew = !m_messages.contains(path);
     m_messages.insert(path, message);
@@ -247,6 +250,7 @@ void SystemMessaging::forget(const QString& path)
 {
     m_messages.remove(path);
     m_arriving.remove(path);
+    m_handedOver.remove(path);
     watchSms(path, false);
     forgetRead(path);
 }
@@ -262,6 +266,7 @@ void SystemMessaging::forgetAll()
         forgetRead(path);
     m_messages.clear();
     m_arriving.clear();
+    m_handedOver.clear();
     if (hadMessages)
         emit changed();
 }

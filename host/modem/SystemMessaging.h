@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 
@@ -66,5 +67,8 @@ private:
     // Received messages still arriving part by part, to be announced once whole.
     QSet<QString> m_arriving;
     QSet<QString> m_watched;
+    // When this program handed each of its messages to the modem: ModemManager keeps a time
+    // for received messages only.
+    QHash<QString, QDateTime> m_handedOver;
     int m_sendTimeout = 60000;
 };

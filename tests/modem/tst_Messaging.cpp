@@ -140,6 +140,7 @@ void tst_Messaging::receives()
     QCOMPARE(message.text, QStringLiteral("Dinner at 8? Ünterwegs 🙂"));
     QVERIFY(message.incoming);
     QVERIFY(!message.read);
+    QVERIFY(message.timestamp.isValid());
     QVERIFY(qAbs(message.timestamp.secsTo(QDateTime::currentDateTime())) < 60);
     QCOMPARE(m_messaging->messages().size(), before + 1);
     QCOMPARE(m_messaging->unreadCount(), unread + 1);
@@ -170,6 +171,9 @@ void tst_Messaging::sends()
     QTRY_VERIFY(outgoing().delivered);
     QCOMPARE(outgoing().number, QStringLiteral("+491701234567"));
     QCOMPARE(outgoing().text, QStringLiteral("On my way"));
+    // ModemManager keeps no time for a message sent: the one it was handed over is shown.
+    QVERIFY(outgoing().timestamp.isValid());
+    QVERIFY(qAbs(outgoing().timestamp.secsTo(QDateTime::currentDateTime())) < 60);
     QVERIFY(outgoing().read);
     if (system) {
         QCOMPARE(m_mock->paths().size(), 1);
