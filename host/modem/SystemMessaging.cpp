@@ -30,7 +30,8 @@ QVariant unwrap(const QVariant& value)
 } // namespace
 
 SystemMessaging::SystemMessaging(SystemBackend& backend)
-    : m_bus(backend.bus())
+    : m_backend(backend)
+    , m_bus(backend.bus())
 {
     connect(&backend, &SystemBackend::modemChanged, this, &SystemMessaging::follow);
     if (m_bus.isConnected()) {
@@ -57,6 +58,9 @@ int SystemMessaging::send(const QString& number, const QString& text)
     QString problem = sendProblem(number, text);
     if (problem.isEmpty() && m_modemPath.isEmpty())
         problem = tr("There is no modem to send the message with.");
+    // A locked modem has no Messaging interface, and ModemManager would only say that.
+    if (problem.isEmpty() && m_backend.pendingUnlock() != ModemBackend::Unlock::None)
+        problem = tr("The SIM card is locked: unlock it to send messages.");
     if (!problem.isEmpty()) {
         QMetaObject::invokeMethod(
             this, [this, request, problem] { emit sendFinished(request, problem); },
@@ -133,6 +137,12 @@ QString SystemMessaging::errorText(const QDBusMessage& reply)
     if (DBusCall::isError(reply, QStringLiteral("Unauthorized"))
         || DBusCall::isError(reply, QStringLiteral("AccessDenied")))
         return tr("The system's policy does not allow you to use the modem's messages.");
+    if (DBusCall::isError(reply, QStringLiteral("WrongState")))
+        return tr("The modem is not ready for messages: it is still starting, or mobile "
+                  "broadband is switched off.");
+    if (DBusCall::isError(reply, QStringLiteral("UnknownMethod"))
+        || DBusCall::isError(reply, QStringLiteral("UnknownInterface")))
+        return tr("This modem cannot send or receive text messages.");
     const QString detail
         = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
     return tr("The modem refused: %1").arg(detail);

@@ -54,6 +54,7 @@ private:
     void watchSms(const QString& path, bool watch);
     void deleteQuietly(const QString& path);
 
+    SystemBackend& m_backend;
     QDBusConnection m_bus;
     QString m_modemPath;
     // Replies to calls made for an earlier modem are dropped.

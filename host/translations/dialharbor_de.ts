@@ -1683,6 +1683,18 @@
         <source>The system&apos;s policy does not allow you to use the modem&apos;s messages.</source>
         <translation>Die Richtlinien des Systems erlauben Ihnen nicht, die Nachrichten des Modems zu verwenden.</translation>
     </message>
+    <message>
+        <source>The SIM card is locked: unlock it to send messages.</source>
+        <translation>Die SIM-Karte ist gesperrt: Entsperren Sie sie, um Nachrichten zu senden.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
+        <translation>Das Modem ist noch nicht für Nachrichten bereit: Es startet noch, oder mobiles Breitband ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>This modem cannot send or receive text messages.</source>
+        <translation>Dieses Modem kann keine Textnachrichten senden oder empfangen.</translation>
+    </message>
 </context>
 <context>
     <name>SystemNetworks</name>

@@ -1683,6 +1683,18 @@
         <source>The system&apos;s policy does not allow you to use the modem&apos;s messages.</source>
         <translation>The system&apos;s policy does not allow you to use the modem&apos;s messages.</translation>
     </message>
+    <message>
+        <source>The SIM card is locked: unlock it to send messages.</source>
+        <translation>The SIM card is locked: unlock it to send messages.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
+        <translation>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</translation>
+    </message>
+    <message>
+        <source>This modem cannot send or receive text messages.</source>
+        <translation>This modem cannot send or receive text messages.</translation>
+    </message>
 </context>
 <context>
     <name>SystemNetworks</name>

@@ -1683,6 +1683,18 @@
         <source>The system&apos;s policy does not allow you to use the modem&apos;s messages.</source>
         <translation>La politique du système ne vous permet pas d’utiliser les messages du modem.</translation>
     </message>
+    <message>
+        <source>The SIM card is locked: unlock it to send messages.</source>
+        <translation>La carte SIM est verrouillée : déverrouillez-la pour envoyer des messages.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
+        <translation>Le modem n’est pas prêt pour les messages : il démarre encore, ou le haut débit mobile est désactivé.</translation>
+    </message>
+    <message>
+        <source>This modem cannot send or receive text messages.</source>
+        <translation>Ce modem ne peut ni envoyer ni recevoir de SMS.</translation>
+    </message>
 </context>
 <context>
     <name>SystemNetworks</name>

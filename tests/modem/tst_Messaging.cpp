@@ -32,6 +32,8 @@ private slots:
     void refusedSend();
     void refusesBadInput_data();
     void refusesBadInput();
+    void refusesWhileTheModemIsNotReady_data();
+    void refusesWhileTheModemIsNotReady();
 
     void listsWhatTheModemHoldsAndFollowsIt();
     void listsOnceTheModemIsEnabled_data();
@@ -216,6 +218,9 @@ void tst_Messaging::refusedSend_data()
     QTest::newRow("system, refused by the policy")
         << true << "org.freedesktop.ModemManager1.Error.Core.Unauthorized"
         << "policy";
+    QTest::newRow("system, a modem without messages")
+        << true << "org.freedesktop.DBus.Error.UnknownMethod"
+        << "This modem cannot send or receive text messages.";
 }
 
 void tst_Messaging::refusedSend()
@@ -288,6 +293,45 @@ void tst_Messaging::refusesBadInput()
     QCOMPARE(m_messaging->messages().size(), before);
     if (system)
         QVERIFY(m_mock->paths().isEmpty());
+}
+
+void tst_Messaging::refusesWhileTheModemIsNotReady_data()
+{
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("SIM locked") << "1234"
+                                << "The SIM card is locked: unlock it to send messages.";
+    QTest::newRow("modem disabled")
+        << ""
+        << "The modem is not ready for messages: it is still starting, or mobile broadband is "
+           "switched off.";
+}
+
+void tst_Messaging::refusesWhileTheModemIsNotReady()
+{
+    QFETCH(QString, pin);
+    QFETCH(QString, said);
+    QVERIFY(m_bus->start(Service::ModemManager));
+    QVERIFY(m_bus->start(Service::NetworkManager));
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75, pin));
+    QVERIFY(m_mock->install());
+    QVERIFY(m_bus->addModemDevice());
+    if (pin.isEmpty())
+        QVERIFY(m_bus->enableModem(false));
+    auto backend = std::make_unique<SystemBackend>(QDBusConnection::systemBus());
+    QTRY_VERIFY(backend->isSettled() && backend->isAvailable());
+    if (!pin.isEmpty())
+        QTRY_COMPARE(backend->pendingUnlock(), ModemBackend::Unlock::Pin);
+    Messaging* messaging = backend->messaging();
+    m_backend = std::move(backend);
+    QSignalSpy finished(messaging, &Messaging::sendFinished);
+
+    const int request = messaging->send(QStringLiteral("+4917012345678"), QStringLiteral("Hi"));
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), request);
+    QCOMPARE(finished.at(0).at(1).toString(), said);
+    QVERIFY(m_mock->paths().isEmpty());
+    QVERIFY(messaging->messages().isEmpty());
 }
 
 void tst_Messaging::listsWhatTheModemHoldsAndFollowsIt()
