@@ -243,12 +243,8 @@ void SmsPage::refresh()
         if (message.id == selected)
             m_list->setCurrentItem(item);
     }
-    if (!m_messaging)
-        m_notice->setText(tr("This modem cannot send or receive text messages."));
-    else if (!m_messaging->isAvailable())
-        m_notice->setText(tr("No modem is connected; messages appear once one is."));
-    else
-        m_notice->clear();
+    m_notice->setText(m_messaging ? m_messaging->notice()
+                                  : tr("This modem cannot send or receive text messages."));
     m_notice->setVisible(!m_notice->text().isEmpty());
     m_sendButton->setEnabled(m_messaging && m_pendingRequest == 0);
     showSelected();

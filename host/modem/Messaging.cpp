@@ -10,6 +10,11 @@ void Messaging::markRead(const QString& id)
     emit changed();
 }
 
+QString Messaging::notice() const
+{
+    return isAvailable() ? QString() : tr("No modem is connected; messages appear once one is.");
+}
+
 Messaging::Message Messaging::message(const QString& id) const
 {
     const QVector<Message> all = messages();

@@ -33,6 +33,9 @@ public:
     virtual QVector<Message> messages() const = 0;
     // Whether messages can be sent and received now.
     virtual bool isAvailable() const = 0;
+    // Why the modem's messages cannot be read or sent now, for the user; empty when they can.
+    // changed() is sent when it changes.
+    virtual QString notice() const;
 
     // Starts sending text to number and returns the request's number for sendFinished. A
     // number or text that cannot be sent is refused at once, through sendFinished as well.

@@ -59,6 +59,9 @@ public:
     // The SIM's ICCID, as ModemManager has read it; empty while it could not.
     QString simIdentifier() const { return m_simIdentifier; }
     Unlock pendingUnlock() const;
+    // ModemManager's State of the modem (MMModemState), and why it failed when it did.
+    int modemState() const { return m_modemState; }
+    uint failedReason() const { return m_failedReason; }
     bool isRadioEnabled() const { return m_wwanEnabled; }
     // Switches mobile broadband on (NetworkManager's WwanEnabled).
     void enableRadio();

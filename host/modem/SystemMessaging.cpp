@@ -19,6 +19,9 @@ namespace {
 enum SmsState : uint { Receiving = 2, Received = 3, Sent = 5 };
 enum PduType : uint { Deliver = 1, Submit = 2, StatusReport = 3 };
 // MMModemState: from enabling on the modem has its messages, from enabled on it lists them.
+constexpr int ModemFailed = -1;
+constexpr int ModemUnknown = 0;
+constexpr int ModemLocked = 2;
 constexpr int ModemEnabling = 5;
 constexpr int ModemEnabled = 6;
 
@@ -58,9 +61,10 @@ int SystemMessaging::send(const QString& number, const QString& text)
     QString problem = sendProblem(number, text);
     if (problem.isEmpty() && m_modemPath.isEmpty())
         problem = tr("There is no modem to send the message with.");
-    // A locked modem has no Messaging interface, and ModemManager would only say that.
-    if (problem.isEmpty() && m_backend.pendingUnlock() != ModemBackend::Unlock::None)
-        problem = tr("The SIM card is locked: unlock it to send messages.");
+    // A modem locked, failed or not enabled has no Messaging interface or refuses, and
+    // ModemManager would only say that.
+    if (problem.isEmpty())
+        problem = notice();
     if (!problem.isEmpty()) {
         QMetaObject::invokeMethod(
             this, [this, request, problem] { emit sendFinished(request, problem); },
@@ -126,6 +130,25 @@ void SystemMessaging::remove(const QString& id)
         });
 }
 
+QString SystemMessaging::notice() const
+{
+    if (m_modemPath.isEmpty())
+        return Messaging::notice();
+    if (m_modemState == ModemFailed)
+        return SystemBackend::failedModemText(m_failedReason);
+    if (m_modemState == ModemLocked)
+        return tr("The SIM card is locked: unlock it to read and send messages.");
+    if (m_modemState != ModemUnknown && m_modemState < ModemEnabling)
+        return notReadyText();
+    return QString();
+}
+
+QString SystemMessaging::notReadyText()
+{
+    return tr("The modem is not ready for messages: it is still starting, or mobile broadband "
+              "is switched off.");
+}
+
 QString SystemMessaging::errorText(const QDBusMessage& reply)
 {
     if (reply.type() == QDBusMessage::ReplyMessage)
@@ -138,8 +161,7 @@ QString SystemMessaging::errorText(const QDBusMessage& reply)
         || DBusCall::isError(reply, QStringLiteral("AccessDenied")))
         return tr("The system's policy does not allow you to use the modem's messages.");
     if (DBusCall::isError(reply, QStringLiteral("WrongState")))
-        return tr("The modem is not ready for messages: it is still starting, or mobile "
-                  "broadband is switched off.");
+        return notReadyText();
     if (DBusCall::isError(reply, QStringLiteral("UnknownMethod"))
         || DBusCall::isError(reply, QStringLiteral("UnknownInterface")))
         return tr("This modem cannot send or receive text messages.");
@@ -161,19 +183,26 @@ void SystemMessaging::follow(const QString& modemPath)
             QStringLiteral("PropertiesChanged"), this,
             SLOT(onModemPropertiesChanged(QDBusMessage)));
     }
+    const QString noticeBefore = notice();
     m_enabled = false;
     m_listed = false;
     m_modemPath = modemPath;
+    // The backend has read the new modem's properties before it announced the modem.
+    m_modemState = m_backend.modemState();
+    m_failedReason = m_backend.failedReason();
     forgetAll();
-    if (m_modemPath.isEmpty())
-        return;
-    m_bus.connect(ModemManager, m_modemPath, QLatin1String(Interface), QStringLiteral("Added"),
-        this, SLOT(onAdded(QDBusMessage)));
-    m_bus.connect(ModemManager, m_modemPath, QLatin1String(Interface), QStringLiteral("Deleted"),
-        this, SLOT(onDeleted(QDBusMessage)));
-    m_bus.connect(ModemManager, m_modemPath, PropertiesInterface,
-        QStringLiteral("PropertiesChanged"), this, SLOT(onModemPropertiesChanged(QDBusMessage)));
-    list();
+    if (!m_modemPath.isEmpty()) {
+        m_bus.connect(ModemManager, m_modemPath, QLatin1String(Interface), QStringLiteral("Added"),
+            this, SLOT(onAdded(QDBusMessage)));
+        m_bus.connect(ModemManager, m_modemPath, QLatin1String(Interface),
+            QStringLiteral("Deleted"), this, SLOT(onDeleted(QDBusMessage)));
+        m_bus.connect(ModemManager, m_modemPath, PropertiesInterface,
+            QStringLiteral("PropertiesChanged"), this,
+            SLOT(onModemPropertiesChanged(QDBusMessage)));
+        list();
+    }
+    if (notice() != noticeBefore)
+        emit changed();
 }
 
 void SystemMessaging::list()
@@ -342,22 +371,27 @@ void SystemMessaging::onModemPropertiesChanged(const QDBusMessage& message)
     const QVariantList arguments = message.arguments();
     if (arguments.size() < 2 || arguments.at(0).toString() != ModemInterface)
         return;
-    const QVariantMap changed = DBusCall::toVariantMap(arguments.at(1));
-    if (!changed.contains(QStringLiteral("State")))
+    const QVariantMap properties = DBusCall::toVariantMap(arguments.at(1));
+    if (!properties.contains(QStringLiteral("State")))
         return;
-    const int state = changed.value(QStringLiteral("State")).toInt();
+    const QString noticeBefore = notice();
+    m_modemState = properties.value(QStringLiteral("State")).toInt();
+    if (properties.contains(QStringLiteral("StateFailedReason")))
+        m_failedReason = properties.value(QStringLiteral("StateFailedReason")).toUInt();
     // Disabling, ModemManager drops its messages without a word; enabling again brings them
     // back under new paths.
-    if (state < ModemEnabling)
+    if (m_modemState < ModemEnabling)
         forgetAll();
-    const bool enabled = state >= ModemEnabled;
-    if (enabled == m_enabled)
-        return;
-    m_enabled = enabled;
-    // Enabling again loads the stored messages again.
-    m_listed = false;
-    if (enabled)
-        list();
+    const bool enabled = m_modemState >= ModemEnabled;
+    if (enabled != m_enabled) {
+        m_enabled = enabled;
+        // Enabling again loads the stored messages again.
+        m_listed = false;
+        if (enabled)
+            list();
+    }
+    if (notice() != noticeBefore)
+        emit changed();
 }
 
 void SystemMessaging::onInterfacesAdded(const QDBusMessage& message)

@@ -27,6 +27,7 @@ public:
 
     QVector<Message> messages() const override;
     bool isAvailable() const override { return !m_modemPath.isEmpty(); }
+    QString notice() const override;
     int send(const QString& number, const QString& text) override;
     void remove(const QString& id) override;
 
@@ -53,10 +54,14 @@ private:
     void forgetAll();
     void watchSms(const QString& path, bool watch);
     void deleteQuietly(const QString& path);
+    static QString notReadyText();
 
     SystemBackend& m_backend;
     QDBusConnection m_bus;
     QString m_modemPath;
+    // ModemManager's State of the modem and why it failed, for notice().
+    int m_modemState = 0;
+    uint m_failedReason = 0;
     // Replies to calls made for an earlier modem are dropped.
     quint64 m_generation = 0;
     // ModemManager lists messages only once the modem is enabled; while enabling it loads the

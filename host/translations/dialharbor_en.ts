@@ -571,6 +571,10 @@
         <source>The message is empty.</source>
         <translation>The message is empty.</translation>
     </message>
+    <message>
+        <source>No modem is connected; messages appear once one is.</source>
+        <translation>No modem is connected; messages appear once one is.</translation>
+    </message>
 </context>
 <context>
     <name>ModemController</name>
@@ -1383,10 +1387,6 @@
         <translation>This modem cannot send or receive text messages.</translation>
     </message>
     <message>
-        <source>No modem is connected; messages appear once one is.</source>
-        <translation>No modem is connected; messages appear once one is.</translation>
-    </message>
-    <message>
         <source>From %1</source>
         <translation>From %1</translation>
     </message>
@@ -1684,16 +1684,16 @@
         <translation>The system&apos;s policy does not allow you to use the modem&apos;s messages.</translation>
     </message>
     <message>
-        <source>The SIM card is locked: unlock it to send messages.</source>
-        <translation>The SIM card is locked: unlock it to send messages.</translation>
-    </message>
-    <message>
         <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
         <translation>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</translation>
     </message>
     <message>
         <source>This modem cannot send or receive text messages.</source>
         <translation>This modem cannot send or receive text messages.</translation>
+    </message>
+    <message>
+        <source>The SIM card is locked: unlock it to read and send messages.</source>
+        <translation>The SIM card is locked: unlock it to read and send messages.</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "DialupService.h"
 #include "Host.h"
 #include "MainToolbarService.h"
 #include "MainWindow.h"
@@ -44,6 +45,7 @@ private slots:
     void cleanup();
 
     void receiveReadReplyDelete();
+    void lockedSimIsExplained();
 
 private:
     template <typename T>
@@ -205,6 +207,34 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
     QTRY_VERIFY(!m_messages->paths().contains(received));
     QTRY_COMPARE(list->topLevelItemCount(), 1);
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("To Ana Lima"));
+}
+
+void tst_MessagesEndToEnd::lockedSimIsExplained()
+{
+    QVERIFY(m_bus->start(Service::ModemManager));
+    QVERIFY(m_bus->start(Service::NetworkManager));
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75, QStringLiteral("1234")));
+    QVERIFY(m_messages->install());
+    QVERIFY(m_bus->addModemDevice());
+    QVERIFY(m_messages->store(QStringLiteral("+33612345678"), QStringLiteral("Salut")));
+
+    startHost();
+    click(m_host->mainToolbar()->action(ModuleCatalog::Module::Sms));
+    auto* notice = find<QLabel>("smsNotice");
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(notice->text(),
+        QStringLiteral("The SIM card is locked: unlock it to read and send messages."));
+
+    // Unlocked, and enabled as NetworkManager does: the notice gives way to the messages.
+    auto* backend = qobject_cast<SystemBackend*>(m_host->dialup()->backend());
+    QVERIFY(backend);
+    backend->sendPin(QStringLiteral("1234"));
+    QTRY_COMPARE(notice->text(),
+        QStringLiteral("The modem is not ready for messages: it is still starting, or mobile "
+                       "broadband is switched off."));
+    QVERIFY(m_bus->enableModem());
+    QTRY_VERIFY(!notice->isVisible());
+    QTRY_COMPARE(find<QTreeWidget>("messageList")->topLevelItemCount(), 1);
 }
 
 QTEST_MAIN(tst_MessagesEndToEnd)

@@ -297,33 +297,45 @@ void tst_Messaging::refusesBadInput()
 
 void tst_Messaging::refusesWhileTheModemIsNotReady_data()
 {
-    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("modem");
     QTest::addColumn<QString>("said");
-    QTest::newRow("SIM locked") << "1234"
-                                << "The SIM card is locked: unlock it to send messages.";
+    QTest::newRow("SIM locked") << "locked"
+                                << "The SIM card is locked: unlock it to read and send messages.";
     QTest::newRow("modem disabled")
-        << ""
+        << "disabled"
         << "The modem is not ready for messages: it is still starting, or mobile broadband is "
            "switched off.";
+    QTest::newRow("no SIM card") << "no SIM"
+                                 << "There is no SIM card in the modem.";
 }
 
 void tst_Messaging::refusesWhileTheModemIsNotReady()
 {
-    QFETCH(QString, pin);
+    QFETCH(QString, modem);
     QFETCH(QString, said);
+    const bool locked = modem == QLatin1String("locked");
     QVERIFY(m_bus->start(Service::ModemManager));
     QVERIFY(m_bus->start(Service::NetworkManager));
-    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75, pin));
+    QVERIFY(m_bus->addModem(
+        QStringLiteral("Harbor Mobile"), 75, locked ? QStringLiteral("1234") : QString()));
     QVERIFY(m_mock->install());
     QVERIFY(m_bus->addModemDevice());
-    if (pin.isEmpty())
+    if (modem == QLatin1String("disabled"))
         QVERIFY(m_bus->enableModem(false));
+    if (modem == QLatin1String("no SIM")) {
+        QVERIFY(m_bus->run(Service::ModemManager,
+            QStringLiteral("objects['%1'].AddProperty('org.freedesktop.ModemManager1.Modem', "
+                           "'StateFailedReason', dbus.UInt32(2))\n"
+                           "objects['%1'].Set('org.freedesktop.ModemManager1.Modem', "
+                           "'State', dbus.Int32(-1))")
+                .arg(MockBus::ModemPath)));
+    }
     auto backend = std::make_unique<SystemBackend>(QDBusConnection::systemBus());
     QTRY_VERIFY(backend->isSettled() && backend->isAvailable());
-    if (!pin.isEmpty())
-        QTRY_COMPARE(backend->pendingUnlock(), ModemBackend::Unlock::Pin);
     Messaging* messaging = backend->messaging();
     m_backend = std::move(backend);
+    // The SMS page shows why there is nothing to read.
+    QCOMPARE(messaging->notice(), said);
     QSignalSpy finished(messaging, &Messaging::sendFinished);
 
     const int request = messaging->send(QStringLiteral("+4917012345678"), QStringLiteral("Hi"));
@@ -386,22 +398,34 @@ void tst_Messaging::listsOnceTheModemIsEnabled()
     if (enablingAtStart)
         QVERIFY(m_bus->beginEnablingModem());
 
+    // What the SMS page says, as it reads it on each change; declared first, as the backend
+    // may still change as it goes.
+    QStringList notices;
     SystemBackend backend(QDBusConnection::systemBus());
     Messaging* messaging = backend.messaging();
     QSignalSpy received(messaging, &Messaging::received);
     QSignalSpy problems(messaging, &Messaging::problem);
+    connect(messaging, &Messaging::changed, this,
+        [&notices, messaging] { notices.append(messaging->notice()); });
+    const QString notReady = QStringLiteral(
+        "The modem is not ready for messages: it is still starting, or mobile broadband is "
+        "switched off.");
     if (!pin.isEmpty()) {
         QTRY_COMPARE(backend.pendingUnlock(), ModemBackend::Unlock::Pin);
+        QCOMPARE(notices.value(notices.size() - 1),
+            QStringLiteral("The SIM card is locked: unlock it to read and send messages."));
         backend.sendPin(pin);
     }
     QTRY_COMPARE(lists(), listsBeforeEnabled);
     QVERIFY(messaging->messages().isEmpty());
+    QTRY_COMPARE(notices.value(notices.size() - 1), enablingAtStart ? QString() : notReady);
 
     // NetworkManager enables the modem: ModemManager loads the stored messages, announcing each
     // as received, and lists them once enabled.
     QVERIFY(m_bus->enableModem());
     QTRY_COMPARE(lists(), listsBeforeEnabled + 1);
     QTRY_COMPARE(messaging->messages().size(), 2);
+    QCOMPARE(messaging->notice(), QString());
     QCOMPARE(received.count(), 0);
     QCOMPARE(messaging->unreadCount(), 2);
     // The refusals of a modem not ready yet are no trouble to tell.
@@ -417,6 +441,7 @@ void tst_Messaging::listsOnceTheModemIsEnabled()
     // back under new paths, once each, and none of them as new.
     QVERIFY(m_bus->enableModem(false));
     QTRY_VERIFY(messaging->messages().isEmpty());
+    QTRY_COMPARE(notices.value(notices.size() - 1), notReady);
     QVERIFY(m_bus->enableModem());
     QTRY_COMPARE(lists(), listsBeforeEnabled + 2);
     QTRY_COMPARE(messaging->messages().size(), 3);
