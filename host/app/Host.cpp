@@ -35,6 +35,7 @@
 #include <ContactStore.h>
 #include <Database.h>
 #include <MessageReads.h>
+#include <MessageSentTimes.h>
 
 #include <StandardConfigParse.h>
 
@@ -357,7 +358,8 @@ void Host::createPages()
     m_mainToolbar->page(ModuleCatalog::Module::Sms)
         ->setContentFactory([this, scrolling](QWidget* parent) {
             openRecords();
-            m_smsPage = new SmsPage(m_dialup.get(), m_contacts.get(), m_messageReads.get());
+            m_smsPage = new SmsPage(
+                m_dialup.get(), m_contacts.get(), m_messageReads.get(), m_messageSentTimes.get());
             connect(m_smsPage, &SmsPage::unreadCountChanged, this, &Host::showUnreadCount);
             connect(m_smsPage, &SmsPage::messageReceived, this, [this](const QString& sender) {
                 m_statusBar->showMessage(tr("New message from %1").arg(sender));
@@ -421,6 +423,7 @@ void Host::openRecords()
     const bool opened = m_database->open();
     m_contacts = std::make_unique<ContactStore>(*m_database);
     m_messageReads = std::make_unique<MessageReads>(*m_database);
+    m_messageSentTimes = std::make_unique<MessageSentTimes>(*m_database);
     if (!opened) {
         qWarning("dialharbor: %s", qUtf8Printable(m_database->errorString()));
         return;

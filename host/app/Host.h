@@ -21,6 +21,7 @@ class MainMenuService;
 class MainToolbarService;
 class MainWindow;
 class MessageReads;
+class MessageSentTimes;
 class ModemController;
 class PanelPlugin;
 class PanelStyle;
@@ -125,6 +126,7 @@ private:
     std::unique_ptr<Database> m_database;
     std::unique_ptr<ContactStore> m_contacts;
     std::unique_ptr<MessageReads> m_messageReads;
+    std::unique_ptr<MessageSentTimes> m_messageSentTimes;
     std::unique_ptr<DialupService> m_dialup;
     // The data used, recorded into m_database; the recorder writes its last row as it goes.
     std::unique_ptr<UsageStore> m_usageStore;

@@ -4,6 +4,7 @@
 
 #include <ContactStore.h>
 #include <MessageReads.h>
+#include <MessageSentTimes.h>
 #include <SmsLength.h>
 
 #include <QCompleter>
@@ -41,12 +42,13 @@ QString numberOf(const QString& recipient)
 
 } // namespace
 
-SmsPage::SmsPage(
-    DialupService* dialup, ContactStore* contacts, MessageReads* reads, QWidget* parent)
+SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, MessageReads* reads,
+    MessageSentTimes* sentTimes, QWidget* parent)
     : QWidget(parent)
     , m_dialup(dialup)
     , m_contacts(contacts)
     , m_reads(reads)
+    , m_sentTimes(sentTimes)
     , m_notice(new QLabel(this))
     , m_list(new QTreeWidget(this))
     , m_header(new QLabel(this))
@@ -213,6 +215,8 @@ void SmsPage::refresh()
         = m_messaging ? m_messaging->messages() : QVector<Messaging::Message>();
     if (applyEarlierReads(messages))
         messages = m_messaging->messages();
+    for (Messaging::Message& message : messages)
+        applySentTime(message);
     std::stable_sort(messages.begin(), messages.end(),
         [](const Messaging::Message& a, const Messaging::Message& b) {
             return a.timestamp > b.timestamp;
@@ -266,8 +270,9 @@ void SmsPage::refreshCompletion()
 void SmsPage::showSelected()
 {
     const QString id = selectedId();
-    const Messaging::Message message
+    Messaging::Message message
         = m_messaging && !id.isEmpty() ? m_messaging->message(id) : Messaging::Message();
+    applySentTime(message);
     m_replyButton->setEnabled(!message.id.isEmpty());
     m_deleteButton->setEnabled(!message.id.isEmpty());
     if (message.id.isEmpty()) {
@@ -398,6 +403,17 @@ bool SmsPage::applyEarlierReads(const QVector<Messaging::Message>& messages)
         m_messaging->markRead(id);
     m_applyingReads = false;
     return !known.isEmpty();
+}
+
+void SmsPage::applySentTime(Messaging::Message& message) const
+{
+    if (!m_sentTimes || message.incoming || message.id.isEmpty())
+        return;
+    const QString key = MessageSentTimes::key(message.id, message.number, message.text);
+    if (message.timestamp.isValid())
+        m_sentTimes->add(key, message.timestamp);
+    else
+        message.timestamp = m_sentTimes->time(key);
 }
 
 QString SmsPage::selectedId() const

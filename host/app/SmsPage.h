@@ -8,6 +8,7 @@
 class ContactStore;
 class DialupService;
 class MessageReads;
+class MessageSentTimes;
 class QCompleter;
 class QGroupBox;
 class QLabel;
@@ -26,9 +27,10 @@ class SmsPage : public QWidget {
     Q_OBJECT
 
 public:
-    // reads, when given, keeps the read state of received messages from one run to the next.
+    // reads and sentTimes, when given, keep the read state of received messages and the time
+    // of sent ones from one run to the next.
     SmsPage(DialupService* dialup, ContactStore* contacts, MessageReads* reads = nullptr,
-        QWidget* parent = nullptr);
+        MessageSentTimes* sentTimes = nullptr, QWidget* parent = nullptr);
 
     Messaging* messaging() const { return m_messaging; }
     // Opens the compose pane for a message to number.
@@ -58,12 +60,16 @@ private:
     QString selectedId() const;
     // Marks the messages read that were read in an earlier run; true when there were any.
     bool applyEarlierReads(const QVector<Messaging::Message>& messages);
+    // Gives a message sent in an earlier run the time kept for it, and keeps the time of one
+    // that the modem's service tells.
+    void applySentTime(Messaging::Message& message) const;
     QString recipientNumber() const;
 
     QPointer<DialupService> m_dialup;
     QPointer<ContactStore> m_contacts;
     QPointer<Messaging> m_messaging;
     MessageReads* m_reads;
+    MessageSentTimes* m_sentTimes;
     bool m_applyingReads = false;
     int m_pendingRequest = 0;
     int m_unread = -1;

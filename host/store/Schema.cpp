@@ -42,5 +42,11 @@ QVector<Schema::Step> Schema::steps()
                 QStringLiteral("CREATE TABLE message_reads (key TEXT PRIMARY KEY,"
                                " read_at INTEGER NOT NULL)"),
             } },
+        // 5: when each sent message left, by a digest of its id, recipient and text.
+        { "message sent times",
+            {
+                QStringLiteral("CREATE TABLE message_sent_times (key TEXT PRIMARY KEY,"
+                               " sent_at INTEGER NOT NULL)"),
+            } },
     };
 }

@@ -207,6 +207,15 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
     QTRY_VERIFY(!m_messages->paths().contains(received));
     QTRY_COMPARE(list->topLevelItemCount(), 1);
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("To Ana Lima"));
+
+    // The modem keeps no time for what it sent: the next run shows the one this run gave.
+    const QString sentAt = list->topLevelItem(0)->text(2);
+    QVERIFY(!sentAt.isEmpty());
+    startHost();
+    click(m_host->mainToolbar()->action(ModuleCatalog::Module::Sms));
+    list = find<QTreeWidget>("messageList");
+    QTRY_COMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(2), sentAt);
 }
 
 void tst_MessagesEndToEnd::lockedSimIsExplained()
