@@ -34,8 +34,7 @@
 
 #include <ContactStore.h>
 #include <Database.h>
-#include <MessageReads.h>
-#include <MessageSentTimes.h>
+#include <MessageTimes.h>
 
 #include <StandardConfigParse.h>
 
@@ -422,8 +421,8 @@ void Host::openRecords()
     m_database = std::make_unique<Database>();
     const bool opened = m_database->open();
     m_contacts = std::make_unique<ContactStore>(*m_database);
-    m_messageReads = std::make_unique<MessageReads>(*m_database);
-    m_messageSentTimes = std::make_unique<MessageSentTimes>(*m_database);
+    m_messageReads = std::make_unique<MessageTimes>(*m_database, MessageTimes::Kind::Read);
+    m_messageSentTimes = std::make_unique<MessageTimes>(*m_database, MessageTimes::Kind::Sent);
     if (!opened) {
         qWarning("dialharbor: %s", qUtf8Printable(m_database->errorString()));
         return;

@@ -20,8 +20,7 @@ class MainFrameService;
 class MainMenuService;
 class MainToolbarService;
 class MainWindow;
-class MessageReads;
-class MessageSentTimes;
+class MessageTimes;
 class ModemController;
 class PanelPlugin;
 class PanelStyle;
@@ -125,8 +124,8 @@ private:
     // Before the window, whose pages use them, so that they go after it.
     std::unique_ptr<Database> m_database;
     std::unique_ptr<ContactStore> m_contacts;
-    std::unique_ptr<MessageReads> m_messageReads;
-    std::unique_ptr<MessageSentTimes> m_messageSentTimes;
+    std::unique_ptr<MessageTimes> m_messageReads;
+    std::unique_ptr<MessageTimes> m_messageSentTimes;
     std::unique_ptr<DialupService> m_dialup;
     // The data used, recorded into m_database; the recorder writes its last row as it goes.
     std::unique_ptr<UsageStore> m_usageStore;

@@ -3,8 +3,7 @@
 #include "DialupService.h"
 
 #include <ContactStore.h>
-#include <MessageReads.h>
-#include <MessageSentTimes.h>
+#include <MessageTimes.h>
 #include <SmsLength.h>
 
 #include <QCompleter>
@@ -42,8 +41,8 @@ QString numberOf(const QString& recipient)
 
 } // namespace
 
-SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, MessageReads* reads,
-    MessageSentTimes* sentTimes, QWidget* parent)
+SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, MessageTimes* reads,
+    MessageTimes* sentTimes, QWidget* parent)
     : QWidget(parent)
     , m_dialup(dialup)
     , m_contacts(contacts)
@@ -294,7 +293,8 @@ void SmsPage::showSelected()
     // not while it reports the new current item.
     if (message.incoming && !message.read) {
         if (m_reads)
-            m_reads->add(MessageReads::key(message.number, message.timestamp, message.text));
+            m_reads->add(MessageTimes::readKey(message.number, message.timestamp, message.text),
+                QDateTime::currentDateTime());
         QMetaObject::invokeMethod(
             m_messaging, [messaging = m_messaging, id] { messaging->markRead(id); },
             Qt::QueuedConnection);
@@ -394,7 +394,7 @@ bool SmsPage::applyEarlierReads(const QVector<Messaging::Message>& messages)
     for (const Messaging::Message& message : messages) {
         if (message.incoming && !message.read
             && m_reads->contains(
-                MessageReads::key(message.number, message.timestamp, message.text)))
+                MessageTimes::readKey(message.number, message.timestamp, message.text)))
             known.append(message.id);
     }
     // Each mark announces a change; the list is built once, afterwards.
@@ -409,7 +409,7 @@ void SmsPage::applySentTime(Messaging::Message& message) const
 {
     if (!m_sentTimes || message.incoming || message.id.isEmpty())
         return;
-    const QString key = MessageSentTimes::key(message.id, message.number, message.text);
+    const QString key = MessageTimes::sentKey(message.id, message.number, message.text);
     if (message.timestamp.isValid())
         m_sentTimes->add(key, message.timestamp);
     else

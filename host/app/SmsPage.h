@@ -7,8 +7,7 @@
 
 class ContactStore;
 class DialupService;
-class MessageReads;
-class MessageSentTimes;
+class MessageTimes;
 class QCompleter;
 class QGroupBox;
 class QLabel;
@@ -29,8 +28,8 @@ class SmsPage : public QWidget {
 public:
     // reads and sentTimes, when given, keep the read state of received messages and the time
     // of sent ones from one run to the next.
-    SmsPage(DialupService* dialup, ContactStore* contacts, MessageReads* reads = nullptr,
-        MessageSentTimes* sentTimes = nullptr, QWidget* parent = nullptr);
+    SmsPage(DialupService* dialup, ContactStore* contacts, MessageTimes* reads = nullptr,
+        MessageTimes* sentTimes = nullptr, QWidget* parent = nullptr);
 
     Messaging* messaging() const { return m_messaging; }
     // Opens the compose pane for a message to number.
@@ -68,8 +67,8 @@ private:
     QPointer<DialupService> m_dialup;
     QPointer<ContactStore> m_contacts;
     QPointer<Messaging> m_messaging;
-    MessageReads* m_reads;
-    MessageSentTimes* m_sentTimes;
+    MessageTimes* m_reads;
+    MessageTimes* m_sentTimes;
     bool m_applyingReads = false;
     int m_pendingRequest = 0;
     int m_unread = -1;

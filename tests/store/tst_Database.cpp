@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "MessageTimes.h"
 
 #include "FilePermissionsApply.h"
 
@@ -27,6 +28,7 @@ private slots:
     void unusableFileIsKeptAside_data();
     void unusableFileIsKeptAside();
     void readOnlyFile();
+    void messageTimesOutlastTheRun();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("dialharbor.sqlite")); }
@@ -326,6 +328,44 @@ void tst_Database::readOnlyFile()
     QString keptAs;
     QVERIFY2(database.keepAsideAndStartNew(&keptAs), qPrintable(database.errorString()));
     QVERIFY(QFile::exists(keptAs));
+}
+
+void tst_Database::messageTimesOutlastTheRun()
+{
+    // Files out there hold read keys of this form: SHA-256 of sender, time and text, a line each.
+    const QString readKey = MessageTimes::readKey(QStringLiteral("+331"),
+        QDateTime::fromSecsSinceEpoch(1700000000), QStringLiteral("Salut é"));
+    QCOMPARE(readKey,
+        QStringLiteral("624f03b35ed1e1088b159b018f407db72b2999c6781e90d9502e33edcbf13eda"));
+    const QString sentKey
+        = MessageTimes::sentKey(QStringLiteral("/org/freedesktop/ModemManager1/SMS/1"),
+            QStringLiteral("+331"), QStringLiteral("Ok"));
+    // The same text sent twice keeps two times.
+    QVERIFY(sentKey
+        != MessageTimes::sentKey(QStringLiteral("/org/freedesktop/ModemManager1/SMS/2"),
+            QStringLiteral("+331"), QStringLiteral("Ok")));
+    const QDateTime readAt = QDateTime::fromSecsSinceEpoch(1767225600);
+    const QDateTime sentAt = QDateTime::fromSecsSinceEpoch(1767229200);
+    {
+        Database database;
+        QVERIFY2(database.open(path()), qPrintable(database.errorString()));
+        MessageTimes reads(database, MessageTimes::Kind::Read);
+        MessageTimes sent(database, MessageTimes::Kind::Sent);
+        QVERIFY(reads.add(readKey, readAt));
+        QVERIFY(sent.add(sentKey, sentAt));
+        // A later report of the same message does not move its time.
+        QVERIFY(sent.add(sentKey, sentAt.addSecs(60)));
+        QCOMPARE(sent.time(sentKey), sentAt);
+        QVERIFY(!reads.contains(sentKey));
+    }
+    Database reopened;
+    QVERIFY2(reopened.open(path()), qPrintable(reopened.errorString()));
+    const MessageTimes reads(reopened, MessageTimes::Kind::Read);
+    const MessageTimes sent(reopened, MessageTimes::Kind::Sent);
+    QVERIFY(reads.contains(readKey));
+    QCOMPARE(reads.time(readKey), readAt);
+    QCOMPARE(sent.time(sentKey), sentAt);
+    QVERIFY(!sent.time(readKey).isValid());
 }
 
 QTEST_GUILESS_MAIN(tst_Database)
