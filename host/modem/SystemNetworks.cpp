@@ -18,6 +18,10 @@ constexpr uint Access3G = 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x800 | 0x1000 | 
 constexpr uint Access4G = 0x4000 | 0x10000 | 0x20000;
 constexpr uint Access5G = 0x8000;
 
+// ModemManager's failed and locked modem states.
+constexpr int ModemFailed = -1;
+constexpr int ModemLocked = 2;
+
 NetworkSelection::Availability availabilityFrom(uint status)
 {
     switch (status) {
@@ -64,6 +68,8 @@ void SystemNetworks::setModem(const QString& modemPath)
     m_operatorCode.clear();
     m_accessTechnologies = 0;
     m_signal = -1;
+    m_modemState = 0;
+    m_failedReason = 0;
     m_automatic = true;
     m_scanning = false;
     m_registering = false;
@@ -114,8 +120,9 @@ void SystemNetworks::scan()
 {
     if (m_scanning)
         return;
-    if (m_modemPath.isEmpty()) {
-        emit scanFailed(tr("No modem found."));
+    const QString problem = m_modemPath.isEmpty() ? tr("No modem found.") : refusal();
+    if (!problem.isEmpty()) {
+        emit scanFailed(problem);
         return;
     }
     m_scanning = true;
@@ -165,8 +172,9 @@ void SystemNetworks::registerOn(const QString& code)
 {
     if (m_registering)
         return;
-    if (m_modemPath.isEmpty()) {
-        emit registrationFailed(tr("No modem found."));
+    const QString problem = m_modemPath.isEmpty() ? tr("No modem found.") : refusal();
+    if (!problem.isEmpty()) {
+        emit registrationFailed(problem);
         return;
     }
     m_registering = true;
@@ -196,6 +204,10 @@ void SystemNetworks::readProperties(const QString& interface, const QVariantMap&
 {
     bool moved = false;
     if (interface == ModemInterface) {
+        if (properties.contains(QStringLiteral("State")))
+            m_modemState = properties.value(QStringLiteral("State")).toInt();
+        if (properties.contains(QStringLiteral("StateFailedReason")))
+            m_failedReason = properties.value(QStringLiteral("StateFailedReason")).toUInt();
         if (properties.contains(QStringLiteral("AccessTechnologies"))) {
             m_accessTechnologies = properties.value(QStringLiteral("AccessTechnologies")).toUInt();
             moved = true;
@@ -219,6 +231,15 @@ void SystemNetworks::readProperties(const QString& interface, const QVariantMap&
         emit statusChanged();
 }
 
+QString SystemNetworks::refusal() const
+{
+    if (m_modemState == ModemFailed)
+        return SystemBackend::failedModemText(m_failedReason);
+    if (m_modemState == ModemLocked)
+        return tr("The SIM card is locked: unlock it to choose the network.");
+    return QString();
+}
+
 QString SystemNetworks::errorText(const QDBusMessage& reply) const
 {
     if (DBusCall::isError(reply, QStringLiteral("NoReply"))
@@ -230,6 +251,13 @@ QString SystemNetworks::errorText(const QDBusMessage& reply) const
     if (DBusCall::isError(reply, QStringLiteral("ServiceUnknown"))
         || DBusCall::isError(reply, QStringLiteral("NameHasNoOwner")))
         return tr("ModemManager is not running.");
+    if (DBusCall::isError(reply, QStringLiteral("WrongState")))
+        return tr("The modem is not ready: it is still starting, or mobile broadband is switched "
+                  "off.");
+    // A modem without the 3GPP interface, such as one still locked.
+    if (DBusCall::isError(reply, QStringLiteral("UnknownMethod"))
+        || DBusCall::isError(reply, QStringLiteral("UnknownInterface")))
+        return tr("This modem cannot choose a network.");
     // Errors of the mobile equipment carry the network's own words.
     const QString message = reply.errorMessage().left(200);
     return message.isEmpty() ? tr("The network refused: %1").arg(reply.errorName())

@@ -49,6 +49,8 @@ private:
         const QDBusMessage& message, int timeout, std::function<void(const QDBusMessage&)> done);
     void readProperties(const QString& interface, const QVariantMap& properties);
     QString errorText(const QDBusMessage& reply) const;
+    // Why the modem cannot choose a network before it is asked; empty when it may.
+    QString refusal() const;
 
     QDBusConnection m_bus;
     int m_timeout;
@@ -61,6 +63,9 @@ private:
     QString m_operatorCode;
     uint m_accessTechnologies = 0;
     int m_signal = -1;
+    // ModemManager's State of the modem and why it failed.
+    int m_modemState = 0;
+    uint m_failedReason = 0;
     bool m_automatic = true;
     bool m_scanning = false;
     bool m_registering = false;

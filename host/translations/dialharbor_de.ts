@@ -1726,6 +1726,18 @@
         <source>The network refused: %1</source>
         <translation>Das Netz hat abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>The SIM card is locked: unlock it to choose the network.</source>
+        <translation>Die SIM-Karte ist gesperrt: Entsperren Sie sie, um das Netz zu wählen.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
+        <translation>Das Modem ist nicht bereit: Es startet noch, oder mobiles Breitband ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>This modem cannot choose a network.</source>
+        <translation>Dieses Modem kann kein Netz wählen.</translation>
+    </message>
 </context>
 <context>
     <name>SystemProfiles</name>

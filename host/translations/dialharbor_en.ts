@@ -1726,6 +1726,18 @@
         <source>The network refused: %1</source>
         <translation>The network refused: %1</translation>
     </message>
+    <message>
+        <source>The SIM card is locked: unlock it to choose the network.</source>
+        <translation>The SIM card is locked: unlock it to choose the network.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
+        <translation>The modem is not ready: it is still starting, or mobile broadband is switched off.</translation>
+    </message>
+    <message>
+        <source>This modem cannot choose a network.</source>
+        <translation>This modem cannot choose a network.</translation>
+    </message>
 </context>
 <context>
     <name>SystemProfiles</name>

@@ -1726,6 +1726,18 @@
         <source>The network refused: %1</source>
         <translation>Le réseau a refusé : %1</translation>
     </message>
+    <message>
+        <source>The SIM card is locked: unlock it to choose the network.</source>
+        <translation>La carte SIM est verrouillée : déverrouillez-la pour choisir le réseau.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
+        <translation>Le modem n’est pas prêt : il démarre encore, ou le haut débit mobile est désactivé.</translation>
+    </message>
+    <message>
+        <source>This modem cannot choose a network.</source>
+        <translation>Ce modem ne peut pas choisir de réseau.</translation>
+    </message>
 </context>
 <context>
     <name>SystemProfiles</name>

@@ -405,22 +405,31 @@ self.Set('org.freedesktop.ModemManager1.Modem', 'AccessTechnologies', dbus.UInt3
 
 void tst_SystemSettings::scanFails_data()
 {
-    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("message");
     // The network's own words reach the user.
-    QTest::newRow("network error") << true << "The network refused: Network timeout";
-    QTest::newRow("no answer") << false << "The modem did not answer in time.";
+    QTest::newRow("network error") << "MobileEquipment.NetworkTimeout"
+                                   << "The network refused: Network timeout";
+    QTest::newRow("modem not enabled")
+        << "Core.WrongState"
+        << "The modem is not ready: it is still starting, or mobile broadband is switched off.";
+    QTest::newRow("no 3GPP interface") << "org.freedesktop.DBus.Error.UnknownMethod"
+                                       << "This modem cannot choose a network.";
+    QTest::newRow("no answer") << ""
+                               << "The modem did not answer in time.";
 }
 
 void tst_SystemSettings::scanFails()
 {
-    QFETCH(bool, answers);
+    QFETCH(QString, error);
     QFETCH(QString, message);
+    const bool answers = !error.isEmpty();
+    if (!error.startsWith(QLatin1String("org.")))
+        error.prepend(QLatin1String("org.freedesktop.ModemManager1.Error."));
     QVERIFY(m_bus->addMethod(Service::ModemManager, MockBus::ModemPath, Modem3gpp,
         QStringLiteral("Scan"), QString(), QStringLiteral("aa{sv}"),
-        QStringLiteral(
-            "raise dbus.exceptions.DBusException('Network timeout', "
-            "name='org.freedesktop.ModemManager1.Error.MobileEquipment.NetworkTimeout')")));
+        QStringLiteral("raise dbus.exceptions.DBusException('Network timeout', name=%1)")
+            .arg(MockBus::pythonString(error))));
     NetworkSelection* networks = m_backend->networks();
     QSignalSpy failed(networks, &NetworkSelection::scanFailed);
     QSignalSpy finished(networks, &NetworkSelection::scanFinished);
@@ -610,6 +619,19 @@ void tst_SystemSettings::pinCheckKnownOnceTheSimIsUnlocked()
     // Asking for its PIN, the SIM has its PIN check on.
     QTRY_VERIFY(simPin->isPinEnabled());
 
+    // Locked, it has no network to choose, and says so in words the user can act on.
+    NetworkSelection* networks = m_backend->networks();
+    QSignalSpy scanFailed(networks, &NetworkSelection::scanFailed);
+    QSignalSpy registrationFailed(networks, &NetworkSelection::registrationFailed);
+    networks->scan();
+    networks->registerOn(QStringLiteral("26201"));
+    const QString locked
+        = QStringLiteral("The SIM card is locked: unlock it to choose the network.");
+    QTRY_COMPARE(scanFailed.count(), 1);
+    QCOMPARE(scanFailed.at(0).at(0).toString(), locked);
+    QTRY_COMPARE(registrationFailed.count(), 1);
+    QCOMPARE(registrationFailed.at(0).at(0).toString(), locked);
+
     m_backend->sendPin(QStringLiteral("2468"));
     QTRY_COMPARE(m_backend->pendingUnlock(), ModemBackend::Unlock::None);
     QTRY_VERIFY(simPin->isPinEnabled());
@@ -617,7 +639,6 @@ void tst_SystemSettings::pinCheckKnownOnceTheSimIsUnlocked()
 
     // The operator comes once NetworkManager has enabled the modem.
     QVERIFY(m_bus->enableModem());
-    NetworkSelection* networks = m_backend->networks();
     QTRY_COMPARE(networks->operatorName(), QStringLiteral("Harbor Mobile"));
     QCOMPARE(networks->operatorCode(), QStringLiteral("26201"));
     QTRY_COMPARE(m_backend->displayName(), QStringLiteral("Harbor Mobile"));
