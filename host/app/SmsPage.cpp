@@ -246,8 +246,7 @@ void SmsPage::refresh()
         if (message.id == selected)
             m_list->setCurrentItem(item);
     }
-    m_notice->setText(m_messaging ? m_messaging->notice()
-                                  : tr("This modem cannot send or receive text messages."));
+    m_notice->setText(m_messaging ? m_messaging->notice() : Messaging::unsupportedText());
     m_notice->setVisible(!m_notice->text().isEmpty());
     m_sendButton->setEnabled(m_messaging && m_pendingRequest == 0);
     showSelected();

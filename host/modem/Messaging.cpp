@@ -15,6 +15,11 @@ QString Messaging::notice() const
     return isAvailable() ? QString() : tr("No modem is connected; messages appear once one is.");
 }
 
+QString Messaging::unsupportedText()
+{
+    return tr("This modem cannot send or receive text messages.");
+}
+
 Messaging::Message Messaging::message(const QString& id) const
 {
     const QVector<Message> all = messages();

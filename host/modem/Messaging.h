@@ -51,6 +51,8 @@ public:
     static QString normalizedNumber(const QString& number);
     // Empty when number and text can be sent, else why not, for the user.
     static QString sendProblem(const QString& number, const QString& text);
+    // What the user reads about a modem that has no messages at all.
+    static QString unsupportedText();
 
 signals:
     // Messages came, went or changed their state.

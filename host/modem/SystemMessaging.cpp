@@ -164,7 +164,7 @@ QString SystemMessaging::errorText(const QDBusMessage& reply)
         return notReadyText();
     if (DBusCall::isError(reply, QStringLiteral("UnknownMethod"))
         || DBusCall::isError(reply, QStringLiteral("UnknownInterface")))
-        return tr("This modem cannot send or receive text messages.");
+        return unsupportedText();
     const QString detail
         = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
     return tr("The modem refused: %1").arg(detail);

@@ -575,6 +575,10 @@
         <source>No modem is connected; messages appear once one is.</source>
         <translation>Kein Modem angeschlossen; Nachrichten erscheinen, sobald eines da ist.</translation>
     </message>
+    <message>
+        <source>This modem cannot send or receive text messages.</source>
+        <translation>Dieses Modem kann keine Textnachrichten senden oder empfangen.</translation>
+    </message>
 </context>
 <context>
     <name>ModemController</name>
@@ -1383,10 +1387,6 @@
         <translation>(nicht gesendet) %1</translation>
     </message>
     <message>
-        <source>This modem cannot send or receive text messages.</source>
-        <translation>Dieses Modem kann keine Textnachrichten senden oder empfangen.</translation>
-    </message>
-    <message>
         <source>From %1</source>
         <translation>Von %1</translation>
     </message>
@@ -1686,10 +1686,6 @@
     <message>
         <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
         <translation>Das Modem ist noch nicht für Nachrichten bereit: Es startet noch, oder mobiles Breitband ist ausgeschaltet.</translation>
-    </message>
-    <message>
-        <source>This modem cannot send or receive text messages.</source>
-        <translation>Dieses Modem kann keine Textnachrichten senden oder empfangen.</translation>
     </message>
     <message>
         <source>The SIM card is locked: unlock it to read and send messages.</source>

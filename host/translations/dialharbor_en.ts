@@ -575,6 +575,10 @@
         <source>No modem is connected; messages appear once one is.</source>
         <translation>No modem is connected; messages appear once one is.</translation>
     </message>
+    <message>
+        <source>This modem cannot send or receive text messages.</source>
+        <translation>This modem cannot send or receive text messages.</translation>
+    </message>
 </context>
 <context>
     <name>ModemController</name>
@@ -1383,10 +1387,6 @@
         <translation>(not sent) %1</translation>
     </message>
     <message>
-        <source>This modem cannot send or receive text messages.</source>
-        <translation>This modem cannot send or receive text messages.</translation>
-    </message>
-    <message>
         <source>From %1</source>
         <translation>From %1</translation>
     </message>
@@ -1686,10 +1686,6 @@
     <message>
         <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
         <translation>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</translation>
-    </message>
-    <message>
-        <source>This modem cannot send or receive text messages.</source>
-        <translation>This modem cannot send or receive text messages.</translation>
     </message>
     <message>
         <source>The SIM card is locked: unlock it to read and send messages.</source>

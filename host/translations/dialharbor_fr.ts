@@ -575,6 +575,10 @@
         <source>No modem is connected; messages appear once one is.</source>
         <translation>Aucun modem n’est branché ; les messages apparaîtront dès qu’il y en aura un.</translation>
     </message>
+    <message>
+        <source>This modem cannot send or receive text messages.</source>
+        <translation>Ce modem ne peut ni envoyer ni recevoir de SMS.</translation>
+    </message>
 </context>
 <context>
     <name>ModemController</name>
@@ -1383,10 +1387,6 @@
         <translation>(non envoyé) %1</translation>
     </message>
     <message>
-        <source>This modem cannot send or receive text messages.</source>
-        <translation>Ce modem ne peut ni envoyer ni recevoir de SMS.</translation>
-    </message>
-    <message>
         <source>From %1</source>
         <translation>De %1</translation>
     </message>
@@ -1686,10 +1686,6 @@
     <message>
         <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
         <translation>Le modem n’est pas prêt pour les messages : il démarre encore, ou le haut débit mobile est désactivé.</translation>
-    </message>
-    <message>
-        <source>This modem cannot send or receive text messages.</source>
-        <translation>Ce modem ne peut ni envoyer ni recevoir de SMS.</translation>
     </message>
     <message>
         <source>The SIM card is locked: unlock it to read and send messages.</source>
