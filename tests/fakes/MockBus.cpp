@@ -21,29 +21,6 @@ const char* const Python = "/usr/bin/python3";
 // long: left over, they would hold ctest's output pipe open.
 const char* const DiesWithTheTest = "setpriv";
 
-// A bus that answers to everyone, like a system bus with the most permissive policy.
-const char* const DaemonConfig
-    = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow user="*"/>
-    <allow own="*"/>
-    <allow send_type="method_call"/>
-    <allow send_type="signal"/>
-    <allow send_type="method_return"/>
-    <allow send_type="error"/>
-    <allow receive_type="method_call"/>
-    <allow receive_type="signal"/>
-    <allow receive_type="method_return"/>
-    <allow receive_type="error"/>
-  </policy>
-</busconfig>
-)";
-
 // Stops or continues one of the bus's processes while it runs.
 void sendSignal(const QProcess& process, int signal)
 {
@@ -80,31 +57,11 @@ MockBus::MockBus()
         m_error = QStringLiteral("no temporary directory");
         return;
     }
-    QFile config(m_dir.filePath(QStringLiteral("bus.conf")));
-    if (!config.open(QIODevice::WriteOnly)) {
-        m_error = config.errorString();
+    m_daemon = std::make_unique<BusDaemon>(m_dir.path());
+    m_error = m_daemon->error();
+    if (!m_error.isEmpty())
         return;
-    }
-    config.write(QString::fromLatin1(DaemonConfig).arg(m_dir.path()).toUtf8());
-    config.close();
-
-    m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_daemon.start(QString::fromLatin1(DiesWithTheTest),
-        { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), QStringLiteral("--"),
-            QStringLiteral("dbus-daemon"), QStringLiteral("--config-file=") + config.fileName(),
-            QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
-    if (!m_daemon.waitForStarted(10000)) {
-        m_error = QStringLiteral("dbus-daemon does not start: ") + m_daemon.errorString();
-        return;
-    }
-    QDeadlineTimer deadline(10000);
-    while (!m_daemon.canReadLine() && !deadline.hasExpired())
-        m_daemon.waitForReadyRead(100);
-    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    if (m_address.isEmpty()) {
-        m_error = QStringLiteral("dbus-daemon gave no address");
-        return;
-    }
+    m_address = m_daemon->address();
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
     if (!connection().isConnected())
         m_error = QStringLiteral("cannot connect to ") + m_address;
@@ -112,14 +69,11 @@ MockBus::MockBus()
 
 MockBus::~MockBus()
 {
-    resumeDaemon();
+    if (m_daemon)
+        m_daemon->resume();
     stop(Service::NetworkManager);
     stop(Service::ModemManager);
     QDBusConnection::disconnectFromBus(BusConnectionName);
-    m_daemon.terminate();
-    if (!m_daemon.waitForFinished(5000))
-        m_daemon.kill();
-    m_daemon.waitForFinished(5000);
 }
 
 QDBusConnection MockBus::connection() const
@@ -208,12 +162,12 @@ void MockBus::resume(Service service)
 
 void MockBus::pauseDaemon()
 {
-    sendSignal(m_daemon, SIGSTOP);
+    m_daemon->pause();
 }
 
 void MockBus::resumeDaemon()
 {
-    sendSignal(m_daemon, SIGCONT);
+    m_daemon->resume();
 }
 
 bool MockBus::isRunning(Service service) const
