@@ -13,6 +13,7 @@
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QTimer>
 #include <QUuid>
 
 using namespace BusNames;
@@ -452,6 +453,23 @@ void SystemBackend::lookUp(Service service)
     call(DBusCall::method(NetworkManager, NetworkManagerPath, PropertiesInterface,
              QStringLiteral("GetAll"), { NetworkManager }),
         Wait::Briefly, [this](const QDBusMessage& reply) {
+            // NetworkManager owns its name some milliseconds before its objects are there.
+            if (DBusCall::isError(reply, QStringLiteral("UnknownObject"))
+                || DBusCall::isError(reply, QStringLiteral("UnknownMethod"))) {
+                if (m_startupRetries < StartupRetries) {
+                    ++m_startupRetries;
+                    const quint64 generation = m_generation;
+                    // Still looking: the lookup ends with the next one.
+                    QTimer::singleShot(StartupRetryMs, this, [this, generation] {
+                        if (generation != m_generation)
+                            return;
+                        lookUp(Service::NetworkManager);
+                        endLookup();
+                    });
+                    return;
+                }
+            }
+            m_startupRetries = 0;
             m_networkManagerUp = DBusCall::succeeded(reply);
             if (m_networkManagerUp) {
                 const QVariantMap properties

@@ -137,6 +137,10 @@ private:
     // Replies to calls made before a service went away are no longer about this modem.
     quint64 m_generation = 0;
     int m_pendingLookups = 0;
+    // Looks at a service that has its name but not yet its objects, a few times.
+    static constexpr int StartupRetries = 20;
+    static constexpr int StartupRetryMs = 100;
+    int m_startupRetries = 0;
 
     bool m_networkManagerUp = false;
     bool m_modemManagerUp = false;

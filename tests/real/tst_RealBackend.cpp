@@ -1,0 +1,198 @@
+#include "DialupService.h"
+#include "SystemBackend.h"
+
+#include "RealDaemons.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using State = ModemBackend::State;
+using Problem = ModemBackend::Problem;
+using Unlock = ModemBackend::Unlock;
+using Service = RealDaemons::Service;
+
+namespace {
+
+// The modem appears about a second after it is given to ModemManager, NetworkManager's device
+// a second later; enabling and registering take another two.
+constexpr int ModemTimeout = 20000;
+
+const QString Iccid = QStringLiteral("89490200001234567891");
+
+} // namespace
+
+// The system backend and the dial-up service against the real ModemManager and NetworkManager:
+// discovery, the SIM's locks and an activation that fails as it must here (no PPP).
+class tst_RealBackend : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void findsTheModemAndItsDevice();
+    void unlocksTheSim_data();
+    void unlocksTheSim();
+    void activationFailsWithTheDevicesReason();
+
+private:
+    void startAll(const QJsonObject& scenario = {});
+
+    std::unique_ptr<RealDaemons> m_daemons;
+    std::unique_ptr<SystemBackend> m_backend;
+    std::unique_ptr<DialupService> m_dialup;
+    std::unique_ptr<QSignalSpy> m_problems;
+    std::unique_ptr<QSignalSpy> m_unlocks;
+};
+
+void tst_RealBackend::initTestCase()
+{
+    m_daemons = std::make_unique<RealDaemons>();
+    QVERIFY2(m_daemons->error().isEmpty(), qPrintable(m_daemons->error()));
+    qRegisterMetaType<ModemBackend::Problem>();
+    qRegisterMetaType<ModemBackend::Unlock>();
+    qRegisterMetaType<ModemBackend::State>();
+}
+
+void tst_RealBackend::cleanup()
+{
+    if (QTest::currentTestFailed())
+        m_daemons->printLogs();
+    m_unlocks.reset();
+    m_problems.reset();
+    m_dialup.reset();
+    m_backend.reset();
+    m_daemons->stopAll();
+}
+
+void tst_RealBackend::startAll(const QJsonObject& scenario)
+{
+    QVERIFY(m_daemons->startModem(scenario));
+    QVERIFY(m_daemons->start(Service::ModemManager));
+    QVERIFY(m_daemons->start(Service::NetworkManager));
+    m_backend = std::make_unique<SystemBackend>(QDBusConnection::systemBus());
+    m_backend->setApn(QStringLiteral("internet.example"));
+    m_problems = std::make_unique<QSignalSpy>(m_backend.get(), &ModemBackend::problem);
+    m_unlocks = std::make_unique<QSignalSpy>(m_backend.get(), &ModemBackend::unlockRequired);
+    m_dialup = std::make_unique<DialupService>();
+    QVERIFY(m_dialup->setBackend(m_backend.get()));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_backend->isAvailable(),
+        qPrintable(QStringLiteral("modem %1, device %2, settled %3")
+                       .arg(m_backend->modemPath(), m_backend->devicePath())
+                       .arg(m_backend->isSettled())),
+        ModemTimeout);
+}
+
+void tst_RealBackend::findsTheModemAndItsDevice()
+{
+    startAll();
+    QCOMPARE(m_backend->modemPath(), m_daemons->waitForModem());
+    QVERIFY(m_backend->devicePath().startsWith(
+        QLatin1String("/org/freedesktop/NetworkManager/Devices/")));
+    QTRY_COMPARE(m_backend->simIdentifier(), Iccid);
+    QVERIFY(m_daemons->enableModem());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_backend->displayName(), QStringLiteral("Harbor Mobile"), ModemTimeout);
+    QTRY_VERIFY(m_backend->signalPercent() > 0);
+
+    // ModemManager going away takes the modem; back again, it is given the modem anew.
+    m_daemons->stop(Service::ModemManager);
+    QTRY_VERIFY(!m_backend->isAvailable());
+    QVERIFY(m_backend->modemPath().isEmpty());
+    QVERIFY(m_daemons->start(Service::ModemManager));
+    QTRY_VERIFY_WITH_TIMEOUT(m_backend->isAvailable(), ModemTimeout);
+    QTRY_COMPARE(m_backend->simIdentifier(), Iccid);
+
+    m_daemons->stop(Service::NetworkManager);
+    QTRY_VERIFY(!m_backend->isAvailable());
+    QVERIFY(m_daemons->start(Service::NetworkManager));
+    QTRY_VERIFY_WITH_TIMEOUT(m_backend->isAvailable(), ModemTimeout);
+}
+
+void tst_RealBackend::unlocksTheSim_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<int>("triesLeft");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("expectedProblem");
+
+    QTest::newRow("right PIN") << QStringLiteral("SIM PIN") << 3
+                               << QStringList { QStringLiteral("1234") } << QString();
+    QTest::newRow("wrong PIN, then right")
+        << QStringLiteral("SIM PIN") << 3
+        << QStringList { QStringLiteral("0000"), QStringLiteral("1234") }
+        << QStringLiteral("The code is wrong; 2 tries left.");
+    QTest::newRow("last wrong PIN, then PUK")
+        << QStringLiteral("SIM PIN") << 1
+        << QStringList { QStringLiteral("0000"), QStringLiteral("12345678") }
+        << QStringLiteral("The PIN was wrong too often.");
+    QTest::newRow("PUK") << QStringLiteral("SIM PUK") << 10
+                         << QStringList { QStringLiteral("12345678") } << QString();
+}
+
+void tst_RealBackend::unlocksTheSim()
+{
+    QFETCH(QString, lock);
+    QFETCH(int, triesLeft);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, expectedProblem);
+
+    const bool puk = lock == QLatin1String("SIM PUK");
+    startAll({ { QStringLiteral("lock"), lock },
+        { puk ? QStringLiteral("puk_tries") : QStringLiteral("pin_tries"), triesLeft } });
+    QTRY_COMPARE(m_backend->modemState(), 2);
+    m_dialup->ConnectOrDisconnect();
+    QTRY_COMPARE(m_unlocks->count(), 1);
+    QCOMPARE(m_unlocks->first().value(0).value<Unlock>(), puk ? Unlock::Puk : Unlock::Pin);
+    QCOMPARE(m_unlocks->first().value(1).toInt(), triesLeft);
+
+    for (const QString& code : qAsConst(codes)) {
+        const int asked = m_unlocks->count();
+        const auto kind = m_unlocks->last().value(0).value<Unlock>();
+        if (kind == Unlock::Puk)
+            m_backend->sendPuk(code, QStringLiteral("4321"));
+        else
+            m_backend->sendPin(code);
+        if (&code != &codes.constLast())
+            QTRY_COMPARE_WITH_TIMEOUT(m_unlocks->count(), asked + 1, 10000);
+    }
+    if (!expectedProblem.isEmpty()) {
+        QStringList texts;
+        for (const QList<QVariant>& problem : qAsConst(*m_problems))
+            texts << problem.value(1).toString();
+        QVERIFY2(texts.contains(expectedProblem), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+    // Unlocked, the modem goes on to disabled and the SIM tells its identifier.
+    QTRY_VERIFY_WITH_TIMEOUT(m_backend->modemState() >= 3, ModemTimeout);
+    QCOMPARE(m_backend->pendingUnlock(), Unlock::None);
+    QTRY_COMPARE_WITH_TIMEOUT(m_backend->simIdentifier(), Iccid, ModemTimeout);
+    const QStringList commands = m_daemons->modemCommands();
+    QVERIFY(commands.contains(puk || (codes.size() > 1 && triesLeft == 1)
+            ? QStringLiteral("AT+CPIN=\"12345678\",\"4321\"")
+            : QStringLiteral("AT+CPIN=\"1234\"")));
+}
+
+void tst_RealBackend::activationFailsWithTheDevicesReason()
+{
+    startAll();
+    QSignalSpy states(m_dialup.get(), &DialupService::stateChanged);
+    m_dialup->ConnectOrDisconnect();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !states.isEmpty() && states.last().value(0).value<State>() == State::Disconnected,
+        ModemTimeout);
+    QCOMPARE(states.first().value(0).value<State>(), State::Connecting);
+    QCOMPARE(m_problems->count(), 1);
+    QCOMPARE(m_problems->first().value(0).value<Problem>(), Problem::DeviceFailure);
+    // The simulated modem answers the dial with NO CARRIER: there is no PPP here.
+    QCOMPARE(m_problems->first().value(1).toString(),
+        QStringLiteral("The network did not answer the modem."));
+    const QStringList commands = m_daemons->modemCommands();
+    QVERIFY(commands.contains(QStringLiteral("AT+CGDCONT=1,\"IPV4V6\",\"internet.example\"")));
+    QVERIFY(commands.contains(QStringLiteral("ATD*99***1#")));
+}
+
+QTEST_GUILESS_MAIN(tst_RealBackend)
+#include "tst_RealBackend.moc"
