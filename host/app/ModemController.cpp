@@ -130,6 +130,7 @@ void ModemController::showProblem(Problem kind, const QString& text)
     case Problem::PermissionDenied:
     case Problem::ModemRemoved:
     case Problem::ServiceLost:
+    case Problem::SimLocked:
         inform(text);
         break;
     case Problem::DeviceFailure:

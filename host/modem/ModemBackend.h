@@ -32,6 +32,8 @@ public:
         NoAnswer,
         WrongCode,
         SimBlocked,
+        // Locked by a code that only a phone or the provider can give (PIN2, network lock...).
+        SimLocked,
         Failed,
     };
     Q_ENUM(Problem)

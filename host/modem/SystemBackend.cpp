@@ -256,6 +256,11 @@ void SystemBackend::connectLink()
         emit problem(Problem::DeviceFailure, failedModemText(m_failedReason));
         return;
     }
+    const QString lock = lockText(m_unlock);
+    if (!lock.isEmpty()) {
+        emit problem(Problem::SimLocked, lock);
+        return;
+    }
     setState(State::Connecting);
     if (pendingUnlock() != Unlock::None) {
         m_waitingForUnlock = true;
@@ -346,6 +351,40 @@ QString SystemBackend::failedModemText(uint reason)
         return tr("The modem cannot use its SIM card. Check that it is inserted properly.");
     default:
         return tr("The modem failed.");
+    }
+}
+
+QString SystemBackend::lockText(uint lock)
+{
+    // MMModemLock; the SIM's own PIN and PUK are asked for, none and unknown lock nothing.
+    switch (lock) {
+    case 3:
+        return tr("The SIM card asks for its PIN2, which this program cannot send. Unlock the "
+                  "SIM card in a phone, then connect again.");
+    case 5:
+        return tr("The SIM card's PIN2 is blocked and asks for its PUK2. Unlock the SIM card in a "
+                  "phone, then connect again.");
+    case 6:
+    case 7:
+        return tr("The modem is locked to another service provider. Ask the provider who sold "
+                  "it for the unlock code.");
+    case 8:
+    case 9:
+    case 15:
+    case 16:
+        return tr("The modem is locked to another mobile network. Ask the provider who sold it "
+                  "for the unlock code.");
+    case 10:
+    case 13:
+    case 14:
+        return tr("The modem is locked to another SIM card. Insert that SIM card, or ask the "
+                  "provider who sold the modem for the unlock code.");
+    case 11:
+    case 12:
+        return tr("The modem is locked to a company's SIM cards. Ask the company for the unlock "
+                  "code.");
+    default:
+        return QString();
     }
 }
 

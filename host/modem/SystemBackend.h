@@ -79,6 +79,8 @@ public:
     void setCallTimeouts(int milliseconds, int forUserMilliseconds);
 
     static QString deviceReasonText(uint reason);
+    // What a lock other than the SIM's PIN and PUK means for the user; empty for those two.
+    static QString lockText(uint lock);
     static QString failedModemText(uint reason);
     // ModemManager's SignalQuality (percent and whether it is recent) as 0 to 100, else -1.
     static int signalPercent(const QVariant& quality);

@@ -1648,6 +1648,30 @@
         <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
         <translation>Das Modem kann seine SIM-Karte nicht verwenden. Prüfen Sie, ob sie richtig eingesetzt ist.</translation>
     </message>
+    <message>
+        <source>The SIM card asks for its PIN2, which this program cannot send. Unlock the SIM card in a phone, then connect again.</source>
+        <translation>Die SIM-Karte verlangt ihre PIN2, die dieses Programm nicht senden kann. Entsperren Sie die SIM-Karte in einem Telefon und verbinden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The SIM card&apos;s PIN2 is blocked and asks for its PUK2. Unlock the SIM card in a phone, then connect again.</source>
+        <translation>Die PIN2 der SIM-Karte ist gesperrt, sie verlangt ihre PUK2. Entsperren Sie die SIM-Karte in einem Telefon und verbinden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another service provider. Ask the provider who sold it for the unlock code.</source>
+        <translation>Das Modem ist an einen anderen Dienstanbieter gebunden. Fragen Sie den Anbieter, der es verkauft hat, nach dem Entsperrcode.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another mobile network. Ask the provider who sold it for the unlock code.</source>
+        <translation>Das Modem ist an ein anderes Mobilfunknetz gebunden. Fragen Sie den Anbieter, der es verkauft hat, nach dem Entsperrcode.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another SIM card. Insert that SIM card, or ask the provider who sold the modem for the unlock code.</source>
+        <translation>Das Modem ist an eine andere SIM-Karte gebunden. Setzen Sie diese SIM-Karte ein oder fragen Sie den Anbieter, der das Modem verkauft hat, nach dem Entsperrcode.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to a company&apos;s SIM cards. Ask the company for the unlock code.</source>
+        <translation>Das Modem ist an die SIM-Karten eines Unternehmens gebunden. Fragen Sie das Unternehmen nach dem Entsperrcode.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMessaging</name>

@@ -1648,6 +1648,30 @@
         <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
         <translation>The modem cannot use its SIM card. Check that it is inserted properly.</translation>
     </message>
+    <message>
+        <source>The SIM card asks for its PIN2, which this program cannot send. Unlock the SIM card in a phone, then connect again.</source>
+        <translation>The SIM card asks for its PIN2, which this program cannot send. Unlock the SIM card in a phone, then connect again.</translation>
+    </message>
+    <message>
+        <source>The SIM card&apos;s PIN2 is blocked and asks for its PUK2. Unlock the SIM card in a phone, then connect again.</source>
+        <translation>The SIM card&apos;s PIN2 is blocked and asks for its PUK2. Unlock the SIM card in a phone, then connect again.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another service provider. Ask the provider who sold it for the unlock code.</source>
+        <translation>The modem is locked to another service provider. Ask the provider who sold it for the unlock code.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another mobile network. Ask the provider who sold it for the unlock code.</source>
+        <translation>The modem is locked to another mobile network. Ask the provider who sold it for the unlock code.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another SIM card. Insert that SIM card, or ask the provider who sold the modem for the unlock code.</source>
+        <translation>The modem is locked to another SIM card. Insert that SIM card, or ask the provider who sold the modem for the unlock code.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to a company&apos;s SIM cards. Ask the company for the unlock code.</source>
+        <translation>The modem is locked to a company&apos;s SIM cards. Ask the company for the unlock code.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMessaging</name>

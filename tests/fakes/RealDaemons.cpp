@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -264,7 +265,7 @@ bool RealDaemons::waitForName(const QString& name, bool present)
 QString RealDaemons::waitForModem(int timeout)
 {
     QDeadlineTimer deadline(timeout);
-    while (!deadline.hasExpired()) {
+    for (;;) {
         const QDBusMessage reply
             = connection().call(QDBusMessage::createMethodCall(ModemManagerName, ModemManagerPath,
                 QStringLiteral("org.freedesktop.DBus.ObjectManager"),
@@ -279,9 +280,24 @@ QString RealDaemons::waitForModem(int timeout)
                 return modem.path();
             }
         }
+        if (deadline.hasExpired())
+            return QString();
         QThread::msleep(100);
     }
-    return QString();
+}
+
+QVariant RealDaemons::modemProperty(const QString& name)
+{
+    const QString modem = waitForModem(0);
+    if (modem.isEmpty())
+        return QVariant();
+    const QDBusMessage reply = connection().call(
+        QDBusMessage::createMethodCall(ModemManagerName, modem,
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"))
+        << QStringLiteral("org.freedesktop.ModemManager1.Modem") << name);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return QVariant();
+    return reply.arguments().constFirst().value<QDBusVariant>().variant();
 }
 
 bool RealDaemons::enableModem(bool enable)

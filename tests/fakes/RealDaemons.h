@@ -40,6 +40,8 @@ public:
 
     // The path of ModemManager's modem once it is there (waiting up to timeout), else empty.
     QString waitForModem(int timeout = 15000);
+    // A property of ModemManager's modem (its Modem interface), invalid while there is none.
+    QVariant modemProperty(const QString& name);
     // ModemManager's Modem.Enable on the modem, answered.
     bool enableModem(bool enable = true);
     // A request to the running simulator (see atmodem.py), answered.

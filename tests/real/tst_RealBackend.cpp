@@ -37,6 +37,8 @@ private slots:
     void unlocksTheSim_data();
     void unlocksTheSim();
     void activationFailsWithTheDevicesReason();
+    void otherLocksAreNamed_data();
+    void otherLocksAreNamed();
 
 private:
     void startAll(const QJsonObject& scenario = {});
@@ -192,6 +194,50 @@ void tst_RealBackend::activationFailsWithTheDevicesReason()
     const QStringList commands = m_daemons->modemCommands();
     QVERIFY(commands.contains(QStringLiteral("AT+CGDCONT=1,\"IPV4V6\",\"internet.example\"")));
     QVERIFY(commands.contains(QStringLiteral("ATD*99***1#")));
+}
+
+void tst_RealBackend::otherLocksAreNamed_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<uint>("modemLock");
+    QTest::addColumn<QString>("text");
+
+    const QString network = QStringLiteral("The modem is locked to another mobile network. Ask "
+                                           "the provider who sold it for the unlock code.");
+    QTest::newRow("PIN2") << QStringLiteral("SIM PIN2") << 3u
+                          << QStringLiteral("The SIM card asks for its PIN2, which this program "
+                                            "cannot send. Unlock the SIM card in a phone, then "
+                                            "connect again.");
+    QTest::newRow("network") << QStringLiteral("PH-NET PIN") << 8u << network;
+    QTest::newRow("network subset") << QStringLiteral("PH-NETSUB PIN") << 15u << network;
+    QTest::newRow("service provider")
+        << QStringLiteral("PH-SP PIN") << 6u
+        << QStringLiteral("The modem is locked to another service provider. Ask the provider "
+                          "who sold it for the unlock code.");
+    QTest::newRow("corporate") << QStringLiteral("PH-CORP PIN") << 11u
+                               << QStringLiteral("The modem is locked to a company's SIM cards. "
+                                                 "Ask the company for the unlock code.");
+}
+
+// Locks that the unlock dialog cannot answer stop the attempt with what to do, before
+// NetworkManager fails it for a reason that says nothing.
+void tst_RealBackend::otherLocksAreNamed()
+{
+    QFETCH(QString, lock);
+    QFETCH(uint, modemLock);
+    QFETCH(QString, text);
+
+    startAll({ { QStringLiteral("lock"), lock } });
+    QSignalSpy states(m_dialup.get(), &DialupService::stateChanged);
+    QTRY_COMPARE_WITH_TIMEOUT(m_daemons->modemProperty(QStringLiteral("UnlockRequired")).toUInt(),
+        modemLock, ModemTimeout);
+    m_dialup->ConnectOrDisconnect();
+    QTRY_COMPARE(m_problems->count(), 1);
+    QCOMPARE(m_problems->first().value(0).value<Problem>(), Problem::SimLocked);
+    QCOMPARE(m_problems->first().value(1).toString(), text);
+    QVERIFY(m_unlocks->isEmpty());
+    QVERIFY(states.isEmpty());
+    QVERIFY(!m_daemons->modemCommands().contains(QStringLiteral("ATD*99***1#")));
 }
 
 QTEST_GUILESS_MAIN(tst_RealBackend)
