@@ -7,6 +7,8 @@
 #include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QRegularExpression>
+#include <QTimeZone>
 
 using namespace BusNames;
 
@@ -272,8 +274,8 @@ void SystemMessaging::take(const QString& path, const QVariantMap& properties, b
     message.id = path;
     message.number = unwrap(properties.value(QStringLiteral("Number"))).toString();
     message.text = unwrap(properties.value(QStringLiteral("Text"))).toString();
-    message.timestamp = QDateTime::fromString(
-        unwrap(properties.value(QStringLiteral("Timestamp"))).toString(), Qt::ISODate);
+    message.timestamp
+        = timestampFrom(unwrap(properties.value(QStringLiteral("Timestamp"))).toString());
     message.incoming = pduType == Deliver || state == Received;
     if (!message.timestamp.isValid() && !message.incoming)
         message.timestamp = m_handedOver.value(path);
@@ -283,6 +285,25 @@ void SystemMessaging::take(const QString& path, const QVariantMap& properties, b
     emit changed();
     if (message.incoming && (wasArriving || (announce && isNew)))
         emit received(path);
+}
+
+QDateTime SystemMessaging::timestampFrom(const QString& text)
+{
+    const QDateTime iso = QDateTime::fromString(text, Qt::ISODate);
+    if (iso.isValid())
+        return iso;
+    static const QRegularExpression modemForm(
+        QStringLiteral(R"(^(\d\d)/(\d\d)/(\d\d),(\d\d):(\d\d):(\d\d)([+-])(\d\d)$)"));
+    const QRegularExpressionMatch match = modemForm.match(text);
+    if (!match.hasMatch())
+        return QDateTime();
+    const auto field = [&match](int n) { return match.captured(n).toInt(); };
+    const QDate date(2000 + field(1), field(2), field(3));
+    const QTime time(field(4), field(5), field(6));
+    const int offset = (match.captured(7) == QLatin1String("-") ? -15 : 15) * 60 * field(8);
+    if (!date.isValid() || !time.isValid() || qAbs(offset) > 14 * 3600)
+        return QDateTime();
+    return QDateTime(date, time, QTimeZone(offset));
 }
 
 void SystemMessaging::forget(const QString& path)

@@ -36,6 +36,9 @@ public:
 
     // The text for the user of a call that failed.
     static QString errorText(const QDBusMessage& reply);
+    // ModemManager's Timestamp of a message: ISO 8601, or on a modem in SMS text mode the
+    // modem's own "yy/MM/dd,hh:mm:ss+zz" (zz in quarter hours). Invalid when neither.
+    static QDateTime timestampFrom(const QString& text);
 
 private slots:
     void onAdded(const QDBusMessage& message);

@@ -184,7 +184,8 @@ class Modem:
         self.s.update(scenario)
         self.log = log
         self.charset = "IRA"
-        self.cmgf = 0
+        # A modem without PDU mode starts in text mode.
+        self.cmgf = 0 if 0 in self.s["sms_modes"] else 1
         self.cfun = 1
         self.echo = True
         self.clients = []
@@ -193,6 +194,7 @@ class Modem:
         self.ref = 7
         self.ussd_menu = None
         self.contexts = {}
+        self.scheduled = []  # (when, unsolicited line)
         for message in self.s["messages"]:
             self.store(message)
 
@@ -352,6 +354,8 @@ class Modem:
                 return [], "ERROR"
             return ["+CMGF: (%s)" % ",".join(str(m) for m in s["sms_modes"])], "OK"
         if up.startswith("+CMGF="):
+            if int(up[6:]) not in s["sms_modes"]:
+                return [], "+CMS ERROR: 303"
             self.cmgf = int(up[6:])
             return [], "OK"
         if up.startswith("+CSMS"):
@@ -359,7 +363,7 @@ class Modem:
         if up.startswith("+CSDH"):
             return [], "OK"
         if up == "+CPMS=?":
-            return ['+CPMS: ("ME","SM"),("ME","SM"),("ME","SM")'], "OK"
+            return ['+CPMS: ("ME"),("ME"),("ME")'], "OK"
         if up.startswith("+CPMS"):
             used = len(self.storage)
             if up == "+CPMS?":
@@ -544,8 +548,11 @@ class Modem:
         if "deliver" in request:
             message = dict(request["deliver"])
             message.setdefault("stat", 0)
+            # Parts come in apart; ModemManager drops a +CMTI while it still reads the one before.
+            due = time.monotonic()
             for index in self.store(message):
-                self.urc('+CMTI: "ME",%d' % index)
+                self.scheduled.append((due, '+CMTI: "ME",%d' % index))
+                due += 1.0
         if "ussd" in request:
             answer = request["ussd"]
             self.ussd_menu = answer.get("menu")
@@ -627,13 +634,16 @@ class Connection:
         self.reply(lines, result)
 
     def reply(self, lines, result):
-        text = "".join("\r\n%s\r\n" % l for l in lines) + "\r\n%s\r\n" % result
+        # Information lines share one frame, as a modem sends them: a header and its PDU are
+        # on consecutive lines.
+        text = "\r\n%s\r\n" % "\r\n".join(lines) if lines else ""
+        text += "\r\n%s\r\n" % result
         self.sock.sendall(text.encode("latin-1", "replace"))
         pending = getattr(self.modem, "pending_urc", None)
         if pending:
             self.modem.pending_urc = None
-            time.sleep(0.05)
-            self.modem.urc(pending)
+            # The network's answer follows the OK.
+            self.modem.scheduled.append((time.monotonic() + 0.05, pending))
 
 
 def main():
@@ -669,7 +679,14 @@ def main():
     controls = {}
     while True:
         watched = [server] + list(connections) + list(controls) + ([control] if control else [])
-        readable, _, _ = select.select(watched, [], [])
+        timeout = None
+        if modem.scheduled:
+            timeout = max(0, min(when for when, _ in modem.scheduled) - time.monotonic())
+        readable, _, _ = select.select(watched, [], [], timeout)
+        now = time.monotonic()
+        for item in [item for item in modem.scheduled if item[0] <= now]:
+            modem.scheduled.remove(item)
+            modem.urc(item[1])
         for sock in readable:
             if sock is server:
                 client, _ = server.accept()

@@ -39,6 +39,8 @@ private slots:
     void listsOnceTheModemIsEnabled_data();
     void listsOnceTheModemIsEnabled();
     void announcesALongMessageOnceWhole();
+    void readsBothFormsOfTimestamp_data();
+    void readsBothFormsOfTimestamp();
 
 private:
     static void backends();
@@ -463,6 +465,33 @@ void tst_Messaging::announcesALongMessageOnceWhole()
     QTRY_COMPARE(received.count(), 1);
     QCOMPARE(received.at(0).at(0).toString(), path);
     QCOMPARE(m_messaging->messages().size(), 1);
+}
+
+void tst_Messaging::readsBothFormsOfTimestamp_data()
+{
+    QTest::addColumn<QString>("timestamp");
+    QTest::addColumn<QDateTime>("expected");
+
+    const QDateTime nineThirtyUtc(QDate(2024, 1, 2), QTime(9, 30), Qt::UTC);
+    QTest::newRow("ISO 8601") << QStringLiteral("2024-01-02T10:30:00+01:00") << nineThirtyUtc;
+    QTest::newRow("text mode, east") << QStringLiteral("24/01/02,10:30:00+04") << nineThirtyUtc;
+    QTest::newRow("text mode, west") << QStringLiteral("24/01/02,05:00:00-18")
+                                     << QDateTime(QDate(2024, 1, 2), QTime(9, 30), Qt::UTC);
+    QTest::newRow("text mode, UTC") << QStringLiteral("24/01/02,09:30:00+00") << nineThirtyUtc;
+    QTest::newRow("no date") << QString() << QDateTime();
+    QTest::newRow("month 13") << QStringLiteral("24/13/02,10:30:00+04") << QDateTime();
+    QTest::newRow("zone out of range") << QStringLiteral("24/01/02,10:30:00+99") << QDateTime();
+    QTest::newRow("garbage") << QStringLiteral("24/01/02 10:30") << QDateTime();
+}
+
+void tst_Messaging::readsBothFormsOfTimestamp()
+{
+    QFETCH(QString, timestamp);
+    QFETCH(QDateTime, expected);
+    const QDateTime read = SystemMessaging::timestampFrom(timestamp);
+    QCOMPARE(read.isValid(), expected.isValid());
+    if (expected.isValid())
+        QCOMPARE(read.toUTC(), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_Messaging)
