@@ -213,16 +213,39 @@ void SystemProfiles::update(const QString& uuid, const QString& profilePath,
             }
             Settings settings = settingsFrom(reply);
             apply(settings, profile, password);
+            if (!password) {
+                send(uuid, profilePath, settings);
+                return;
+            }
+            // An Update that holds a secret replaces all of them: the ones NetworkManager
+            // keeps (the SIM's PIN, say) go along. Those it cannot give are the agent's.
             call(DBusCall::method(NetworkManager, profilePath, ProfileInterface,
-                     QStringLiteral("Update"), { QVariant::fromValue(settings) }),
-                true, [this, uuid](const QDBusMessage& updated) {
-                    if (!DBusCall::succeeded(updated)) {
-                        reportError(updated);
-                        return;
+                     QStringLiteral("GetSecrets"), { QStringLiteral("gsm") }),
+                false, [this, uuid, profilePath, settings](const QDBusMessage& secrets) mutable {
+                    const Settings kept
+                        = DBusCall::succeeded(secrets) ? settingsFrom(secrets) : Settings();
+                    QVariantMap& gsm = settings[QStringLiteral("gsm")];
+                    const QVariantMap keptGsm = kept.value(QStringLiteral("gsm"));
+                    for (auto it = keptGsm.cbegin(); it != keptGsm.cend(); ++it) {
+                        if (it.key() != QLatin1String("password") && !gsm.contains(it.key()))
+                            gsm.insert(it.key(), it.value());
                     }
-                    emit saved(uuid);
-                    refresh();
+                    send(uuid, profilePath, settings);
                 });
+        });
+}
+
+void SystemProfiles::send(const QString& uuid, const QString& profilePath, const Settings& settings)
+{
+    call(DBusCall::method(NetworkManager, profilePath, ProfileInterface, QStringLiteral("Update"),
+             { QVariant::fromValue(settings) }),
+        true, [this, uuid](const QDBusMessage& updated) {
+            if (!DBusCall::succeeded(updated)) {
+                reportError(updated);
+                return;
+            }
+            emit saved(uuid);
+            refresh();
         });
 }
 

@@ -42,6 +42,7 @@ private:
         QMap<QString, QString> found);
     void update(const QString& uuid, const QString& path, const ConnectionProfile& profile,
         const std::optional<QString>& password);
+    void send(const QString& uuid, const QString& path, const Settings& settings);
     void reportError(const QDBusMessage& reply);
     static void apply(Settings& settings, const ConnectionProfile& profile,
         const std::optional<QString>& password);
