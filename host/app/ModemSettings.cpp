@@ -1,6 +1,7 @@
 #include "ModemSettings.h"
 
 #include <ConnectionProfile.h>
+#include <ProviderDatabase.h>
 
 #include <QSettings>
 
@@ -9,6 +10,7 @@ namespace {
 const char* const SettingsName = "dialharbor";
 const char* const ChoiceKey = "modem/backend";
 const char* const ApnKey = "modem/apn";
+const char* const ProviderDatabaseKey = "modem/providerDatabase";
 
 QSettings store()
 {
@@ -44,6 +46,13 @@ bool ModemSettings::setApn(const QString& apn)
     settings.setValue(QLatin1String(ApnKey), apn);
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+QString ModemSettings::providerDatabase()
+{
+    return store()
+        .value(QLatin1String(ProviderDatabaseKey), QLatin1String(ProviderDatabase::DefaultPath))
+        .toString();
 }
 
 QString ModemSettings::name(Choice choice)

@@ -10,6 +10,25 @@
     </message>
 </context>
 <context>
+    <name>ApnDialog</name>
+    <message>
+        <source>Access Point Name</source>
+        <translation>Access Point Name</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
+        <translation>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</translation>
+    </message>
+    <message>
+        <source>&amp;Let the Network Choose</source>
+        <translation>&amp;Let the Network Choose</translation>
+    </message>
+    <message>
+        <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
+        <translation>The modem takes the access point that the network offers. Not every network and modem can do this.</translation>
+    </message>
+</context>
+<context>
     <name>ChargeCustomization</name>
     <message>
         <source>The operator&apos;s customization file gives no balance code (%1).</source>
@@ -583,14 +602,6 @@
 <context>
     <name>ModemController</name>
     <message>
-        <source>Access Point Name</source>
-        <translation>Access Point Name</translation>
-    </message>
-    <message>
-        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
-        <translation>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</translation>
-    </message>
-    <message>
         <source>Mobile Broadband Off</source>
         <translation>Mobile Broadband Off</translation>
     </message>
@@ -601,6 +612,14 @@
     <message>
         <source>Modem</source>
         <translation>Modem</translation>
+    </message>
+    <message>
+        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
+        <translation>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</translation>
+    </message>
+    <message>
+        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
+        <translation>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1102,74 @@
     <message>
         <source>Connection profiles</source>
         <translation>Connection profiles</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderChoice</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderChoiceDialog</name>
+    <message>
+        <source>Choose Your Provider</source>
+        <translation>Choose Your Provider</translation>
+    </message>
+    <message>
+        <source>Several providers use the network of your SIM card (%1). Choose yours and its access point:</source>
+        <translation>Several providers use the network of your SIM card (%1). Choose yours and its access point:</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connect</translation>
+    </message>
+    <message>
+        <source>&amp;Other Access Point…</source>
+        <translation>&amp;Other Access Point…</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderDatabase</name>
+    <message>
+        <source>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</source>
+        <translation>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 cannot be read: %2</source>
+        <translation>The mobile broadband provider list %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is too large.</source>
+        <translation>The mobile broadband provider list %1 is too large.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is damaged: %2</source>
+        <translation>The mobile broadband provider list %1 is damaged: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderReader</name>
+    <message>
+        <source>This is not a mobile broadband provider list of format 2.0.</source>
+        <translation>This is not a mobile broadband provider list of format 2.0.</translation>
+    </message>
+    <message>
+        <source>The list names no provider.</source>
+        <translation>The list names no provider.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (line %2, column %3)</translation>
     </message>
 </context>
 <context>
