@@ -28,6 +28,7 @@ public:
     void accept() override;
 
 private:
+    void chooseFromList();
     void showError(const QString& text, QLineEdit* field);
 
     ConnectionProfile m_profile;

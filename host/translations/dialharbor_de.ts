@@ -1032,6 +1032,10 @@
         <source>Enter the password again to change where it is kept.</source>
         <translation>Geben Sie das Passwort erneut ein, um zu ändern, wo es aufbewahrt wird.</translation>
     </message>
+    <message>
+        <source>Choose from the Pro&amp;vider List…</source>
+        <translation>Aus der Anbieter&amp;liste wählen …</translation>
+    </message>
 </context>
 <context>
     <name>ProfilesSection</name>
@@ -1155,6 +1159,29 @@
     <message>
         <source>The mobile broadband provider list %1 is damaged: %2</source>
         <translation>Die Liste der Mobilfunkanbieter %1 ist beschädigt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderListDialog</name>
+    <message>
+        <source>Reading the list of mobile broadband providers…</source>
+        <translation>Die Liste der Mobilfunkanbieter wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Provider List</source>
+        <translation>Anbieterliste</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Land:</translation>
+    </message>
+    <message>
+        <source>P&amp;rovider:</source>
+        <translation>A&amp;nbieter:</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>&amp;Zugangspunkt:</translation>
     </message>
 </context>
 <context>

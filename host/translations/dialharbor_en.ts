@@ -1032,6 +1032,10 @@
         <source>Enter the password again to change where it is kept.</source>
         <translation>Enter the password again to change where it is kept.</translation>
     </message>
+    <message>
+        <source>Choose from the Pro&amp;vider List…</source>
+        <translation>Choose from the Pro&amp;vider List…</translation>
+    </message>
 </context>
 <context>
     <name>ProfilesSection</name>
@@ -1155,6 +1159,29 @@
     <message>
         <source>The mobile broadband provider list %1 is damaged: %2</source>
         <translation>The mobile broadband provider list %1 is damaged: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderListDialog</name>
+    <message>
+        <source>Reading the list of mobile broadband providers…</source>
+        <translation>Reading the list of mobile broadband providers…</translation>
+    </message>
+    <message>
+        <source>Provider List</source>
+        <translation>Provider List</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Country:</translation>
+    </message>
+    <message>
+        <source>P&amp;rovider:</source>
+        <translation>P&amp;rovider:</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>&amp;Access point:</translation>
     </message>
 </context>
 <context>

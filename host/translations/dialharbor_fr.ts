@@ -1032,6 +1032,10 @@
         <source>Enter the password again to change where it is kept.</source>
         <translation>Saisissez à nouveau le mot de passe pour changer l’endroit où il est conservé.</translation>
     </message>
+    <message>
+        <source>Choose from the Pro&amp;vider List…</source>
+        <translation>Choisir dans la &amp;liste des opérateurs…</translation>
+    </message>
 </context>
 <context>
     <name>ProfilesSection</name>
@@ -1155,6 +1159,29 @@
     <message>
         <source>The mobile broadband provider list %1 is damaged: %2</source>
         <translation>La liste des opérateurs mobiles %1 est endommagée : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderListDialog</name>
+    <message>
+        <source>Reading the list of mobile broadband providers…</source>
+        <translation>Lecture de la liste des opérateurs mobiles…</translation>
+    </message>
+    <message>
+        <source>Provider List</source>
+        <translation>Liste des opérateurs</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Pays :</translation>
+    </message>
+    <message>
+        <source>P&amp;rovider:</source>
+        <translation>&amp;Opérateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>Point d’&amp;accès :</translation>
     </message>
 </context>
 <context>

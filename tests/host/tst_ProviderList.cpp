@@ -1,0 +1,185 @@
+#include "ProfileDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+
+// The profile editor's "Choose from the provider list": by country and provider, filling the
+// access point and the login, which stay editable.
+class tst_ProviderList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fillsTheProfile_data();
+    void fillsTheProfile();
+    void unreadableList();
+
+private:
+    QDialog* openList();
+    template <typename T>
+    T* child(QWidget* parent, const char* name) const
+    {
+        return parent ? parent->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+
+    std::unique_ptr<ProfileDialog> m_editor;
+};
+
+void tst_ProviderList::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_ProviderList::init()
+{
+    QSettings settings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor"));
+    settings.clear();
+    settings.setValue(QStringLiteral("modem/providerDatabase"), QStringLiteral(OWN_DATABASE));
+}
+
+void tst_ProviderList::cleanup()
+{
+    m_editor.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+QDialog* tst_ProviderList::openList()
+{
+    m_editor->show();
+    if (!QTest::qWaitForWindowExposed(m_editor.get()))
+        return nullptr;
+    auto* button = child<QPushButton>(m_editor.get(), "providerListButton");
+    if (!button)
+        return nullptr;
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* list = child<QDialog>(m_editor.get(), "providerListDialog");
+    if (!list || !QTest::qWaitForWindowExposed(list))
+        return nullptr;
+    return list;
+}
+
+void tst_ProviderList::fillsTheProfile_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("name"); // the profile's name before
+    QTest::addColumn<QStringList>("countries");
+    QTest::addColumn<QString>("current"); // the user's own
+    QTest::addColumn<QString>("country"); // chosen
+    QTest::addColumn<QStringList>("providers");
+    QTest::addColumn<QString>("provider"); // chosen
+    QTest::addColumn<QStringList>("apns");
+    QTest::addColumn<QString>("expectedName");
+    QTest::addColumn<QString>("apn");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+
+    QTest::newRow("German: the user's country first, its names in German")
+        << QLocale(QLocale::German, QLocale::Germany) << ""
+        << QStringList { "Deutschland", "United States" } << "Deutschland"
+        << "Deutschland" << QStringList { "Hafen Mobil", "Harbor Discount" } << "Hafen Mobil"
+        << QStringList { "Standard (internet.harbor)", "Without usage (old.harbor)" }
+        << "Hafen Mobil Standard"
+        << "internet.harbor"
+        << ""
+        << "";
+    QTest::newRow("English: a login from the list, the name kept")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << "Mine"
+        << QStringList { "Germany", "United States" } << "United States"
+        << "Germany" << QStringList { "Harbor Discount", "Harbor Mobile" } << "Harbor Discount"
+        << QStringList { "Prepaid (discount.harbor)" } << "Mine"
+        << "discount.harbor"
+        << "web"
+        << "web";
+}
+
+void tst_ProviderList::fillsTheProfile()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, name);
+    QFETCH(QStringList, countries);
+    QFETCH(QString, current);
+    QFETCH(QString, country);
+    QFETCH(QStringList, providers);
+    QFETCH(QString, provider);
+    QFETCH(QStringList, apns);
+    QFETCH(QString, expectedName);
+    QFETCH(QString, apn);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+
+    QLocale::setDefault(locale);
+    ConnectionProfile profile;
+    profile.name = name;
+    m_editor = std::make_unique<ProfileDialog>(profile, QStringList());
+    QDialog* list = openList();
+    QVERIFY(list);
+    auto* countryBox = child<QComboBox>(list, "providerCountry");
+    auto* providerBox = child<QComboBox>(list, "providerName");
+    auto* apnBox = child<QComboBox>(list, "providerApn");
+    QVERIFY(countryBox && providerBox && apnBox);
+    QTRY_VERIFY(countryBox->isEnabled());
+
+    const auto texts = [](QComboBox* box) {
+        QStringList found;
+        for (int i = 0; i < box->count(); ++i)
+            found.append(box->itemText(i));
+        return found;
+    };
+    QCOMPARE(texts(countryBox), countries);
+    QCOMPARE(countryBox->currentText(), current);
+    countryBox->setCurrentIndex(countryBox->findText(country));
+    QCOMPARE(texts(providerBox), providers);
+    providerBox->setCurrentIndex(providerBox->findText(provider));
+    QCOMPARE(texts(apnBox), apns);
+    QTest::mouseClick(
+        child<QDialogButtonBox>(list, "providerListButtons")->button(QDialogButtonBox::Ok),
+        Qt::LeftButton);
+    QTRY_VERIFY(!child<QDialog>(m_editor.get(), "providerListDialog"));
+
+    auto* apnField = child<QLineEdit>(m_editor.get(), "profileApn");
+    QCOMPARE(child<QLineEdit>(m_editor.get(), "profileName")->text(), expectedName);
+    QCOMPARE(apnField->text(), apn);
+    QCOMPARE(child<QLineEdit>(m_editor.get(), "profileUser")->text(), user);
+    QCOMPARE(child<QLineEdit>(m_editor.get(), "profilePassword")->text(), password);
+    QCOMPARE(m_editor->password().value_or(QString()), password);
+
+    // Still the user's to change.
+    QTest::keyClick(apnField, Qt::Key_End);
+    QTest::keyClicks(apnField, QStringLiteral(".example"));
+    QCOMPARE(m_editor->profile().apn, apn + QStringLiteral(".example"));
+}
+
+void tst_ProviderList::unreadableList()
+{
+    QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor"))
+        .setValue(
+            QStringLiteral("modem/providerDatabase"), QStringLiteral("/nonexistent/list.xml"));
+    ConnectionProfile profile;
+    profile.apn = QStringLiteral("typed.example");
+    m_editor = std::make_unique<ProfileDialog>(profile, QStringList());
+    QDialog* list = openList();
+    QVERIFY(list);
+    auto* status = child<QLabel>(list, "providerListStatus");
+    QVERIFY(status);
+    QTRY_VERIFY2(status->text().contains(QLatin1String("/nonexistent/list.xml does not exist")),
+        qPrintable(status->text()));
+    QCOMPARE(status->textFormat(), Qt::PlainText);
+    QVERIFY(!child<QDialogButtonBox>(list, "providerListButtons")
+                 ->button(QDialogButtonBox::Ok)
+                 ->isEnabled());
+    QVERIFY(!child<QComboBox>(list, "providerCountry")->isEnabled());
+    list->reject();
+    QCOMPARE(m_editor->profile().apn, QStringLiteral("typed.example"));
+}
+
+QTEST_MAIN(tst_ProviderList)
+#include "tst_ProviderList.moc"
