@@ -985,6 +985,26 @@
         <source>The modem cannot send codes to the network.</source>
         <translation>Das Modem kann keine Codes an das Netz senden.</translation>
     </message>
+    <message>
+        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>Ein USSD-Code besteht nur aus Ziffern, * und #, beginnt mit * oder # und endet mit #, zum Beispiel *100#.</translation>
+    </message>
+    <message>
+        <source>Other &amp;code:</source>
+        <translation>Anderer &amp;Code:</translation>
+    </message>
+    <message>
+        <source>For example *100#</source>
+        <translation>Zum Beispiel *100#</translation>
+    </message>
+    <message>
+        <source>Send code</source>
+        <translation>Code senden</translation>
+    </message>
+    <message>
+        <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
+        <translation>Die Codes von %1 aus der Liste der Mobilfunkanbieter, da die Anpassungsdatei des Betreibers keine nennt.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>

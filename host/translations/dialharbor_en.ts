@@ -985,6 +985,26 @@
         <source>The modem cannot send codes to the network.</source>
         <translation>The modem cannot send codes to the network.</translation>
     </message>
+    <message>
+        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</translation>
+    </message>
+    <message>
+        <source>Other &amp;code:</source>
+        <translation>Other &amp;code:</translation>
+    </message>
+    <message>
+        <source>For example *100#</source>
+        <translation>For example *100#</translation>
+    </message>
+    <message>
+        <source>Send code</source>
+        <translation>Send code</translation>
+    </message>
+    <message>
+        <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
+        <translation>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>

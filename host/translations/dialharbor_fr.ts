@@ -985,6 +985,26 @@
         <source>The modem cannot send codes to the network.</source>
         <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
     </message>
+    <message>
+        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>Un code USSD ne contient que des chiffres, * et #, commence par * ou # et finit par #, par exemple *100#.</translation>
+    </message>
+    <message>
+        <source>Other &amp;code:</source>
+        <translation>Autre &amp;code :</translation>
+    </message>
+    <message>
+        <source>For example *100#</source>
+        <translation>Par exemple *100#</translation>
+    </message>
+    <message>
+        <source>Send code</source>
+        <translation>Envoyer le code</translation>
+    </message>
+    <message>
+        <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
+        <translation>Les codes de %1 d’après la liste des opérateurs mobiles, car le fichier de personnalisation de l’opérateur n’en donne pas.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
