@@ -97,6 +97,8 @@ void tst_DebianPackage::controlFields_data()
                                      << "(^|, )network-manager(,|$)";
     QTest::newRow("modem manager") << "Recommends"
                                    << "(^|, )modemmanager(,|$)";
+    QTest::newRow("provider list") << "Recommends"
+                                   << "(^|, )mobile-broadband-provider-info(,|$)";
 }
 
 void tst_DebianPackage::controlFields()
