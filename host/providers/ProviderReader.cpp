@@ -1,19 +1,6 @@
 #include "ProviderReader.h"
 
-namespace {
-
-bool isDigits(QStringView text, int minimum, int maximum)
-{
-    if (text.size() < minimum || text.size() > maximum)
-        return false;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
+#include "ProviderDatabase.h"
 
 bool ProviderReader::read(const QByteArray& content)
 {
@@ -101,7 +88,8 @@ void ProviderReader::readNetworkId(MobileProvider& provider)
     const QString mcc = attributes.value(QLatin1String("mcc")).toString().trimmed();
     const QString mnc = attributes.value(QLatin1String("mnc")).toString().trimmed();
     // An id that no SIM can give is left out rather than fail the whole list.
-    if (isDigits(mcc, 3, 3) && isDigits(mnc, 2, 3) && !provider.networkIds.contains(mcc + mnc))
+    if (mcc.size() == 3 && ProviderDatabase::isOperatorId(mcc + mnc)
+        && !provider.networkIds.contains(mcc + mnc))
         provider.networkIds.append(mcc + mnc);
     m_xml.skipCurrentElement();
 }

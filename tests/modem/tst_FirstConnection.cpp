@@ -185,11 +185,14 @@ void tst_FirstConnection::offersTheSimsProviders()
     QTRY_COMPARE(m_host->modem()->systemBackend()->simOperatorId(), simOperator);
     clickConnect();
 
-    if (dialog == QLatin1String("providerChoiceDialog")) {
+    QDialog* shown = nullptr;
+    if (!dialog.isEmpty()) {
         QTRY_VERIFY(m_host->modem()->dialog());
-        QDialog* shown = m_host->modem()->dialog();
+        shown = m_host->modem()->dialog();
         QCOMPARE(shown->objectName(), dialog);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
+    }
+    if (dialog == QLatin1String("providerChoiceDialog")) {
         auto* list = shown->findChild<QListWidget*>(QStringLiteral("providerChoices"));
         QVERIFY(list);
         QStringList labels;
@@ -200,10 +203,6 @@ void tst_FirstConnection::offersTheSimsProviders()
         list->setCurrentRow(choice);
         QTest::keyClick(list, Qt::Key_Return);
     } else if (dialog == QLatin1String("apnDialog")) {
-        QTRY_VERIFY(m_host->modem()->dialog());
-        QDialog* shown = m_host->modem()->dialog();
-        QCOMPARE(shown->objectName(), dialog);
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
         // It says why the list had nothing, as plain text.
         auto* note = shown->findChild<QLabel*>(QStringLiteral("apnNote"));
         QVERIFY(note);
