@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HostOptions.h"
-#include "ModemSettings.h"
-#include "PluginContainer.h"
+#include "panel/PluginContainer.h"
+#include "process/HostOptions.h"
+#include "process/ModemSettings.h"
 
 #include <QObject>
 #include <QPointer>

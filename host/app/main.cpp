@@ -1,7 +1,7 @@
 #include "Host.h"
-#include "HostOptions.h"
-#include "MainWindow.h"
-#include "SingleInstance.h"
+#include "process/HostOptions.h"
+#include "process/SingleInstance.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 

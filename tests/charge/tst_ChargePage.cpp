@@ -1,13 +1,13 @@
-#include "ChargeCustomization.h"
-#include "ChargePage.h"
-#include "DialupService.h"
 #include "MockBus.h"
 #include "PluginLibraryDir.h"
-#include "PrepaidPanel.h"
 #include "SystemBackend.h"
 #include "SystemUssd.h"
 #include "TraceCapture.h"
 #include "UrlRecorder.h"
+#include "pages/charge/ChargeCustomization.h"
+#include "pages/charge/ChargePage.h"
+#include "pages/charge/PrepaidPanel.h"
+#include "services/DialupService.h"
 
 #include <QLabel>
 #include <QLineEdit>

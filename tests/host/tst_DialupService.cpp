@@ -1,4 +1,4 @@
-#include "DialupService.h"
+#include "services/DialupService.h"
 
 #include <QSignalSpy>
 #include <QtTest>

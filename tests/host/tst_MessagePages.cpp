@@ -1,6 +1,6 @@
-#include "DialupService.h"
-#include "PhonebookPage.h"
-#include "SmsPage.h"
+#include "pages/phonebook/PhonebookPage.h"
+#include "pages/sms/SmsPage.h"
+#include "services/DialupService.h"
 
 #include <ContactStore.h>
 #include <Database.h>

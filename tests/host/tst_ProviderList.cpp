@@ -1,4 +1,4 @@
-#include "ProfileDialog.h"
+#include "pages/settings/ProfileDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
