@@ -70,45 +70,70 @@ QDialog* tst_ProviderList::openList()
 void tst_ProviderList::fillsTheProfile_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("name"); // the profile's name before
+    QTest::addColumn<QString>("simOperator");
+    QTest::addColumn<QString>("typedName"); // typed before the choice; empty: none
     QTest::addColumn<QStringList>("countries");
-    QTest::addColumn<QString>("current"); // the user's own
+    QTest::addColumn<QString>("currentCountry"); // as the list opens
     QTest::addColumn<QString>("country"); // chosen
     QTest::addColumn<QStringList>("providers");
-    QTest::addColumn<QString>("provider"); // chosen
+    QTest::addColumn<QString>("currentProvider");
+    QTest::addColumn<QString>("provider");
     QTest::addColumn<QStringList>("apns");
     QTest::addColumn<QString>("expectedName");
     QTest::addColumn<QString>("apn");
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
 
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
     QTest::newRow("German: the user's country first, its names in German")
         << QLocale(QLocale::German, QLocale::Germany) << ""
-        << QStringList { "Deutschland", "United States" } << "Deutschland"
+        << "" << QStringList { "Deutschland", "United States" } << "Deutschland"
         << "Deutschland" << QStringList { "Hafen Mobil", "Harbor Discount" } << "Hafen Mobil"
+        << "Hafen Mobil"
         << QStringList { "Standard (internet.harbor)", "Without usage (old.harbor)" }
         << "Hafen Mobil Standard"
         << "internet.harbor"
         << ""
         << "";
-    QTest::newRow("English: a login from the list, the name kept")
-        << QLocale(QLocale::English, QLocale::UnitedStates) << "Mine"
-        << QStringList { "Germany", "United States" } << "United States"
-        << "Germany" << QStringList { "Harbor Discount", "Harbor Mobile" } << "Harbor Discount"
-        << QStringList { "Prepaid (discount.harbor)" } << "Mine"
+    QTest::newRow("a login from the list, the typed name kept")
+        << english << ""
+        << "Mine" << QStringList { "Germany", "United States" } << "United States"
+        << "Germany" << QStringList { "Harbor Discount", "Harbor Mobile" } << "Long Code Wireless"
+        << "Harbor Discount" << QStringList { "Prepaid (discount.harbor)" } << "Mine"
         << "discount.harbor"
         << "web"
         << "web";
+    QTest::newRow("opens at the SIM's provider, the network's own")
+        << english << "26201"
+        << "" << QStringList { "Germany", "United States" } << "Germany"
+        << "Germany" << QStringList { "Harbor Discount", "Harbor Mobile" } << "Harbor Mobile"
+        << "Harbor Mobile"
+        << QStringList { "Default (internet.harbor)", "Without usage (old.harbor)" }
+        << "Harbor Mobile Default"
+        << "internet.harbor"
+        << ""
+        << "";
+    // Qt names a country in French only where French is spoken: English stands in.
+    QTest::newRow("SIM of a three-digit MNC")
+        << QLocale(QLocale::French, QLocale::France) << "310260"
+        << "" << QStringList { "Germany", "United States" } << "United States"
+        << "United States" << QStringList { "Long Code Wireless" } << "Long Code Wireless"
+        << "Long Code Wireless" << QStringList { "fast.longcode" } << "Long Code Wireless"
+        << "fast.longcode"
+        << ""
+        << "";
 }
 
 void tst_ProviderList::fillsTheProfile()
 {
     QFETCH(QLocale, locale);
-    QFETCH(QString, name);
+    QFETCH(QString, simOperator);
+    QFETCH(QString, typedName);
     QFETCH(QStringList, countries);
-    QFETCH(QString, current);
+    QFETCH(QString, currentCountry);
     QFETCH(QString, country);
     QFETCH(QStringList, providers);
+    QFETCH(QString, currentProvider);
     QFETCH(QString, provider);
     QFETCH(QStringList, apns);
     QFETCH(QString, expectedName);
@@ -118,8 +143,15 @@ void tst_ProviderList::fillsTheProfile()
 
     QLocale::setDefault(locale);
     ConnectionProfile profile;
-    profile.name = name;
+    // As the settings page starts a new one.
+    profile.name = QStringLiteral("Mobile broadband");
     m_editor = std::make_unique<ProfileDialog>(profile, QStringList());
+    m_editor->setSimOperatorId(simOperator);
+    if (!typedName.isEmpty()) {
+        auto* nameField = child<QLineEdit>(m_editor.get(), "profileName");
+        nameField->clear();
+        QTest::keyClicks(nameField, typedName);
+    }
     QDialog* list = openList();
     QVERIFY(list);
     auto* countryBox = child<QComboBox>(list, "providerCountry");
@@ -135,7 +167,8 @@ void tst_ProviderList::fillsTheProfile()
         return found;
     };
     QCOMPARE(texts(countryBox), countries);
-    QCOMPARE(countryBox->currentText(), current);
+    QCOMPARE(countryBox->currentText(), currentCountry);
+    QCOMPARE(providerBox->currentText(), currentProvider);
     countryBox->setCurrentIndex(countryBox->findText(country));
     QCOMPARE(texts(providerBox), providers);
     providerBox->setCurrentIndex(providerBox->findText(provider));

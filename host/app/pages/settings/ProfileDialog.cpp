@@ -135,11 +135,13 @@ void ProfileDialog::accept()
 
 void ProfileDialog::chooseFromList()
 {
-    auto* dialog = new ProviderListDialog(ModemSettings::providerDatabase(), this);
+    auto* dialog = new ProviderListDialog(ModemSettings::providerDatabase(), m_simOperatorId, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &ProviderListDialog::chosen, this, [this](const ProviderChoice& choice) {
         // Filled in, still to be edited: the list can be out of date.
-        if (m_name->text().trimmed().isEmpty())
+        // A new profile's name follows the choice until the user gives one.
+        if (m_name->text().trimmed().isEmpty()
+            || (m_profile.uuid.isEmpty() && !m_name->isModified()))
             m_name->setText(choice.profileName());
         m_apn->setText(choice.apn.apn);
         m_user->setText(choice.apn.username);

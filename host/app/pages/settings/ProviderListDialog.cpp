@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-ProviderListDialog::ProviderListDialog(const QString& databasePath, QWidget* parent)
+ProviderListDialog::ProviderListDialog(
+    const QString& databasePath, const QString& simOperatorId, QWidget* parent)
     : QDialog(parent)
     , m_country(new QComboBox(this))
     , m_provider(new QComboBox(this))
@@ -49,10 +50,13 @@ ProviderListDialog::ProviderListDialog(const QString& databasePath, QWidget* par
     layout->addWidget(m_buttons);
 
     ProviderDatabase::readInBackground(
-        databasePath, this, [this](const ProviderDatabase& database) { showDatabase(database); });
+        databasePath, this, [this, simOperatorId](const ProviderDatabase& database) {
+            showDatabase(database, simOperatorId);
+        });
 }
 
-void ProviderListDialog::showDatabase(const ProviderDatabase& database)
+void ProviderListDialog::showDatabase(
+    const ProviderDatabase& database, const QString& simOperatorId)
 {
     m_database = database;
     if (!database.isValid()) {
@@ -69,12 +73,17 @@ void ProviderListDialog::showDatabase(const ProviderDatabase& database)
     const QSignalBlocker blocker(m_country);
     for (const auto& country : qAsConst(countries))
         m_country->addItem(country.first, country.second);
-    // The user's own country first, where the list has it.
-    const QString own = QLocale().name().section(QLatin1Char('_'), 1, 1).toLower();
+    // The SIM's provider, else the user's own country, where the list has them.
+    const MobileProvider simProvider = database.forOperator(simOperatorId).value(0);
+    const QString own = simProvider.country.isEmpty()
+        ? QLocale().name().section(QLatin1Char('_'), 1, 1).toLower()
+        : simProvider.country;
     m_country->setCurrentIndex(qMax(0, m_country->findData(own)));
     for (QComboBox* box : { m_country, m_provider, m_apn })
         box->setEnabled(true);
     fillProviders();
+    if (!simProvider.names.isEmpty())
+        m_provider->setCurrentIndex(qMax(0, m_provider->findText(simProvider.name())));
     m_country->setFocus();
 }
 

@@ -16,7 +16,10 @@ class ProviderListDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ProviderListDialog(const QString& databasePath, QWidget* parent = nullptr);
+    // It opens at the first provider of simOperatorId where the list has one, else in the
+    // user's country.
+    ProviderListDialog(
+        const QString& databasePath, const QString& simOperatorId, QWidget* parent = nullptr);
 
     void accept() override;
 
@@ -24,7 +27,7 @@ signals:
     void chosen(const ProviderChoice& choice);
 
 private:
-    void showDatabase(const ProviderDatabase& database);
+    void showDatabase(const ProviderDatabase& database, const QString& simOperatorId);
     void fillProviders();
     void fillApns();
 
