@@ -260,7 +260,7 @@ void tst_ProviderDatabase::inBackground()
         });
     QTRY_VERIFY(done);
     QCOMPARE(providers, 3);
-    QCOMPARE(thread, qApp->thread());
+    QCOMPARE(thread, QCoreApplication::instance()->thread());
 
     // A receiver that went first hears nothing, and nothing breaks.
     done = false;
