@@ -1,7 +1,5 @@
 #include "Host.h"
 
-#include "UsageAllowance.h"
-#include "UsageRecorder.h"
 #include "connection/ModemController.h"
 #include "pages/charge/ChargePage.h"
 #include "pages/charge/UsagePanel.h"
@@ -28,6 +26,9 @@
 
 #include <ConnectionProfile.h>
 #include <Database.h>
+#include <SimulatedBackend.h>
+#include <UsageAllowance.h>
+#include <UsageRecorder.h>
 #include <UsageStore.h>
 
 #include <plugin/Core.h>

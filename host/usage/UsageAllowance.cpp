@@ -1,13 +1,12 @@
 #include "UsageAllowance.h"
 
-#include "services/DialupService.h"
-
+#include <ActiveModem.h>
 #include <BillingPeriod.h>
 
 #include <QLocale>
 #include <QSettings>
 
-UsageAllowance::UsageAllowance(UsageStore& store, DialupService* dialup, QObject* parent)
+UsageAllowance::UsageAllowance(UsageStore& store, ActiveModem* dialup, QObject* parent)
     : QObject(parent)
     , m_store(store)
     , m_dialup(dialup)

@@ -9,6 +9,8 @@
 #include "pages/charge/PrepaidPanel.h"
 #include "services/DialupService.h"
 
+#include <SimulatedBackend.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

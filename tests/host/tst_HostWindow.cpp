@@ -13,6 +13,7 @@
 #include "UrlRecorder.h"
 
 #include <Database.h>
+#include <SimulatedBackend.h>
 
 #include <QAction>
 #include <QDir>

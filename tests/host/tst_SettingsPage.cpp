@@ -14,6 +14,7 @@
 #include <ConnectionProfiles.h>
 #include <NetworkSelection.h>
 #include <SimPin.h>
+#include <SimulatedBackend.h>
 #include <UpdateSettings.h>
 
 #include <QAction>
