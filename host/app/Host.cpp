@@ -38,6 +38,7 @@
 #include <Database.h>
 #include <MessageTimes.h>
 
+#include <CustomizationFile.h>
 #include <StandardConfigParse.h>
 
 #include <QApplication>
@@ -60,8 +61,6 @@ static void initResources()
 }
 
 namespace {
-
-const char* const CustomizationFile = "/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml";
 
 } // namespace
 
@@ -212,8 +211,8 @@ PhonebookPage* Host::phonebookPage()
 
 QString Host::customizedApn()
 {
-    const QString apn = StandardConfigParse(QString::fromLatin1(CustomizationFile))
-                            .getInfoValue(QStringLiteral("ID_DEFAULT_APN"))
+    const QString apn = StandardConfigParse(QLatin1String(CustomizationFile::Path))
+                            .getInfoValue(QLatin1String(CustomizationFile::DefaultApn))
                             .trimmed();
     return ConnectionProfile::apnError(apn).isEmpty() ? apn : QString();
 }

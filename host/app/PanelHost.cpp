@@ -6,6 +6,7 @@
 #include "panel/StringTable.h"
 #include "process/LanguageManager.h"
 
+#include <CustomizationFile.h>
 #include <StandardConfigParse.h>
 
 #include <plugin/Core.h>
@@ -72,10 +73,9 @@ void PanelHost::applyCustomizedLogo()
     auto* logo = m_page->findChild<QLabel*>(QLatin1String(PanelObjectName::LabelLogo));
     if (!logo)
         return;
-    const QString relativePath = QStringLiteral("/plugins/ZelnorMainPanelPlugin");
-    const StandardConfigParse customization(
-        relativePath + QStringLiteral("/StandardConfigParse.xml"));
-    QString name = customization.getResultValue(QStringLiteral("ID_LOGO_TOOLTIP")).trimmed();
+    const StandardConfigParse customization(QLatin1String(CustomizationFile::Path));
+    QString name
+        = customization.getResultValue(QLatin1String(CustomizationFile::LogoTooltip)).trimmed();
     if (name.isEmpty())
         name = tr("DialHarbor");
     logo->setToolTip(name);
@@ -84,12 +84,12 @@ void PanelHost::applyCustomizedLogo()
     // Only a picture beside the file, named without any path; else ours.
     if (!m_style)
         return;
-    const QString picture = customization.getResultValue(QStringLiteral("ID_LOGO"));
+    const QString picture = customization.getResultValue(QLatin1String(CustomizationFile::Logo));
     const bool beside = !picture.isEmpty() && QFileInfo(picture).fileName() == picture
         && !picture.startsWith(QLatin1Char('.'));
-    m_style->setOperatorLogo(beside
-            ? CommonUtils::GetPluginLibraryPath() + relativePath + QLatin1Char('/') + picture
-            : QString());
+    m_style->setOperatorLogo(beside ? CommonUtils::GetPluginLibraryPath() + QLatin1Char('/')
+                + QLatin1String(CustomizationFile::Folder) + QLatin1Char('/') + picture
+                                    : QString());
     logo->update();
 }
 

@@ -8,6 +8,7 @@
 
 #include <plugin/HostServices.h>
 
+#include "CustomizationFile.h"
 #include "StandardConfigParse.h"
 #include "Trace.h"
 
@@ -22,7 +23,6 @@ const char* const MenuFileName = "Config.xml";
 const char* const MenuName = "listview";
 
 const char* const LiveUpdateLibraryName = "LiveUpdateInterface";
-const char* const CustomizationFile = "/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml";
 
 struct ActionSlot {
     const char* id;
@@ -42,7 +42,7 @@ const ActionSlot ActionSlots[] = {
 void openCustomizedUrl(const QString& id)
 {
     // Read anew on every press so that an edited file takes effect without a restart.
-    const StandardConfigParse parse(QString::fromLatin1(CustomizationFile));
+    const StandardConfigParse parse(QLatin1String(CustomizationFile::Path));
     CommonUtils::OpenUrl(parse.getInfoValue(id));
 }
 
@@ -110,12 +110,12 @@ void HelpPopMenu::GetHelp()
 
 void HelpPopMenu::Open3GWebSite()
 {
-    openCustomizedUrl(QStringLiteral("ID_3GWEBSITE"));
+    openCustomizedUrl(QLatin1String(CustomizationFile::HomeSite));
 }
 
 void HelpPopMenu::OpenWebOnline()
 {
-    openCustomizedUrl(QStringLiteral("ID_WEBONLINE"));
+    openCustomizedUrl(QLatin1String(CustomizationFile::OnlineSalesOffice));
 }
 
 void HelpPopMenu::CheckOnlineUpdate()

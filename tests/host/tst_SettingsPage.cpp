@@ -12,6 +12,7 @@
 #include "PluginLibraryDir.h"
 
 #include <ConnectionProfiles.h>
+#include <CustomizationFile.h>
 #include <NetworkSelection.h>
 #include <SimPin.h>
 #include <SimulatedBackend.h>
@@ -410,7 +411,7 @@ void tst_SettingsPage::customizationNamesTheFirstAccessPoint()
     QFETCH(QByteArray, item);
     QFETCH(QString, apn);
     PluginLibraryDir library;
-    library.writeFile(QStringLiteral("plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml"),
+    library.writeFile(QLatin1String(CustomizationFile::RelativePath),
         "<qeltdoc><customize_Info>" + item + "</customize_Info></qeltdoc>");
     QCOMPARE(Host::customizedApn(), apn);
 }

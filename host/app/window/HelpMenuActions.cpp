@@ -1,5 +1,6 @@
 #include "HelpMenuActions.h"
 
+#include <CustomizationFile.h>
 #include <StandardConfigParse.h>
 
 #include <QAction>
@@ -61,9 +62,9 @@ void HelpMenuActions::trigger(const QString& id)
     if (id == QLatin1String("IDS_MENU_HELPTOPICS"))
         emit helpRequested();
     else if (id == QLatin1String("IDS_MENU_3GHOMESITE"))
-        openCustomizedAddress(QStringLiteral("ID_3GWEBSITE"));
+        openCustomizedAddress(QLatin1String(CustomizationFile::HomeSite));
     else if (id == QLatin1String("IDS_MENU_ONLINESALESOFFICE"))
-        openCustomizedAddress(QStringLiteral("ID_WEBONLINE"));
+        openCustomizedAddress(QLatin1String(CustomizationFile::OnlineSalesOffice));
     else if (id == QLatin1String("IDS_TREE_CHECKNOW")
         || id == QLatin1String("IDS_MENU_ONLINEUPDATE"))
         callUpdateLibrary("CheckNewVersion");
@@ -74,8 +75,7 @@ void HelpMenuActions::trigger(const QString& id)
 // Read afresh each time, as the pop-up does, so that a changed file counts at once.
 void HelpMenuActions::openCustomizedAddress(const QString& id)
 {
-    const StandardConfigParse customization(
-        QStringLiteral("/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml"));
+    const StandardConfigParse customization(QLatin1String(CustomizationFile::Path));
     CommonUtils::OpenUrl(customization.getInfoValue(id));
 }
 
