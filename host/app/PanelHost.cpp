@@ -10,6 +10,7 @@
 #include <StandardConfigParse.h>
 
 #include <plugin/Core.h>
+#include <plugin/HelpMenu.h>
 #include <plugin/PanelNames.h>
 
 #include <QFileInfo>
@@ -128,7 +129,7 @@ void PanelHost::keepWholeInEveryLanguage(const QString& translationsDirectory)
         if (!table.load(LanguageManager::fileName(translationsDirectory, language.code)))
             continue;
         for (const StringTable::Entry& entry : StringTable::entries()) {
-            if (qstrcmp(entry.context, "LanguageChangePlugin") == 0)
+            if (qstrcmp(entry.context, HelpMenu::PluginName) == 0)
                 continue;
             probe.setText(table.translate(entry.context, entry.key));
             widest = qMax(widest, probe.minimumSizeHint().width());

@@ -28,6 +28,16 @@ inline constexpr char SettingButtonSpace[] = "ZelnorMainPanelPlugin_WidgetSettin
 inline constexpr char HelpButtonSpace[] = "ZelnorMainPanelPlugin_WidgetHelpButtonSpace";
 } // namespace PanelObjectName
 
+// The string tables (translation contexts) of the panel's captions, named after the plugins whose
+// texts they hold; the help menu's is HelpMenu::PluginName.
+namespace StringTableName {
+inline constexpr char Panel[] = "ZelnorMainPanelPlugin";
+inline constexpr char Sms[] = "SMSUIPlugin";
+inline constexpr char Phonebook[] = "AddrBookUIPlugin";
+inline constexpr char Charge[] = "WebKitPlugin";
+inline constexpr char Settings[] = "SettingUIPlugin";
+} // namespace StringTableName
+
 namespace NotifyCode {
 // The host's language changed: the panel retranslates its captions and its help menu.
 inline constexpr unsigned int LanguageChanged = 1024;

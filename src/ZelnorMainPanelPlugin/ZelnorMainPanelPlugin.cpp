@@ -552,13 +552,14 @@ void ZelnorMainPanelPlugin::setLanguage()
 
     const QString pluginNameKey = QStringLiteral("IDS_PLUGIN_NAME");
     m_pDailupButton->setLabelText(tr(m_pDailupButton->textId()), QString());
-    m_pSMSButton->setLabelText(Change::tr(pluginNameKey, QStringLiteral("SMSUIPlugin")), QString());
+    m_pSMSButton->setLabelText(
+        Change::tr(pluginNameKey, QLatin1String(StringTableName::Sms)), QString());
     m_pPBButton->setLabelText(
-        Change::tr(pluginNameKey, QStringLiteral("AddrBookUIPlugin")), QString());
+        Change::tr(pluginNameKey, QLatin1String(StringTableName::Phonebook)), QString());
     m_pChargeButton->setLabelText(
-        Change::tr(pluginNameKey, QStringLiteral("WebKitPlugin")), QString());
+        Change::tr(pluginNameKey, QLatin1String(StringTableName::Charge)), QString());
     m_pSettingButton->setLabelText(
-        Change::tr(pluginNameKey, QStringLiteral("SettingUIPlugin")), QString());
+        Change::tr(pluginNameKey, QLatin1String(StringTableName::Settings)), QString());
     m_pHelpButton->setLabelText(tr(QStringLiteral("IDS_MODULE_NAME_HELP")), QString());
 
     // Gone after OnDestroy; the captions above still follow the language.
