@@ -244,10 +244,6 @@
         <source>&amp;Interval in days:</source>
         <translation>&amp;Abstand in Tagen:</translation>
     </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1944,6 +1940,9 @@
         <source>Interval in days:</source>
         <translation>Abstand in Tagen:</translation>
     </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
     <message>
         <source>The update settings cannot be saved in %1.</source>
         <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>

@@ -244,10 +244,6 @@
         <source>&amp;Interval in days:</source>
         <translation>&amp;Interval in days:</translation>
     </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>The update settings cannot be saved in %1.</translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1944,6 +1940,9 @@
         <source>Interval in days:</source>
         <translation>Interval in days:</translation>
     </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
     <message>
         <source>The update settings cannot be saved in %1.</source>
         <translation>The update settings cannot be saved in %1.</translation>

@@ -244,10 +244,6 @@
         <source>&amp;Interval in days:</source>
         <translation>&amp;Intervalle en jours :</translation>
     </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>Les réglages de mise à jour ne peuvent pas être enregistrés dans %1.</translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1944,6 +1940,9 @@
         <source>Interval in days:</source>
         <translation>Intervalle en jours :</translation>
     </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
     <message>
         <source>The update settings cannot be saved in %1.</source>
         <translation>Les réglages de mise à jour ne peuvent pas être enregistrés dans %1.</translation>
