@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <Settings.h>
+
 #include <QSettings>
 #include <QtTest>
 
@@ -41,9 +43,9 @@ void tst_ProviderList::initTestCase()
 
 void tst_ProviderList::init()
 {
-    QSettings settings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor"));
+    QSettings settings = Settings::hostFile();
     settings.clear();
-    settings.setValue(QStringLiteral("modem/providerDatabase"), QStringLiteral(OWN_DATABASE));
+    settings.setValue(Settings::key(Settings::Key::ProviderDatabase), QStringLiteral(OWN_DATABASE));
 }
 
 void tst_ProviderList::cleanup()
@@ -193,9 +195,8 @@ void tst_ProviderList::fillsTheProfile()
 
 void tst_ProviderList::unreadableList()
 {
-    QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor"))
-        .setValue(
-            QStringLiteral("modem/providerDatabase"), QStringLiteral("/nonexistent/list.xml"));
+    Settings::hostFile().setValue(
+        Settings::key(Settings::Key::ProviderDatabase), QStringLiteral("/nonexistent/list.xml"));
     ConnectionProfile profile;
     profile.apn = QStringLiteral("typed.example");
     m_editor = std::make_unique<ProfileDialog>(profile, QStringList());

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <Settings.h>
+
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -63,7 +65,7 @@ void tst_FirstConnection::initTestCase()
 
 void tst_FirstConnection::init()
 {
-    QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor")).clear();
+    Settings::hostFile().clear();
     QVERIFY(m_bus->start(Service::ModemManager));
     QVERIFY(m_bus->start(Service::NetworkManager));
     QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75));
@@ -177,8 +179,7 @@ void tst_FirstConnection::offersTheSimsProviders()
     QFETCH(QString, password);
 
     if (!database.isEmpty())
-        QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor"))
-            .setValue(QStringLiteral("modem/providerDatabase"), database);
+        Settings::hostFile().setValue(Settings::key(Settings::Key::ProviderDatabase), database);
     QVERIFY(m_bus->setProperty(Service::ModemManager, MockBus::SimPath, SimInterface,
         QStringLiteral("OperatorIdentifier"), simOperator));
     startHost();
@@ -227,14 +228,13 @@ void tst_FirstConnection::offersTheSimsProviders()
         QVERIFY2(statusMessage().contains(apn) && statusMessage().contains(profileName),
             qPrintable(statusMessage()));
     // The provider's access point is not remembered as the one typed for every modem.
-    QVERIFY(!QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor"))
-                 .contains(QStringLiteral("modem/apn")));
+    QVERIFY(!Settings::hostFile().contains(Settings::key(Settings::Key::ModemApn)));
 }
 
 void tst_FirstConnection::theProfileMadeFitsNextTime()
 {
-    QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor"))
-        .setValue(QStringLiteral("modem/providerDatabase"), QStringLiteral(OWN_DATABASE));
+    Settings::hostFile().setValue(
+        Settings::key(Settings::Key::ProviderDatabase), QStringLiteral(OWN_DATABASE));
     QVERIFY(m_bus->setProperty(Service::ModemManager, MockBus::SimPath, SimInterface,
         QStringLiteral("OperatorIdentifier"), QStringLiteral("310260")));
     startHost();

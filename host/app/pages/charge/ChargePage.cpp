@@ -2,8 +2,8 @@
 
 #include "pages/charge/PrepaidPanel.h"
 #include "process/ModemSettings.h"
-#include "services/DialupService.h"
 
+#include <ActiveModem.h>
 #include <ProviderDatabase.h>
 
 #include <plugin/Core.h>
@@ -15,7 +15,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-ChargePage::ChargePage(DialupService* dialup, QWidget* parent)
+ChargePage::ChargePage(ActiveModem* dialup, QWidget* parent)
     : QWidget(parent)
     , m_dialup(dialup)
     , m_prepaid(new PrepaidPanel(dialup, this))
@@ -55,7 +55,7 @@ ChargePage::ChargePage(DialupService* dialup, QWidget* parent)
     connect(m_tariffPageButton, &QPushButton::clicked, this,
         [this] { CommonUtils::OpenUrl(m_customization.tariffPage); });
     if (dialup)
-        connect(dialup, &DialupService::backendChanged, this, &ChargePage::readCustomization);
+        connect(dialup, &ActiveModem::backendChanged, this, &ChargePage::readCustomization);
 
     retranslate();
 }

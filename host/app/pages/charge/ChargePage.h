@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class DialupService;
+class ActiveModem;
 class PrepaidPanel;
 class QGroupBox;
 class QPushButton;
@@ -18,7 +18,7 @@ class ChargePage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ChargePage(DialupService* dialup, QWidget* parent = nullptr);
+    explicit ChargePage(ActiveModem* dialup, QWidget* parent = nullptr);
 
     PrepaidPanel* prepaidPanel() const { return m_prepaid; }
     // Below the operator's pages; the page takes it over.
@@ -32,7 +32,7 @@ protected:
 private:
     void retranslate();
 
-    QPointer<DialupService> m_dialup;
+    QPointer<ActiveModem> m_dialup;
     ChargeCustomization m_customization;
     // The providers of the SIM's operator from the provider list, read once per operator.
     QString m_providersOperator;
