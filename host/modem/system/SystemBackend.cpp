@@ -880,6 +880,8 @@ void SystemBackend::addProfileAndActivate()
 
 void SystemBackend::activateProfile(const QString& profilePath)
 {
+    // A profile fitted after all: what was chosen for a new one, password and all, goes.
+    m_firstConnection.reset();
     call(DBusCall::method(NetworkManager, NetworkManagerPath, NetworkManager,
              QStringLiteral("ActivateConnection"),
              { QVariant::fromValue(QDBusObjectPath(profilePath)),
