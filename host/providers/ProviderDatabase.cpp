@@ -1,5 +1,6 @@
 #include "ProviderDatabase.h"
 
+#include "CountryNames.h"
 #include "ProviderReader.h"
 
 #include <plugin/Core.h>
@@ -165,6 +166,11 @@ QVector<MobileProvider> ProviderDatabase::inCountry(const QString& country) cons
 
 QString ProviderDatabase::countryName(const QString& country, const QLocale& locale)
 {
+    if (locale.language() != QLocale::English && locale.language() != QLocale::C) {
+        const QString translated = CountryNames::system().name(country, locale);
+        if (!translated.isEmpty())
+            return translated;
+    }
     const Country known = countryFromCode(country);
     if (known == QLocale::AnyCountry)
         return country.toUpper();

@@ -89,7 +89,7 @@ void tst_ProviderList::fillsTheProfile_data()
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     QTest::newRow("German: the user's country first, its names in German")
         << QLocale(QLocale::German, QLocale::Germany) << ""
-        << "" << QStringList { "Deutschland", "United States" } << "Deutschland"
+        << "" << QStringList { "Deutschland", "Vereinigte Staaten" } << "Deutschland"
         << "Deutschland" << QStringList { "Hafen Mobil", "Harbor Discount" } << "Hafen Mobil"
         << "Hafen Mobil"
         << QStringList { "Standard (internet.harbor)", "Without usage (old.harbor)" }
@@ -115,11 +115,10 @@ void tst_ProviderList::fillsTheProfile_data()
         << "internet.harbor"
         << ""
         << "";
-    // Qt names a country in French only where French is spoken: English stands in.
     QTest::newRow("SIM of a three-digit MNC")
         << QLocale(QLocale::French, QLocale::France) << "310260"
-        << "" << QStringList { "Germany", "United States" } << "United States"
-        << "United States" << QStringList { "Long Code Wireless" } << "Long Code Wireless"
+        << "" << QStringList { "Allemagne", "États-Unis" } << "États-Unis"
+        << "États-Unis" << QStringList { "Long Code Wireless" } << "Long Code Wireless"
         << "Long Code Wireless" << QStringList { "fast.longcode" } << "Long Code Wireless"
         << "fast.longcode"
         << ""

@@ -99,6 +99,8 @@ void tst_DebianPackage::controlFields_data()
                                    << "(^|, )modemmanager(,|$)";
     QTest::newRow("provider list") << "Recommends"
                                    << "(^|, )mobile-broadband-provider-info(,|$)";
+    QTest::newRow("country names") << "Recommends"
+                                   << "(^|, )iso-codes(,|$)";
 }
 
 void tst_DebianPackage::controlFields()

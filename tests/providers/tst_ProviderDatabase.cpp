@@ -1,3 +1,5 @@
+#include "CountryNames.h"
+
 #include <ProviderDatabase.h>
 
 #include <QtTest>
@@ -13,6 +15,10 @@ private slots:
     void ownFile_data();
     void ownFile();
     void names();
+    void countryNames_data();
+    void countryNames();
+    void damagedCountryCatalogue_data();
+    void damagedCountryCatalogue();
     void codes();
     void unreadable_data();
     void unreadable();
@@ -107,15 +113,101 @@ void tst_ProviderDatabase::names()
         = database.forOperator(QStringLiteral("26201")).value(1).apns.value(0);
     QCOMPARE(discount.username, QStringLiteral("web"));
     QCOMPARE(discount.password, QStringLiteral("web"));
+}
 
-    QCOMPARE(ProviderDatabase::countryName(QStringLiteral("de"), QLocale(QLocale::German)),
-        QStringLiteral("Deutschland"));
-    QCOMPARE(ProviderDatabase::countryName(QStringLiteral("fr"), QLocale(QLocale::French)),
-        QStringLiteral("France"));
-    QCOMPARE(ProviderDatabase::countryName(QStringLiteral("de"), QLocale(QLocale::English)),
-        QStringLiteral("Germany"));
-    QCOMPARE(ProviderDatabase::countryName(QStringLiteral("zz"), QLocale(QLocale::English)),
-        QStringLiteral("ZZ"));
+void tst_ProviderDatabase::countryNames_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("name");
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("de in German") << "de" << german << "Deutschland";
+    QTest::newRow("gb in German") << "gb" << german << "Vereinigtes Königreich";
+    QTest::newRow("us in French, where Qt has no name") << "us" << french << "États-Unis";
+    QTest::newRow("de in French") << "DE" << french << "Allemagne";
+    QTest::newRow("de in Swiss German")
+        << "de" << QLocale(QLocale::German, QLocale::Switzerland) << "Deutschland";
+    QTest::newRow("de in English") << "de" << english << "Germany";
+    QTest::newRow("unknown code") << "zz" << french << "ZZ";
+    QTest::newRow("not a code") << "../x" << french << "../X";
+}
+
+void tst_ProviderDatabase::countryNames()
+{
+    QFETCH(QString, code);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, name);
+    QCOMPARE(ProviderDatabase::countryName(code, locale), name);
+}
+
+void tst_ProviderDatabase::damagedCountryCatalogue_data()
+{
+    QTest::addColumn<QByteArray>("catalogue");
+
+    // A catalogue of one entry, "Germany" to "Allemagne", as msgfmt writes it.
+    QByteArray good;
+    const auto word = [&good](quint32 value) {
+        char bytes[4];
+        qToLittleEndian(value, bytes);
+        good.append(bytes, 4);
+    };
+    word(0x950412de);
+    word(0);
+    word(1);
+    word(28);
+    word(36);
+    word(0);
+    word(0);
+    word(7);
+    word(44);
+    word(9);
+    word(52);
+    good += "Germany";
+    good += '\0';
+    good += "Allemagne";
+    QTest::newRow("good") << good;
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("header only") << good.left(20);
+    QTest::newRow("wrong magic") << QByteArray("\xde\xad\xbe\xef") + good.mid(4);
+    QByteArray tooMany = good;
+    tooMany[8] = char(0xff);
+    tooMany[9] = char(0xff);
+    QTest::newRow("more entries than the file holds") << tooMany;
+    // The tables' entries: length and offset of "Germany" at 28, of "Allemagne" at 36.
+    const auto changed = [&good](int at, char value, int bytes = 1) {
+        QByteArray damaged = good;
+        for (int i = 0; i < bytes; ++i)
+            damaged[at + i] = value;
+        return damaged;
+    };
+    QTest::newRow("original outside the file") << changed(32, char(0xf0));
+    QTest::newRow("translation outside the file") << changed(40, char(0xff), 4);
+    QTest::newRow("translation longer than the file") << changed(36, char(0xff), 4);
+    QTest::newRow("cut off") << good.left(good.size() - 1);
+}
+
+void tst_ProviderDatabase::damagedCountryCatalogue()
+{
+    QFETCH(QByteArray, catalogue);
+    QDir(m_dir.path()).mkpath(QStringLiteral("locale/fr/LC_MESSAGES"));
+    QFile codes(m_dir.filePath(QStringLiteral("iso_3166-1.json")));
+    QVERIFY(codes.open(QIODevice::WriteOnly));
+    codes.write(R"({"3166-1": [{"alpha_2": "DE", "name": "Germany"}]})");
+    codes.close();
+    QFile file(m_dir.filePath(QStringLiteral("locale/fr/LC_MESSAGES/iso_3166-1.mo")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(catalogue);
+    file.close();
+
+    CountryNames names(codes.fileName(), m_dir.filePath(QStringLiteral("locale")));
+    const QString name = names.name(QStringLiteral("de"), QLocale(QLocale::French));
+    QCOMPARE(name,
+        QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("good")
+            ? QStringLiteral("Allemagne")
+            : QString());
 }
 
 void tst_ProviderDatabase::codes()

@@ -41,7 +41,8 @@ public:
     // The ISO codes of the countries that have providers.
     QStringList countries() const;
     QVector<MobileProvider> inCountry(const QString& country) const;
-    // The country's name in the language of locale where Qt knows it, else in English.
+    // The country's name in the language of locale, from the iso-codes catalogues or where Qt
+    // knows it there; else in English.
     static QString countryName(const QString& country, const QLocale& locale = QLocale());
 
 private:
