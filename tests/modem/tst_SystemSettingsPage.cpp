@@ -51,6 +51,8 @@ private slots:
     void editorStartsAtTheSimsProvider();
 
 private:
+    // The settings of the last profile added to NetworkManager.
+    QMap<QString, QVariantMap> lastAddedProfile() const;
     template <typename T>
     T* child(const char* name) const
     {
@@ -104,6 +106,16 @@ void tst_SystemSettingsPage::cleanupTestCase()
         QVERIFY2(!message.contains(Password), qPrintable(message));
 }
 
+QMap<QString, QVariantMap> tst_SystemSettingsPage::lastAddedProfile() const
+{
+    QMap<QString, QVariantMap> settings;
+    const QVariantList added
+        = m_bus->lastCall(Service::NetworkManager, SettingsPath, QStringLiteral("AddConnection"));
+    if (!added.isEmpty())
+        added.constFirst().value<QDBusArgument>() >> settings;
+    return settings;
+}
+
 void tst_SystemSettingsPage::pageAddsAProfileToNetworkManager()
 {
     m_page->showTab(SettingsPage::Tab::Profiles);
@@ -122,11 +134,7 @@ void tst_SystemSettingsPage::pageAddsAProfileToNetworkManager()
     auto* list = child<QTreeWidget>("profileList");
     QTRY_COMPARE(list->topLevelItemCount(), 1);
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Work (in use)"));
-    QMap<QString, QVariantMap> settings;
-    m_bus->lastCall(Service::NetworkManager, SettingsPath, QStringLiteral("AddConnection"))
-            .constFirst()
-            .value<QDBusArgument>()
-        >> settings;
+    const QMap<QString, QVariantMap> settings = lastAddedProfile();
     const QVariantMap gsm = settings.value(QStringLiteral("gsm"));
     QCOMPARE(gsm.value(QStringLiteral("apn")).toString(), QStringLiteral("web.example"));
     QCOMPARE(gsm.value(QStringLiteral("password")).toString(), Password);
@@ -197,11 +205,7 @@ void tst_SystemSettingsPage::editorStartsAtTheSimsProvider()
 
     QTRY_VERIFY(!m_page->findChild<ProfileDialog*>());
     QTRY_COMPARE(child<QTreeWidget>("profileList")->topLevelItemCount(), 2);
-    QMap<QString, QVariantMap> settings;
-    m_bus->lastCall(Service::NetworkManager, SettingsPath, QStringLiteral("AddConnection"))
-            .constFirst()
-            .value<QDBusArgument>()
-        >> settings;
+    const QMap<QString, QVariantMap> settings = lastAddedProfile();
     const QVariantMap gsm = settings.value(QStringLiteral("gsm"));
     QCOMPARE(settings.value(QStringLiteral("connection")).value(QStringLiteral("id")).toString(),
         QStringLiteral("Vodafone Contract"));
