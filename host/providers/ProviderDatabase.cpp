@@ -23,6 +23,7 @@ namespace {
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 2, 0)
 using Country = QLocale::Territory;
+constexpr Country AnyCountry = QLocale::AnyTerritory;
 Country countryOf(const QLocale& locale)
 {
     return locale.territory();
@@ -37,6 +38,7 @@ QString nativeName(const QLocale& locale)
 }
 #else
 using Country = QLocale::Country;
+constexpr Country AnyCountry = QLocale::AnyCountry;
 Country countryOf(const QLocale& locale)
 {
     return locale.country();
@@ -56,8 +58,8 @@ Country countryFromCode(const QString& code)
 {
     static const QHash<QString, Country> countries = [] {
         QHash<QString, Country> found;
-        const QList<QLocale> locales = QLocale::matchingLocales(
-            QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyCountry);
+        const QList<QLocale> locales
+            = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, AnyCountry);
         for (const QLocale& locale : locales) {
             const QString name = locale.name();
             const int separator = name.lastIndexOf(QLatin1Char('_'));
@@ -66,7 +68,7 @@ Country countryFromCode(const QString& code)
         }
         return found;
     }();
-    return countries.value(code.toLower(), QLocale::AnyCountry);
+    return countries.value(code.toLower(), AnyCountry);
 }
 
 } // namespace
@@ -172,7 +174,7 @@ QString ProviderDatabase::countryName(const QString& country, const QLocale& loc
             return translated;
     }
     const Country known = countryFromCode(country);
-    if (known == QLocale::AnyCountry)
+    if (known == AnyCountry)
         return country.toUpper();
     // Qt names a country in a language only where that language is spoken there.
     const QLocale local(locale.language(), known);
