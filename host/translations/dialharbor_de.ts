@@ -1852,6 +1852,10 @@
         <source>The SIM card is locked: unlock it to read and send messages.</source>
         <translation>Die SIM-Karte ist gesperrt: Entsperren Sie sie, um Nachrichten zu lesen und zu senden.</translation>
     </message>
+    <message>
+        <source>The modem service (ModemManager) is not running: messages appear once it runs and has found the modem.</source>
+        <translation>Der Modemdienst (ModemManager) läuft nicht: Nachrichten erscheinen, sobald er läuft und das Modem gefunden hat.</translation>
+    </message>
 </context>
 <context>
     <name>SystemNetworks</name>

@@ -1852,6 +1852,10 @@
         <source>The SIM card is locked: unlock it to read and send messages.</source>
         <translation>The SIM card is locked: unlock it to read and send messages.</translation>
     </message>
+    <message>
+        <source>The modem service (ModemManager) is not running: messages appear once it runs and has found the modem.</source>
+        <translation>The modem service (ModemManager) is not running: messages appear once it runs and has found the modem.</translation>
+    </message>
 </context>
 <context>
     <name>SystemNetworks</name>

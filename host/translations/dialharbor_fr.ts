@@ -1852,6 +1852,10 @@
         <source>The SIM card is locked: unlock it to read and send messages.</source>
         <translation>La carte SIM est verrouillée : déverrouillez-la pour lire et envoyer des messages.</translation>
     </message>
+    <message>
+        <source>The modem service (ModemManager) is not running: messages appear once it runs and has found the modem.</source>
+        <translation>Le service du modem (ModemManager) ne fonctionne pas : les messages apparaissent dès qu&apos;il fonctionne et a trouvé le modem.</translation>
+    </message>
 </context>
 <context>
     <name>SystemNetworks</name>

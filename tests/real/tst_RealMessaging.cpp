@@ -43,6 +43,7 @@ private slots:
     void storedMessagesAreListed_data();
     void storedMessagesAreListed();
     void receivesSendsAndDeletes();
+    void saysWhenModemManagerIsNotRunning();
 
 private:
     void start(const QJsonObject& scenario);
@@ -144,6 +145,21 @@ void tst_RealMessaging::receivesSendsAndDeletes()
     const QStringList commands = m_daemons->modemCommands();
     QVERIFY(commands.contains(QStringLiteral("AT+CMGD=0")));
     QVERIFY(commands.contains(QStringLiteral("AT+CMGD=1")));
+}
+
+void tst_RealMessaging::saysWhenModemManagerIsNotRunning()
+{
+    const QString stopped = QStringLiteral("The modem service (ModemManager) is not running: "
+                                           "messages appear once it runs and has found the modem.");
+    start({});
+    QTRY_COMPARE_WITH_TIMEOUT(m_backend->messaging()->notice(), QString(), ModemTimeout);
+    QSignalSpy changed(m_backend->messaging(), &Messaging::changed);
+    m_daemons->stop(Service::ModemManager);
+    QTRY_COMPARE(m_backend->messaging()->notice(), stopped);
+    QVERIFY(!changed.isEmpty());
+    QVERIFY(m_daemons->start(Service::ModemManager));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_backend->modemPath().isEmpty(), ModemTimeout);
+    QVERIFY(m_backend->messaging()->notice() != stopped);
 }
 
 QTEST_GUILESS_MAIN(tst_RealMessaging)

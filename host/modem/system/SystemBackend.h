@@ -53,6 +53,8 @@ public:
     QDBusConnection bus() const { return m_bus; }
     // Both services answer and NetworkManager has a device for a modem that ModemManager knows.
     bool isAvailable() const;
+    // ModemManager answered the last look at the bus.
+    bool isModemManagerRunning() const { return m_modemManagerUp; }
     // Whether the last look at the bus has finished (with or without a modem).
     bool isSettled() const { return m_pendingLookups == 0; }
     QString modemPath() const { return m_modemPath; }

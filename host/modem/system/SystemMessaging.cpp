@@ -41,6 +41,11 @@ SystemMessaging::SystemMessaging(SystemBackend& backend)
     , m_bus(backend.bus())
 {
     connect(&backend, &SystemBackend::modemChanged, this, &SystemMessaging::follow);
+    // Whether ModemManager runs decides the notice while there is no modem.
+    connect(&backend, &SystemBackend::settled, this, [this] {
+        if (m_modemPath.isEmpty())
+            emit changed();
+    });
     if (m_bus.isConnected()) {
         m_bus.connect(ModemManager, ModemManagerPath, ObjectManagerInterface,
             QStringLiteral("InterfacesAdded"), this, SLOT(onInterfacesAdded(QDBusMessage)));
@@ -136,8 +141,11 @@ void SystemMessaging::remove(const QString& id)
 
 QString SystemMessaging::notice() const
 {
-    if (m_modemPath.isEmpty())
+    if (m_modemPath.isEmpty()) {
+        if (m_backend.isSettled() && !m_backend.isModemManagerRunning())
+            return serviceStoppedText();
         return Messaging::notice();
+    }
     if (m_modemState == ModemFailed)
         return SystemBackend::failedModemText(m_failedReason);
     if (m_modemState == ModemLocked)
@@ -145,6 +153,12 @@ QString SystemMessaging::notice() const
     if (m_modemState != ModemUnknown && m_modemState < ModemEnabling)
         return notReadyText();
     return QString();
+}
+
+QString SystemMessaging::serviceStoppedText()
+{
+    return tr("The modem service (ModemManager) is not running: messages appear once it runs "
+              "and has found the modem.");
 }
 
 QString SystemMessaging::notReadyText()

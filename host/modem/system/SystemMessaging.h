@@ -57,6 +57,7 @@ private:
     void forgetAll();
     void watchSms(const QString& path, bool watch);
     void deleteQuietly(const QString& path);
+    static QString serviceStoppedText();
     static QString notReadyText();
 
     SystemBackend& m_backend;
