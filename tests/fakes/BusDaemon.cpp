@@ -1,7 +1,6 @@
 #include "BusDaemon.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 
 #include <signal.h>
@@ -32,14 +31,18 @@ const char* const Config
 
 } // namespace
 
-BusDaemon::BusDaemon(const QString& folder)
+BusDaemon::BusDaemon()
 {
-    QFile config(QDir(folder).filePath(QStringLiteral("bus.conf")));
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary directory");
+        return;
+    }
+    QFile config(filePath(QStringLiteral("bus.conf")));
     if (!config.open(QIODevice::WriteOnly)) {
         m_error = config.errorString();
         return;
     }
-    config.write(QString::fromLatin1(Config).arg(folder).toUtf8());
+    config.write(QString::fromLatin1(Config).arg(m_dir.path()).toUtf8());
     config.close();
 
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -56,8 +59,11 @@ BusDaemon::BusDaemon(const QString& folder)
     while (!m_process.canReadLine() && !deadline.hasExpired())
         m_process.waitForReadyRead(100);
     m_address = QString::fromUtf8(m_process.readLine()).trimmed();
-    if (m_address.isEmpty())
+    if (m_address.isEmpty()) {
         m_error = QStringLiteral("dbus-daemon gave no address");
+        return;
+    }
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
 }
 
 BusDaemon::~BusDaemon()

@@ -52,18 +52,11 @@ const QString MockBus::SimPath = QStringLiteral("/org/freedesktop/ModemManager1/
 const QString MockBus::DevicePath = QStringLiteral("/org/freedesktop/NetworkManager/Devices/0");
 
 MockBus::MockBus()
+    : m_daemon(std::make_unique<BusDaemon>())
+    , m_address(m_daemon->address())
 {
-    if (!m_dir.isValid()) {
-        m_error = QStringLiteral("no temporary directory");
-        return;
-    }
-    m_daemon = std::make_unique<BusDaemon>(m_dir.path());
     m_error = m_daemon->error();
-    if (!m_error.isEmpty())
-        return;
-    m_address = m_daemon->address();
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
-    if (!connection().isConnected())
+    if (m_error.isEmpty() && !connection().isConnected())
         m_error = QStringLiteral("cannot connect to ") + m_address;
 }
 
@@ -109,7 +102,7 @@ bool MockBus::start(Service service)
     mock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     mock.setStandardOutputFile(QProcess::nullDevice());
     // The mocks log every call with its arguments, codes included: into the test's folder.
-    const QString log = m_dir.filePath(
+    const QString log = m_daemon->filePath(
         service == Service::NetworkManager ? QStringLiteral("nm.log") : QStringLiteral("mm.log"));
     QStringList arguments { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"),
         QStringLiteral("--"), QString::fromLatin1(Python), QStringLiteral("-m"),

@@ -5,7 +5,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <memory>
@@ -114,7 +113,6 @@ private:
     bool waitForName(const QString& name, bool present);
 
     QString m_error;
-    QTemporaryDir m_dir;
     std::unique_ptr<BusDaemon> m_daemon;
     QProcess m_networkManager;
     QProcess m_modemManager;

@@ -81,18 +81,11 @@ bool answered(const QDBusMessage& reply)
 } // namespace
 
 RealDaemons::RealDaemons()
+    : m_daemon(std::make_unique<BusDaemon>())
+    , m_address(m_daemon->address())
 {
-    if (!m_dir.isValid()) {
-        m_error = QStringLiteral("no temporary directory");
-        return;
-    }
-    m_daemon = std::make_unique<BusDaemon>(m_dir.path());
     m_error = m_daemon->error();
-    if (!m_error.isEmpty())
-        return;
-    m_address = m_daemon->address();
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
-    if (!connection().isConnected())
+    if (m_error.isEmpty() && !connection().isConnected())
         m_error = QStringLiteral("cannot connect to ") + m_address;
 }
 
@@ -109,7 +102,7 @@ QDBusConnection RealDaemons::connection() const
 
 QString RealDaemons::path(const QString& name) const
 {
-    return m_dir.filePath(name);
+    return m_daemon->filePath(name);
 }
 
 QProcess& RealDaemons::process(Service service)
@@ -272,13 +265,20 @@ QString RealDaemons::waitForModem(int timeout)
                 QStringLiteral("GetManagedObjects")));
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
             const QDBusArgument objects = reply.arguments().constFirst().value<QDBusArgument>();
+            QString modem;
             objects.beginMap();
-            if (!objects.atEnd()) {
-                QDBusObjectPath modem;
+            while (!objects.atEnd()) {
+                QDBusObjectPath path;
+                QMap<QString, QVariantMap> interfaces;
                 objects.beginMapEntry();
-                objects >> modem;
-                return modem.path();
+                objects >> path >> interfaces;
+                objects.endMapEntry();
+                if (modem.isEmpty())
+                    modem = path.path();
             }
+            objects.endMap();
+            if (!modem.isEmpty())
+                return modem;
         }
         if (deadline.hasExpired())
             return QString();
@@ -307,8 +307,7 @@ bool RealDaemons::enableModem(bool enable)
         && answered(connection().call(
             QDBusMessage::createMethodCall(ModemManagerName, modem,
                 QStringLiteral("org.freedesktop.ModemManager1.Modem"), QStringLiteral("Enable"))
-                << enable,
-            QDBus::Block, 30000));
+            << enable));
 }
 
 bool RealDaemons::tellModem(const QJsonObject& request)

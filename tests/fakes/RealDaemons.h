@@ -6,7 +6,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -62,7 +61,6 @@ private:
     QString path(const QString& name) const;
 
     QString m_error;
-    QTemporaryDir m_dir;
     std::unique_ptr<BusDaemon> m_daemon;
     QString m_address;
     QProcess m_modem;
