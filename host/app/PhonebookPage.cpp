@@ -1,5 +1,7 @@
 #include "PhonebookPage.h"
 
+#include "ExportTarget.h"
+
 #include <ContactStore.h>
 #include <Database.h>
 #include <Messaging.h>
@@ -185,6 +187,11 @@ bool PhonebookPage::importFile(const QString& fileName)
 
 bool PhonebookPage::exportFile(const QString& fileName)
 {
+    const QString refusal = ExportTarget::problem(fileName);
+    if (!refusal.isEmpty()) {
+        setStatus(refusal);
+        return false;
+    }
     const QVector<Contact> contacts = m_contacts ? m_contacts->contacts() : QVector<Contact>();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(VCard::write(contacts)) < 0

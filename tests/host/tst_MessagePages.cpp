@@ -1,4 +1,5 @@
 #include "DialupService.h"
+#include "FifoFile.h"
 #include "PhonebookPage.h"
 #include "SmsPage.h"
 
@@ -22,6 +23,11 @@
 
 #include <memory>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 // The SMS and phonebook pages on the simulated modem and a database in a temporary folder:
 // what the user sees when sending fails, when input is wrong, when a file is bad.
 class tst_MessagePages : public QObject {
@@ -38,6 +44,8 @@ private slots:
     void declinedDeleteKeepsTheMessage();
     void contactsGoOutAndComeBackAsVCard();
     void brokenVCardImportsNothing();
+    void exportGoesOnlyToAFile_data();
+    void exportGoesOnlyToAFile();
     void damagedDatabaseIsKeptAside();
     void writeToAContact();
 
@@ -227,6 +235,78 @@ void tst_MessagePages::brokenVCardImportsNothing()
             && status.contains(QLatin1String("Line 8")),
         qPrintable(status));
     QVERIFY(m_contacts->contacts().isEmpty());
+}
+
+void tst_MessagePages::exportGoesOnlyToAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("new file") << QStringLiteral("new") << true;
+    QTest::newRow("regular file") << QStringLiteral("file") << true;
+    QTest::newRow("link to a file") << QStringLiteral("link to file") << true;
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << false;
+    QTest::newRow("link to a FIFO") << QStringLiteral("link to fifo") << false;
+    QTest::newRow("folder") << QStringLiteral("folder") << false;
+    QTest::newRow("socket") << QStringLiteral("socket") << false;
+}
+
+void tst_MessagePages::exportGoesOnlyToAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, accepted);
+
+    Contact ana;
+    ana.name = QStringLiteral("Ana");
+    QVERIFY(m_contacts->add(ana));
+    const QString target = m_dir->filePath(QStringLiteral("target"));
+    const QString other = m_dir->filePath(QStringLiteral("other"));
+    std::unique_ptr<FifoFile> fifo;
+    int socketFd = -1;
+    if (kind == QLatin1String("file") || kind == QLatin1String("link to file")) {
+        QFile file(kind == QLatin1String("file") ? target : other);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    } else if (kind == QLatin1String("fifo") || kind == QLatin1String("link to fifo")) {
+        fifo = std::make_unique<FifoFile>(kind == QLatin1String("fifo") ? target : other);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(target));
+    } else if (kind == QLatin1String("socket")) {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(socketFd >= 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(target);
+        QVERIFY(size_t(name.size()) < sizeof(address.sun_path));
+        qstrcpy(address.sun_path, name.constData());
+        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    }
+    if (kind.startsWith(QLatin1String("link")))
+        QVERIFY(QFile::link(other, target));
+    struct stat before { };
+    const bool existed = ::stat(QFile::encodeName(target).constData(), &before) == 0;
+
+    QCOMPARE(m_phonebook->exportFile(target), accepted);
+    const QString status = find<QLabel>(m_phonebook.get(), "phonebookStatus")->text();
+    if (socketFd >= 0)
+        ::close(socketFd);
+    if (accepted) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("BEGIN:VCARD"));
+        return;
+    }
+    QVERIFY2(status.contains(QLatin1String("not a file")), qPrintable(status));
+    // What was there is still there, as it was.
+    struct stat after { };
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
+    QVERIFY(existed);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(QDir(m_dir->path())
+                 .entryList(QDir::Files | QDir::System | QDir::Hidden)
+                 .filter(QStringLiteral("target.")),
+        QStringList());
 }
 
 void tst_MessagePages::damagedDatabaseIsKeptAside()

@@ -1,0 +1,14 @@
+#include "ExportTarget.h"
+
+#include <RegularFile.h>
+
+#include <QDir>
+#include <QFile>
+
+QString ExportTarget::problem(const QString& fileName)
+{
+    if (RegularFile::canReplace(QFile::encodeName(fileName)))
+        return QString();
+    return tr("%1 is a folder, a device or a pipe, not a file. Choose a file name.")
+        .arg(QDir::toNativeSeparators(fileName));
+}
