@@ -32,6 +32,9 @@ public:
         Corrupt,
         // A newer program has changed the schema beyond what this one knows.
         TooNew,
+        // Its schema is not the one its version says: another program's file, or one changed
+        // by another program.
+        Foreign,
         // The file cannot be created or opened at all.
         CannotOpen,
         Failed,
@@ -83,6 +86,7 @@ public:
 
 private:
     bool checkIntegrity();
+    bool checkSchema(const QVector<Schema::Step>& steps);
     bool migrate(const QVector<Schema::Step>& steps);
     bool report(const QSqlError& error);
     bool report(Problem problem, const QString& detail);

@@ -209,6 +209,22 @@
         <source>The database %1 reported an error: %2.</source>
         <translation>Die Datenbank %1 meldet einen Fehler: %2.</translation>
     </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>es fehlt: %1</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>geändert: %1</translation>
+    </message>
+    <message>
+        <source>not ours: %1</source>
+        <translation>nicht von uns: %1</translation>
+    </message>
+    <message>
+        <source>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</source>
+        <translation>Die Datenbank %1 stammt nicht von diesem Programm, oder ein anderes Programm hat sie geändert (%2). Sie können sie beiseitelegen und eine neue, leere beginnen.</translation>
+    </message>
 </context>
 <context>
     <name>ExportTarget</name>

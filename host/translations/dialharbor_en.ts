@@ -209,6 +209,22 @@
         <source>The database %1 reported an error: %2.</source>
         <translation>The database %1 reported an error: %2.</translation>
     </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>missing: %1</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>changed: %1</translation>
+    </message>
+    <message>
+        <source>not ours: %1</source>
+        <translation>not ours: %1</translation>
+    </message>
+    <message>
+        <source>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</source>
+        <translation>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</translation>
+    </message>
 </context>
 <context>
     <name>ExportTarget</name>

@@ -209,6 +209,22 @@
         <source>The database %1 reported an error: %2.</source>
         <translation>La base de données %1 signale une erreur : %2.</translation>
     </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>manquant : %1</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>modifié : %1</translation>
+    </message>
+    <message>
+        <source>not ours: %1</source>
+        <translation>étranger : %1</translation>
+    </message>
+    <message>
+        <source>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</source>
+        <translation>La base de données %1 n’a pas été créée par ce programme, ou un autre programme l’a modifiée (%2). Vous pouvez la mettre de côté et en commencer une nouvelle, vide.</translation>
+    </message>
 </context>
 <context>
     <name>ExportTarget</name>
