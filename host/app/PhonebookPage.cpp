@@ -20,11 +20,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 const int IdRole = Qt::UserRole;
+// How long a file locked by another program is left before the page tries it again.
+constexpr int LockedRetryInterval = 2000;
 
 } // namespace
 
@@ -36,6 +39,7 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     , m_problem(new QLabel(m_problemBox))
     , m_retryButton(new QPushButton(m_problemBox))
     , m_startNewButton(new QPushButton(m_problemBox))
+    , m_retryTimer(new QTimer(this))
     , m_search(new QLineEdit(this))
     , m_list(new QListWidget(this))
     , m_nameLabel(new QLabel(this))
@@ -128,6 +132,9 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     connect(m_importButton, &QPushButton::clicked, this, &PhonebookPage::chooseImport);
     connect(m_exportButton, &QPushButton::clicked, this, &PhonebookPage::chooseExport);
     connect(m_retryButton, &QPushButton::clicked, this, &PhonebookPage::retry);
+    m_retryTimer->setSingleShot(true);
+    m_retryTimer->setInterval(LockedRetryInterval);
+    connect(m_retryTimer, &QTimer::timeout, this, &PhonebookPage::retry);
     connect(m_startNewButton, &QPushButton::clicked, this, &PhonebookPage::startNew);
     if (m_contacts)
         connect(m_contacts, &ContactStore::changed, this, &PhonebookPage::search);
@@ -213,6 +220,10 @@ void PhonebookPage::updateDatabaseState()
         m_problem->setText(m_database->errorString());
         m_startNewButton->setVisible(m_database->canStartNew());
     }
+    if (!open && m_database && m_database->problem() == Database::Problem::Locked)
+        m_retryTimer->start();
+    else
+        m_retryTimer->stop();
     for (QWidget* widget : std::initializer_list<QWidget*> { m_search, m_list, m_name, m_numbers,
              m_note, m_newButton, m_saveButton, m_deleteButton, m_importButton, m_exportButton })
         widget->setEnabled(open);

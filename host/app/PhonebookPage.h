@@ -12,6 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 // The phonebook module: the contacts with a search as you type, a form to add, edit and
 // delete one, a way to write it a message, and vCard import and export. When the database
@@ -61,6 +62,8 @@ private:
     QLabel* m_problem;
     QPushButton* m_retryButton;
     QPushButton* m_startNewButton;
+    // While another program holds the file, the page tries again by itself now and then.
+    QTimer* m_retryTimer;
     QLineEdit* m_search;
     QListWidget* m_list;
     QLabel* m_nameLabel;

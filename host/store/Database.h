@@ -65,6 +65,7 @@ public:
     bool canStartNew() const;
 
     // How long a change waits for another program's lock before it reports Locked; before open.
+    // Short by default: the window waits this long, and trying again is the caller's to offer.
     void setBusyTimeout(int milliseconds) { m_busyTimeout = milliseconds; }
 
     // The open connection, for the queries of a module's store class.
@@ -96,7 +97,7 @@ private:
     QVector<Schema::Step> m_steps;
     bool m_open = false;
     bool m_inTransaction = false;
-    int m_busyTimeout = 3000;
+    int m_busyTimeout = 100;
     Problem m_problem = Problem::None;
     QString m_error;
 };

@@ -8,6 +8,7 @@
 #include <SimulatedMessaging.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -47,6 +49,7 @@ private slots:
     void exportGoesOnlyToAFile_data();
     void exportGoesOnlyToAFile();
     void damagedDatabaseIsKeptAside();
+    void lockedDatabaseDoesNotHoldTheWindow();
     void writeToAContact();
 
 private:
@@ -342,6 +345,60 @@ void tst_MessagePages::damagedDatabaseIsKeptAside()
     QCOMPARE(aside.readAll(), QByteArray(8192, 'x'));
 
     find<QLineEdit>(m_phonebook.get(), "contactName")->setText(QStringLiteral("Fresh"));
+    QTest::mouseClick(find<QPushButton>(m_phonebook.get(), "saveContactButton"), Qt::LeftButton);
+    QCOMPARE(m_contacts->contacts().size(), 1);
+}
+
+void tst_MessagePages::lockedDatabaseDoesNotHoldTheWindow()
+{
+    const QString fileName = m_database->fileName();
+    m_phonebook.reset();
+    m_sms.reset();
+    m_contacts.reset();
+    m_database->close();
+    const QString other = QStringLiteral("other program");
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        holder.setDatabaseName(fileName);
+        QVERIFY(holder.open());
+        QSqlQuery lock(holder);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        // The window is not held for the lock: the old wait was three seconds, a frozen window.
+        QElapsedTimer held;
+        held.start();
+        QVERIFY(!m_database->open(fileName));
+        QVERIFY2(held.elapsed() < 1500, qPrintable(QString::number(held.elapsed())));
+        QCOMPARE(m_database->problem(), Database::Problem::Locked);
+        createPages();
+        auto* problem = find<QWidget>(m_phonebook.get(), "databaseProblem");
+        QVERIFY(problem->isVisible());
+        QVERIFY(find<QLabel>(m_phonebook.get(), "databaseProblemText")
+                    ->text()
+                    .contains(QLatin1String("in use by another program")));
+        QVERIFY(!find<QPushButton>(m_phonebook.get(), "startNewDatabaseButton")->isVisible());
+
+        // Once the other program lets go, the page opens the file by itself.
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        QTRY_VERIFY_WITH_TIMEOUT(problem->isHidden(), 10000);
+        QVERIFY(m_database->isOpen());
+        QVERIFY(find<QPushButton>(m_phonebook.get(), "saveContactButton")->isEnabled());
+
+        // A lock taken while the page is open stops a save at once, and the form keeps it.
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        find<QLineEdit>(m_phonebook.get(), "contactName")->setText(QStringLiteral("Kept"));
+        held.restart();
+        QTest::mouseClick(
+            find<QPushButton>(m_phonebook.get(), "saveContactButton"), Qt::LeftButton);
+        QVERIFY2(held.elapsed() < 1500, qPrintable(QString::number(held.elapsed())));
+        QVERIFY(find<QLabel>(m_phonebook.get(), "phonebookStatus")
+                    ->text()
+                    .contains(QLatin1String("in use by another program")));
+        QCOMPARE(find<QLineEdit>(m_phonebook.get(), "contactName")->text(), QStringLiteral("Kept"));
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(other);
     QTest::mouseClick(find<QPushButton>(m_phonebook.get(), "saveContactButton"), Qt::LeftButton);
     QCOMPARE(m_contacts->contacts().size(), 1);
 }
