@@ -267,10 +267,6 @@
         <source>&amp;Interval in days:</source>
         <translation>&amp;Interval in days:</translation>
     </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>The update settings cannot be saved in %1.</translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -322,14 +318,6 @@
         <translation>There is no module named “%1”.</translation>
     </message>
     <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>The main panel %1 could not set itself up.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>The main panel %1 has no window to show.</translation>
-    </message>
-    <message>
         <source>Your settings cannot be saved in %1.</source>
         <translation>Your settings cannot be saved in %1.</translation>
     </message>
@@ -352,6 +340,21 @@
     <message>
         <source>Data allowance</source>
         <translation>Data allowance</translation>
+    </message>
+</context>
+<context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>The main panel %1 could not set itself up.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>The main panel %1 has no window to show.</translation>
+    </message>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
     </message>
 </context>
 <context>
@@ -1960,6 +1963,9 @@
         <source>Interval in days:</source>
         <translation>Interval in days:</translation>
     </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
     <message>
         <source>The update settings cannot be saved in %1.</source>
         <translation>The update settings cannot be saved in %1.</translation>

@@ -1,7 +1,7 @@
 // instance_claimer FOLDER: claims the single instance in FOLDER as a start of the host does and
 // prints "first", "handed over" or "failed: ERROR". The first then prints each wish it hears, a
 // line of its arguments, until it is killed.
-#include <SingleInstance.h>
+#include "process/SingleInstance.h"
 
 #include <QCoreApplication>
 
