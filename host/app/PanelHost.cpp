@@ -5,6 +5,7 @@
 #include "panel/PanelStyle.h"
 #include "panel/StringTable.h"
 #include "process/LanguageManager.h"
+#include "window/OutsideText.h"
 
 #include <CustomizationFile.h>
 #include <StandardConfigParse.h>
@@ -79,7 +80,7 @@ void PanelHost::applyCustomizedLogo()
         = customization.getResultValue(QLatin1String(CustomizationFile::LogoTooltip)).trimmed();
     if (name.isEmpty())
         name = tr("DialHarbor");
-    logo->setToolTip(name);
+    logo->setToolTip(OutsideText::toolTip(name));
     logo->setAccessibleName(name);
 
     // Only a picture beside the file, named without any path; else ours.

@@ -202,6 +202,7 @@ void ModemController::inform(const QString& text)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Modem"), text, QMessageBox::Ok, m_window);
     box->setObjectName(QStringLiteral("modemProblemDialog"));
+    box->setTextFormat(Qt::PlainText);
     openDialog(box);
 }
 

@@ -1,6 +1,7 @@
 #include "PhonebookPage.h"
 
 #include "pages/ExportTarget.h"
+#include "window/OutsideText.h"
 
 #include <ContactStore.h>
 #include <Database.h>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
@@ -246,8 +246,9 @@ void PhonebookPage::search()
     m_list->clear();
     for (const Contact& contact : found) {
         const QString text = contact.numbers.isEmpty()
-            ? contact.name
-            : QStringLiteral("%1 · %2").arg(contact.name, contact.numbers.constFirst());
+            ? OutsideText::shortened(contact.name)
+            : QStringLiteral("%1 · %2").arg(OutsideText::isolated(contact.name),
+                OutsideText::isolated(contact.numbers.constFirst()));
         auto* item = new QListWidgetItem(text, m_list);
         item->setData(IdRole, contact.id);
         if (contact.id == selected)
@@ -294,7 +295,7 @@ void PhonebookPage::save()
     }
     m_editing = contact.id;
     search();
-    setStatus(tr("%1 is saved.").arg(contact.name));
+    setStatus(tr("%1 is saved.").arg(OutsideText::isolated(contact.name)));
 }
 
 void PhonebookPage::removeSelected()
@@ -302,17 +303,15 @@ void PhonebookPage::removeSelected()
     if (!m_contacts || m_editing == 0)
         return;
     const Contact contact = m_contacts->contact(m_editing);
-    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Delete contact"),
-        tr("Delete %1 from the phonebook?").arg(contact.name), QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!OutsideText::confirm(this, tr("Delete contact"),
+            tr("Delete %1 from the phonebook?").arg(OutsideText::isolated(contact.name))))
         return;
     if (!m_contacts->remove(contact.id)) {
         setStatus(m_contacts->errorString());
         return;
     }
     newContact();
-    setStatus(tr("%1 is deleted.").arg(contact.name));
+    setStatus(tr("%1 is deleted.").arg(OutsideText::isolated(contact.name)));
 }
 
 void PhonebookPage::write()
