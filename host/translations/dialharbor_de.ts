@@ -343,21 +343,6 @@
     </message>
 </context>
 <context>
-    <name>PanelHost</name>
-    <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>Das Hauptfenster %1 konnte sich nicht einrichten.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
-    </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
-</context>
-<context>
     <name>HostOptions</name>
     <message>
         <source>A connection manager for 3G modems.</source>
@@ -805,6 +790,21 @@
     </message>
 </context>
 <context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>Das Hauptfenster %1 konnte sich nicht einrichten.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
+    </message>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
+    </message>
+</context>
+<context>
     <name>PanelPlugin</name>
     <message>
         <source>The main panel %1 could not be loaded: %2</source>
@@ -940,6 +940,31 @@
     <message>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1.</source>
+        <translation>Aus %1 wurde nichts importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook gained numbers or a note.</source>
+        <translation>
+            <numerusform>%n Kontakt im Telefonbuch hat Nummern oder eine Notiz hinzubekommen.</numerusform>
+            <numerusform>%n Kontakte im Telefonbuch haben Nummern oder eine Notiz hinzubekommen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook skipped.</source>
+        <translation>
+            <numerusform>%n Kontakt war schon im Telefonbuch und wurde übersprungen.</numerusform>
+            <numerusform>%n Kontakte waren schon im Telefonbuch und wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1950,6 +1975,13 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateSettingsDialog</name>
     <message>
         <source>Check for a new version automatically</source>
@@ -1962,13 +1994,6 @@
     <message>
         <source>Interval in days:</source>
         <translation>Abstand in Tagen:</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateSettings</name>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -2111,20 +2136,44 @@
         <translation>Zeile %1 beendet etwas anderes als eine vCard.</translation>
     </message>
     <message>
-        <source>The vCard that begins on line %1 gives no version.</source>
-        <translation>Die vCard, die in Zeile %1 beginnt, nennt keine Version.</translation>
-    </message>
-    <message>
         <source>Line %1 begins a vCard inside the one that begins on line %2.</source>
         <translation>Zeile %1 beginnt eine vCard innerhalb der, die in Zeile %2 beginnt.</translation>
     </message>
     <message>
-        <source>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</source>
-        <translation>Zeile %1: Dies ist eine vCard der Version %2; nur Version 3.0 kann gelesen werden. Exportieren Sie die Kontakte als vCard 3.0 und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>The file ends inside the vCard that begins on line %1.</source>
         <translation>Die Datei endet innerhalb der vCard, die in Zeile %1 beginnt.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>die Nummer</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>die Notiz</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>der Name</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it gives no version.</source>
+        <translation>Die vCard in Zeile %1 wird ausgelassen: Sie nennt keine Version.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</source>
+        <translation>Die vCard in Zeile %1 wird ausgelassen: Sie hat die Version %2; lesbar sind die Versionen 2.1, 3.0 und 4.0.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</source>
+        <translation>Zeile %1: %2 hat eine Kodierung, die sich nicht lesen lässt (%3), und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is not %3 text and is left out.</source>
+        <translation>Zeile %1: %2 ist kein Text in %3 und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
+        <translation>Die vCard in Zeile %1 wird ausgelassen: %2 ist länger als %3 Zeichen.</translation>
     </message>
 </context>
 <context>

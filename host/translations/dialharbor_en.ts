@@ -343,21 +343,6 @@
     </message>
 </context>
 <context>
-    <name>PanelHost</name>
-    <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>The main panel %1 could not set itself up.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>The main panel %1 has no window to show.</translation>
-    </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
-</context>
-<context>
     <name>HostOptions</name>
     <message>
         <source>A connection manager for 3G modems.</source>
@@ -805,6 +790,21 @@
     </message>
 </context>
 <context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>The main panel %1 could not set itself up.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>The main panel %1 has no window to show.</translation>
+    </message>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
+    </message>
+</context>
+<context>
     <name>PanelPlugin</name>
     <message>
         <source>The main panel %1 could not be loaded: %2</source>
@@ -940,6 +940,31 @@
     <message>
         <source>E&amp;xport…</source>
         <translation>E&amp;xport…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1.</source>
+        <translation>Nothing was imported from %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook gained numbers or a note.</source>
+        <translation>
+            <numerusform>%n already in the phonebook gained numbers or a note.</numerusform>
+            <numerusform>%n already in the phonebook gained numbers or a note.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook skipped.</source>
+        <translation>
+            <numerusform>%n already in the phonebook skipped.</numerusform>
+            <numerusform>%n already in the phonebook skipped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1950,6 +1975,13 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>The update settings cannot be saved in %1.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateSettingsDialog</name>
     <message>
         <source>Check for a new version automatically</source>
@@ -1962,13 +1994,6 @@
     <message>
         <source>Interval in days:</source>
         <translation>Interval in days:</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateSettings</name>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>The update settings cannot be saved in %1.</translation>
     </message>
 </context>
 <context>
@@ -2111,20 +2136,44 @@
         <translation>Line %1 ends something other than a vCard.</translation>
     </message>
     <message>
-        <source>The vCard that begins on line %1 gives no version.</source>
-        <translation>The vCard that begins on line %1 gives no version.</translation>
-    </message>
-    <message>
         <source>Line %1 begins a vCard inside the one that begins on line %2.</source>
         <translation>Line %1 begins a vCard inside the one that begins on line %2.</translation>
     </message>
     <message>
-        <source>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</source>
-        <translation>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</translation>
-    </message>
-    <message>
         <source>The file ends inside the vCard that begins on line %1.</source>
         <translation>The file ends inside the vCard that begins on line %1.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it gives no version.</source>
+        <translation>The vCard on line %1 is left out: it gives no version.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</source>
+        <translation>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</source>
+        <translation>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is not %3 text and is left out.</source>
+        <translation>Line %1: the %2 is not %3 text and is left out.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
+        <translation>The vCard on line %1 is left out: its %2 is longer than %3 characters.</translation>
     </message>
 </context>
 <context>

@@ -343,21 +343,6 @@
     </message>
 </context>
 <context>
-    <name>PanelHost</name>
-    <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>Le panneau principal %1 n&apos;a pas pu s&apos;initialiser.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>Le panneau principal %1 n&apos;a aucune fenêtre à afficher.</translation>
-    </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
-</context>
-<context>
     <name>HostOptions</name>
     <message>
         <source>A connection manager for 3G modems.</source>
@@ -805,6 +790,21 @@
     </message>
 </context>
 <context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>Le panneau principal %1 n&apos;a pas pu s&apos;initialiser.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>Le panneau principal %1 n&apos;a aucune fenêtre à afficher.</translation>
+    </message>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
+    </message>
+</context>
+<context>
     <name>PanelPlugin</name>
     <message>
         <source>The main panel %1 could not be loaded: %2</source>
@@ -940,6 +940,31 @@
     <message>
         <source>E&amp;xport…</source>
         <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1.</source>
+        <translation>Rien n’a été importé depuis %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook gained numbers or a note.</source>
+        <translation>
+            <numerusform>%n contact déjà dans le répertoire a reçu des numéros ou une note.</numerusform>
+            <numerusform>%n contacts déjà dans le répertoire ont reçu des numéros ou une note.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook skipped.</source>
+        <translation>
+            <numerusform>%n contact déjà dans le répertoire a été ignoré.</numerusform>
+            <numerusform>%n contacts déjà dans le répertoire ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1950,6 +1975,13 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>Les réglages de mise à jour ne peuvent pas être enregistrés dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateSettingsDialog</name>
     <message>
         <source>Check for a new version automatically</source>
@@ -1962,13 +1994,6 @@
     <message>
         <source>Interval in days:</source>
         <translation>Intervalle en jours :</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateSettings</name>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>Les réglages de mise à jour ne peuvent pas être enregistrés dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2111,20 +2136,44 @@
         <translation>La ligne %1 termine autre chose qu’une vCard.</translation>
     </message>
     <message>
-        <source>The vCard that begins on line %1 gives no version.</source>
-        <translation>La vCard qui commence à la ligne %1 n’indique pas de version.</translation>
-    </message>
-    <message>
         <source>Line %1 begins a vCard inside the one that begins on line %2.</source>
         <translation>La ligne %1 commence une vCard à l’intérieur de celle qui commence à la ligne %2.</translation>
     </message>
     <message>
-        <source>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</source>
-        <translation>Ligne %1 : cette vCard est en version %2 ; seule la version 3.0 peut être lue. Exportez les contacts en vCard 3.0 et réessayez.</translation>
-    </message>
-    <message>
         <source>The file ends inside the vCard that begins on line %1.</source>
         <translation>Le fichier se termine à l’intérieur de la vCard qui commence à la ligne %1.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>le numéro</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>la note</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>le nom</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it gives no version.</source>
+        <translation>La vCard de la ligne %1 est ignorée : elle n’indique pas de version.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</source>
+        <translation>La vCard de la ligne %1 est ignorée : elle est en version %2 ; les versions 2.1, 3.0 et 4.0 peuvent être lues.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</source>
+        <translation>Ligne %1 : %2 est dans un codage illisible (%3) ; la valeur est ignorée.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is not %3 text and is left out.</source>
+        <translation>Ligne %1 : %2 n’est pas un texte %3 ; la valeur est ignorée.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
+        <translation>La vCard de la ligne %1 est ignorée : %2 dépasse %3 caractères.</translation>
     </message>
 </context>
 <context>

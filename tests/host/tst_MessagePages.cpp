@@ -47,6 +47,8 @@ private slots:
     void declinedDeleteKeepsTheMessage();
     void contactsGoOutAndComeBackAsVCard();
     void brokenVCardImportsNothing();
+    void importingAgainAddsNothingTwice();
+    void importSaysShortlyWhatItLeftOut();
     void exportGoesOnlyToAFile_data();
     void exportGoesOnlyToAFile();
     void damagedDatabaseIsKeptAside();
@@ -239,6 +241,65 @@ void tst_MessagePages::brokenVCardImportsNothing()
             && status.contains(QLatin1String("Line 8")),
         qPrintable(status));
     QVERIFY(m_contacts->contacts().isEmpty());
+}
+
+void tst_MessagePages::importingAgainAddsNothingTwice()
+{
+    const QString file = m_dir->filePath(QStringLiteral("phone.vcf"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("BEGIN:VCARD\r\nVERSION:2.1\r\nN:Lima;Ana\r\nTEL;CELL:+351 912 345 678\r\n"
+              "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ben\r\nTEL:030 1234567\r\n"
+              "END:VCARD\r\n");
+    out.close();
+    auto* status = find<QLabel>(m_phonebook.get(), "phonebookStatus");
+    QVERIFY(m_phonebook->importFile(file));
+    QCOMPARE(m_contacts->contacts().size(), 2);
+
+    QVERIFY(m_phonebook->importFile(file));
+    QCOMPARE(m_contacts->contacts().size(), 2);
+    QVERIFY2(status->text().contains(QLatin1String("Imported 0 contacts"))
+            && status->text().contains(QLatin1String("2 already in the phonebook skipped")),
+        qPrintable(status->text()));
+
+    // The same person with another number, and again in the national form: one number more.
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:ana lima\r\nTEL:0912 345 678\r\n"
+              "TEL:+351 21 123 4567\r\nNOTE:Ferry\r\nEND:VCARD\r\n");
+    out.close();
+    QVERIFY(m_phonebook->importFile(file));
+    QVERIFY2(status->text().contains(QLatin1String("1 already in the phonebook gained")),
+        qPrintable(status->text()));
+    const QVector<Contact> contacts = m_contacts->contacts();
+    QCOMPARE(contacts.size(), 2);
+    QCOMPARE(contacts.at(0).name, QStringLiteral("Ana Lima"));
+    QCOMPARE(contacts.at(0).numbers,
+        (QStringList { QStringLiteral("+351 912 345 678"), QStringLiteral("+351 21 123 4567") }));
+    QCOMPARE(contacts.at(0).note, QStringLiteral("Ferry"));
+}
+
+void tst_MessagePages::importSaysShortlyWhatItLeftOut()
+{
+    QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ana\r\nNOTE:caf\xe9\r\n";
+    for (int i = 0; i < 1000; ++i)
+        card += "X-FIELD-" + QByteArray::number(i) + ":value\r\nX-FIELD-0:again\r\n";
+    card += "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:9.9\r\nFN:Ben\r\nEND:VCARD\r\n";
+    const QString file = m_dir->filePath(QStringLiteral("odd.vcf"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(card);
+    out.close();
+
+    QVERIFY(m_phonebook->importFile(file));
+    QCOMPARE(m_contacts->contacts().size(), 1);
+    const QString status = find<QLabel>(m_phonebook.get(), "phonebookStatus")->text();
+    QVERIFY2(status.contains(QLatin1String("Imported 1 contacts")), qPrintable(status));
+    QVERIFY2(status.contains(QLatin1String("Line 4")) && status.contains(QLatin1String("UTF-8")),
+        qPrintable(status));
+    QVERIFY2(status.contains(QLatin1String("9.9")), qPrintable(status));
+    QVERIFY2(status.contains(QLatin1String("X-FIELD-0, X-FIELD-1"))
+            && status.contains(QLatin1String("and 995 more")) && status.size() < 1000,
+        qPrintable(status.left(2000)));
 }
 
 void tst_MessagePages::exportGoesOnlyToAFile_data()

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,9 +24,33 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const int IdRole = Qt::UserRole;
+// Adds to contact the numbers of other it lacks, and other's note when it has none; false when
+// other brings nothing new.
+bool mergeInto(Contact& contact, const Contact& other)
+{
+    bool changed = false;
+    for (const QString& number : other.numbers) {
+        const bool known = std::any_of(contact.numbers.cbegin(), contact.numbers.cend(),
+            [&number](const QString& mine) { return Contact::sameNumber(number, mine); });
+        if (!known) {
+            contact.numbers.append(number);
+            changed = true;
+        }
+    }
+    if (contact.note.isEmpty() && !other.note.isEmpty()) {
+        contact.note = other.note;
+        changed = true;
+    }
+    return changed;
+}
+
+// How many entries of a list an import's report names.
+constexpr int ReportedEntries = 5;
 // How long a file locked by another program is left before the page tries it again.
 constexpr int LockedRetryInterval = 2000;
 
@@ -169,26 +194,68 @@ bool PhonebookPage::importFile(const QString& fileName)
         }
         contact.numbers = kept;
     }
-    if (!m_contacts || !m_contacts->addAll(result.contacts)) {
+    if (!m_contacts || !m_database) {
+        setStatus(tr("Nothing was imported from %1.").arg(QDir::toNativeSeparators(fileName)));
+        return false;
+    }
+    // A contact already there, or twice in the file, comes in once: with nothing new it is
+    // skipped, else the one there gains its other numbers (and its note when it has none).
+    QHash<QString, Contact> known;
+    for (const Contact& contact : m_contacts->contacts())
+        known.insert(contact.name.toCaseFolded(), contact);
+    QVector<Contact> added;
+    QHash<QString, int> addedAt;
+    QHash<qint64, Contact> merged;
+    int skipped = 0;
+    for (const Contact& contact : qAsConst(result.contacts)) {
+        const QString key = contact.name.trimmed().toCaseFolded();
+        Contact* target = nullptr;
+        if (addedAt.contains(key))
+            target = &added[addedAt.value(key)];
+        else if (known.contains(key))
+            target = &known[key];
+        if (!target) {
+            addedAt.insert(key, added.size());
+            added.append(contact);
+        } else if (!mergeInto(*target, contact)) {
+            ++skipped;
+        } else if (target->id != 0) {
+            merged.insert(target->id, *target);
+        }
+    }
+    const bool done = m_database->transact([&] {
+        if (!added.isEmpty() && !m_contacts->addAll(added))
+            return false;
+        for (const Contact& contact : qAsConst(merged)) {
+            if (!m_contacts->update(contact))
+                return false;
+        }
+        return true;
+    });
+    if (!done) {
         setStatus(tr("Nothing was imported from %1. %2")
-                      .arg(QDir::toNativeSeparators(fileName),
-                          m_contacts ? m_contacts->errorString() : QString()));
+                      .arg(QDir::toNativeSeparators(fileName), m_contacts->errorString()));
         updateDatabaseState();
         return false;
     }
     const QLocale locale;
-    QString text
-        = tr("Imported %1 contacts from %2.")
-              .arg(locale.toString(result.contacts.size()), QDir::toNativeSeparators(fileName));
+    QStringList parts { tr("Imported %1 contacts from %2.")
+                            .arg(locale.toString(added.size()),
+                                QDir::toNativeSeparators(fileName)) };
+    if (!merged.isEmpty())
+        parts.append(tr(
+            "%n already in the phonebook gained numbers or a note.", nullptr, int(merged.size())));
+    if (skipped > 0)
+        parts.append(tr("%n already in the phonebook skipped.", nullptr, skipped));
+    if (!result.problems.isEmpty())
+        parts.append(shortList(result.problems, QStringLiteral(" ")));
     if (!result.ignored.isEmpty())
-        text += QLatin1Char(' ')
-            + tr("Left out, as the phonebook does not keep them: %1.")
-                  .arg(result.ignored.join(QLatin1String(", ")));
+        parts.append(tr("Left out, as the phonebook does not keep them: %1.")
+                         .arg(shortList(result.ignored, QStringLiteral(", "))));
     if (numbersLeftOut > 0)
-        text += QLatin1Char(' ')
-            + tr("Numbers left out that are not phone numbers: %1.")
-                  .arg(locale.toString(numbersLeftOut));
-    setStatus(text);
+        parts.append(tr("Numbers left out that are not phone numbers: %1.")
+                         .arg(locale.toString(numbersLeftOut)));
+    setStatus(parts.join(QLatin1Char(' ')));
     return true;
 }
 
@@ -362,6 +429,14 @@ void PhonebookPage::startNew()
                       .arg(QDir::toNativeSeparators(keptAs)));
     updateDatabaseState();
     emit databaseReopened();
+}
+
+QString PhonebookPage::shortList(const QStringList& entries, const QString& separator)
+{
+    QString text = entries.mid(0, ReportedEntries).join(separator);
+    if (entries.size() > ReportedEntries)
+        text += separator + tr("and %n more", nullptr, int(entries.size() - ReportedEntries));
+    return text;
 }
 
 void PhonebookPage::setStatus(const QString& text)

@@ -50,6 +50,8 @@ private:
     void retry();
     void startNew();
     void setStatus(const QString& text);
+    // The first few of entries, then how many more there are.
+    static QString shortList(const QStringList& entries, const QString& separator);
     void retranslate();
     Contact formContact() const;
     qint64 selectedId() const;
