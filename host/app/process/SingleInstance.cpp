@@ -207,9 +207,11 @@ SingleInstance::Role SingleInstance::claim(const QStringList& arguments)
         const int error = handOver(arguments);
         if (error == 0)
             return Role::HandedOver;
-        // No socket, or one nobody listens on: the holder of the lock is about to listen, or
-        // has just died and its lock is about to be stale. Either is a matter of moments.
-        const bool passing = error == ENOENT || error == ECONNREFUSED;
+        // No socket, one nobody listens on, or a call cut off without an answer: the holder of
+        // the lock is about to listen, or is dying and its lock about to be stale. Either is a
+        // matter of moments.
+        const bool passing
+            = error == ENOENT || error == ECONNREFUSED || error == ECONNRESET || error == EPIPE;
         if (!passing || waited.elapsed() >= HandOverPatience) {
             m_error = tr("DialHarbor is already running, but does not answer (%1).")
                           .arg(qt_error_string(error));
