@@ -51,6 +51,14 @@ QVector<Contact> ContactStore::contacts() const
         if (found != index.constEnd())
             all[*found].numbers.append(query.value(1).toString());
     }
+    if (!query.exec(QStringLiteral(
+            "SELECT contact_id, email FROM contact_emails ORDER BY contact_id, position")))
+        return all;
+    while (query.next()) {
+        const auto found = index.constFind(query.value(0).toLongLong());
+        if (found != index.constEnd())
+            all[*found].emails.append(query.value(1).toString());
+    }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(all.begin(), all.end(),
@@ -219,6 +227,16 @@ bool ContactStore::writeNumbers(const Contact& contact)
                 QStringLiteral(
                     "INSERT INTO contact_numbers (contact_id, position, number) VALUES (?, ?, ?)"),
                 { contact.id, i, contact.numbers.at(i).trimmed() }))
+            return false;
+    }
+    if (!m_database.exec(query, QStringLiteral("DELETE FROM contact_emails WHERE contact_id = ?"),
+            { contact.id }))
+        return false;
+    for (int i = 0; i < contact.emails.size(); ++i) {
+        if (!m_database.exec(query,
+                QStringLiteral(
+                    "INSERT INTO contact_emails (contact_id, position, email) VALUES (?, ?, ?)"),
+                { contact.id, i, contact.emails.at(i).trimmed() }))
             return false;
     }
     return true;

@@ -8,9 +8,9 @@
 
 class Database;
 
-// The phonebook's contacts in the host's database (the contacts and contact_numbers tables of
-// Schema). Each change is one transaction; a failed one leaves everything as it was and says
-// why in errorString().
+// The phonebook's contacts in the host's database (the contacts, contact_numbers and
+// contact_emails tables of Schema). Each change is one transaction; a failed one leaves
+// everything as it was and says why in errorString().
 class ContactStore : public QObject {
     Q_OBJECT
 

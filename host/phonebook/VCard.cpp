@@ -233,6 +233,8 @@ QByteArray VCard::write(const QVector<Contact>& contacts)
         appendLine(out, "N:;" + name.toUtf8() + ";;;");
         for (const QString& number : contact.numbers)
             appendLine(out, "TEL;TYPE=VOICE:" + escaped(number).toUtf8());
+        for (const QString& email : contact.emails)
+            appendLine(out, "EMAIL;TYPE=INTERNET:" + escaped(email).toUtf8());
         if (!contact.note.isEmpty())
             appendLine(out, "NOTE:" + escaped(contact.note).toUtf8());
         appendLine(out, "END:VCARD");
@@ -255,6 +257,8 @@ VCard::Result VCard::read(const QByteArray& data)
             return tr("number");
         if (name == QLatin1String("NOTE"))
             return tr("note");
+        if (name == QLatin1String("EMAIL"))
+            return tr("e-mail address");
         return tr("name");
     };
 
@@ -332,7 +336,8 @@ VCard::Result VCard::read(const QByteArray& data)
             continue;
         }
         if (name != QLatin1String("FN") && name != QLatin1String("N")
-            && name != QLatin1String("TEL") && name != QLatin1String("NOTE")) {
+            && name != QLatin1String("TEL") && name != QLatin1String("EMAIL")
+            && name != QLatin1String("NOTE")) {
             if (!ignored.contains(name)) {
                 ignored.insert(name);
                 result.ignored.append(name);
@@ -396,6 +401,10 @@ VCard::Result VCard::read(const QByteArray& data)
                 number = number.mid(4).section(QLatin1Char(';'), 0, 0);
             if (!number.isEmpty())
                 contact.numbers.append(number);
+        } else if (name == QLatin1String("EMAIL")) {
+            const QString email = unescaped(value).trimmed();
+            if (!email.isEmpty())
+                contact.emails.append(email);
         } else {
             contact.note = unescaped(value);
         }

@@ -7,7 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
-// Contacts as vCard files (.vcf): FN for the name, TEL for each number, NOTE for the note.
+// Contacts as vCard files (.vcf): FN for the name, TEL for each number, EMAIL for each e-mail
+// address, NOTE for the note.
 // Writing gives version 3.0; reading takes 2.1, 3.0 and 4.0 as phones write them (quoted-
 // printable values with soft line breaks, CHARSET, the bare parameters of 2.1) and keeps what
 // it knows. A card or value that cannot be read is left out and reported, the rest comes in; a

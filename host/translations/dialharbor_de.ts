@@ -946,13 +946,6 @@
         <translation>Aus %1 wurde nichts importiert.</translation>
     </message>
     <message numerus="yes">
-        <source>%n already in the phonebook gained numbers or a note.</source>
-        <translation>
-            <numerusform>%n Kontakt im Telefonbuch hat Nummern oder eine Notiz hinzubekommen.</numerusform>
-            <numerusform>%n Kontakte im Telefonbuch haben Nummern oder eine Notiz hinzubekommen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n already in the phonebook skipped.</source>
         <translation>
             <numerusform>%n Kontakt war schon im Telefonbuch und wurde übersprungen.</numerusform>
@@ -965,6 +958,21 @@
             <numerusform>und %n weiterer</numerusform>
             <numerusform>und %n weitere</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook gained what they lacked.</source>
+        <translation>
+            <numerusform>%n Kontakt im Telefonbuch wurde um Fehlendes ergänzt.</numerusform>
+            <numerusform>%n Kontakte im Telefonbuch wurden um Fehlendes ergänzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>E-&amp;mail:</source>
+        <translation>E-&amp;Mail:</translation>
+    </message>
+    <message>
+        <source>One address per line</source>
+        <translation>Eine Adresse pro Zeile</translation>
     </message>
 </context>
 <context>
@@ -2174,6 +2182,10 @@
     <message>
         <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
         <translation>Die vCard in Zeile %1 wird ausgelassen: %2 ist länger als %3 Zeichen.</translation>
+    </message>
+    <message>
+        <source>e-mail address</source>
+        <translation>die E-Mail-Adresse</translation>
     </message>
 </context>
 <context>

@@ -946,13 +946,6 @@
         <translation>Nothing was imported from %1.</translation>
     </message>
     <message numerus="yes">
-        <source>%n already in the phonebook gained numbers or a note.</source>
-        <translation>
-            <numerusform>%n already in the phonebook gained numbers or a note.</numerusform>
-            <numerusform>%n already in the phonebook gained numbers or a note.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n already in the phonebook skipped.</source>
         <translation>
             <numerusform>%n already in the phonebook skipped.</numerusform>
@@ -965,6 +958,21 @@
             <numerusform>and %n more</numerusform>
             <numerusform>and %n more</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook gained what they lacked.</source>
+        <translation>
+            <numerusform>%n already in the phonebook gained what they lacked.</numerusform>
+            <numerusform>%n already in the phonebook gained what they lacked.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>E-&amp;mail:</source>
+        <translation>E-&amp;mail:</translation>
+    </message>
+    <message>
+        <source>One address per line</source>
+        <translation>One address per line</translation>
     </message>
 </context>
 <context>
@@ -2174,6 +2182,10 @@
     <message>
         <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
         <translation>The vCard on line %1 is left out: its %2 is longer than %3 characters.</translation>
+    </message>
+    <message>
+        <source>e-mail address</source>
+        <translation>e-mail address</translation>
     </message>
 </context>
 <context>

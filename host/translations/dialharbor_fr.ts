@@ -946,13 +946,6 @@
         <translation>Rien n’a été importé depuis %1.</translation>
     </message>
     <message numerus="yes">
-        <source>%n already in the phonebook gained numbers or a note.</source>
-        <translation>
-            <numerusform>%n contact déjà dans le répertoire a reçu des numéros ou une note.</numerusform>
-            <numerusform>%n contacts déjà dans le répertoire ont reçu des numéros ou une note.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n already in the phonebook skipped.</source>
         <translation>
             <numerusform>%n contact déjà dans le répertoire a été ignoré.</numerusform>
@@ -965,6 +958,21 @@
             <numerusform>et %n autre</numerusform>
             <numerusform>et %n autres</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook gained what they lacked.</source>
+        <translation>
+            <numerusform>%n contact déjà dans le répertoire a été complété.</numerusform>
+            <numerusform>%n contacts déjà dans le répertoire ont été complétés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>E-&amp;mail:</source>
+        <translation>Courrie&amp;l :</translation>
+    </message>
+    <message>
+        <source>One address per line</source>
+        <translation>Une adresse par ligne</translation>
     </message>
 </context>
 <context>
@@ -2174,6 +2182,10 @@
     <message>
         <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
         <translation>La vCard de la ligne %1 est ignorée : %2 dépasse %3 caractères.</translation>
+    </message>
+    <message>
+        <source>e-mail address</source>
+        <translation>l’adresse électronique</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,7 @@ void tst_MessagePages::contactsGoOutAndComeBackAsVCard()
     contacts[0].name = QStringLiteral("Zoë Ørsted");
     contacts[0].numbers
         = QStringList { QStringLiteral("+45 20 12 34 56"), QStringLiteral("22222") };
+    contacts[0].emails = QStringList { QStringLiteral("zoe@example.dk") };
     contacts[0].note = QStringLiteral("Ferry, mornings;\nnot Sundays");
     contacts[1].name = QStringLiteral("Ana");
     contacts[1].numbers = QStringList { QStringLiteral("0912 345 678") };
@@ -318,16 +319,18 @@ void tst_MessagePages::importingAgainAddsNothingTwice()
     // The same person with another number, and again in the national form: one number more.
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:ana lima\r\nTEL:0912 345 678\r\n"
-              "TEL:+351 21 123 4567\r\nNOTE:Ferry\r\nEND:VCARD\r\n");
+              "TEL:+351 21 123 4567\r\nEMAIL:ana@example.pt\r\nNOTE:Ferry\r\nEND:VCARD\r\n");
     out.close();
     QVERIFY(m_phonebook->importFile(file));
-    QVERIFY2(status->text().contains(QLatin1String("1 already in the phonebook gained")),
+    QVERIFY2(status->text().contains(
+                 QLatin1String("1 already in the phonebook gained what they lacked")),
         qPrintable(status->text()));
     const QVector<Contact> contacts = m_contacts->contacts();
     QCOMPARE(contacts.size(), 2);
     QCOMPARE(contacts.at(0).name, QStringLiteral("Ana Lima"));
     QCOMPARE(contacts.at(0).numbers,
         (QStringList { QStringLiteral("+351 912 345 678"), QStringLiteral("+351 21 123 4567") }));
+    QCOMPARE(contacts.at(0).emails, QStringList { QStringLiteral("ana@example.pt") });
     QCOMPARE(contacts.at(0).note, QStringLiteral("Ferry"));
 }
 

@@ -12,7 +12,7 @@ private slots:
     void writtenFilesReadBack();
 
 private:
-    // "Name: number, number / note", to compare a whole contact in one string.
+    // "Name: number, number [email] / note", to compare a whole contact in one string.
     static QStringList describe(const QVector<Contact>& contacts);
 };
 
@@ -22,6 +22,9 @@ QStringList tst_VCard::describe(const QVector<Contact>& contacts)
     for (const Contact& contact : contacts) {
         QString line
             = contact.name + QStringLiteral(": ") + contact.numbers.join(QLatin1String(", "));
+        if (!contact.emails.isEmpty())
+            line += QStringLiteral(" [") + contact.emails.join(QLatin1String(", "))
+                + QLatin1Char(']');
         if (!contact.note.isEmpty())
             line += QStringLiteral(" / ") + contact.note;
         lines.append(line);
@@ -67,8 +70,8 @@ void tst_VCard::read_data()
                       "\r\nADR;TYPE=HOME:;;1 Quay St;Cork;;;IE\r\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4A"
                       "AQSkZJRg\r\n ABAQ==\r\nTEL:+353 87 1234567\r\nX-CUSTOM:yes\r\n"
                       "EMAIL:second@example.org\r\nEND:VCARD\r\n")
-        << QStringList { "Cleo: +353 87 1234567" }
-        << QStringList { "EMAIL", "ADR", "PHOTO", "X-CUSTOM" } << 0 << QString() << QStringList();
+        << QStringList { "Cleo: +353 87 1234567 [c@example.org, second@example.org]" }
+        << QStringList { "ADR", "PHOTO", "X-CUSTOM" } << 0 << QString() << QStringList();
     QTest::newRow("structured name only") << QByteArray(
         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Doe;John;Q.;Dr.;Jr.\r\nTEL:0170 1234567"
         "\r\nEND:VCARD\r\n") << QStringList { "Dr. John Q. Doe Jr.: 0170 1234567" }
@@ -175,6 +178,8 @@ void tst_VCard::writtenFilesReadBack()
     contacts[0].name = QStringLiteral("Ana; the \"boss\", \\ everyone's");
     contacts[0].numbers
         = QStringList { QStringLiteral("+351 912 345 678"), QStringLiteral("22222") };
+    contacts[0].emails = QStringList { QStringLiteral("ana@example.org"),
+        QStringLiteral("boss;office@example.org") };
     contacts[0].note = QStringLiteral("Two lines:\nthe second, with; marks\ra lone return");
     // Longer than a line: folded inside the name, between whole characters.
     contacts[1].name = QStringLiteral("Łukasz Żółtowski-Ørsted ").repeated(4).trimmed();

@@ -29,8 +29,8 @@
 namespace {
 
 const int IdRole = Qt::UserRole;
-// Adds to contact the numbers of other it lacks, and other's note when it has none; false when
-// other brings nothing new.
+// Adds to contact the numbers and e-mail addresses of other it lacks, and other's note when it
+// has none; false when other brings nothing new.
 bool mergeInto(Contact& contact, const Contact& other)
 {
     bool changed = false;
@@ -39,6 +39,12 @@ bool mergeInto(Contact& contact, const Contact& other)
             [&number](const QString& mine) { return Contact::sameNumber(number, mine); });
         if (!known) {
             contact.numbers.append(number);
+            changed = true;
+        }
+    }
+    for (const QString& email : other.emails) {
+        if (!contact.emails.contains(email, Qt::CaseInsensitive)) {
+            contact.emails.append(email);
             changed = true;
         }
     }
@@ -71,6 +77,8 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     , m_name(new QLineEdit(this))
     , m_numbersLabel(new QLabel(this))
     , m_numbers(new QPlainTextEdit(this))
+    , m_emailsLabel(new QLabel(this))
+    , m_emails(new QPlainTextEdit(this))
     , m_noteLabel(new QLabel(this))
     , m_note(new QPlainTextEdit(this))
     , m_newButton(new QPushButton(this))
@@ -94,6 +102,8 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     m_name->setObjectName(QStringLiteral("contactName"));
     m_numbers->setObjectName(QStringLiteral("contactNumbers"));
     m_numbers->setTabChangesFocus(true);
+    m_emails->setObjectName(QStringLiteral("contactEmails"));
+    m_emails->setTabChangesFocus(true);
     m_note->setObjectName(QStringLiteral("contactNote"));
     m_note->setTabChangesFocus(true);
     m_newButton->setObjectName(QStringLiteral("newContactButton"));
@@ -107,6 +117,7 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     m_status->setTextFormat(Qt::PlainText);
     m_nameLabel->setBuddy(m_name);
     m_numbersLabel->setBuddy(m_numbers);
+    m_emailsLabel->setBuddy(m_emails);
     m_noteLabel->setBuddy(m_note);
 
     auto* problemLayout = new QHBoxLayout(m_problemBox);
@@ -127,6 +138,7 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     auto* form = new QFormLayout;
     form->addRow(m_nameLabel, m_name);
     form->addRow(m_numbersLabel, m_numbers);
+    form->addRow(m_emailsLabel, m_emails);
     form->addRow(m_noteLabel, m_note);
     auto* actions = new QHBoxLayout;
     actions->addWidget(m_newButton);
@@ -199,7 +211,7 @@ bool PhonebookPage::importFile(const QString& fileName)
         return false;
     }
     // A contact already there, or twice in the file, comes in once: with nothing new it is
-    // skipped, else the one there gains its other numbers (and its note when it has none).
+    // skipped, else the one there gains what it lacks.
     QHash<QString, Contact> known;
     for (const Contact& contact : m_contacts->contacts())
         known.insert(contact.name.toCaseFolded(), contact);
@@ -244,7 +256,7 @@ bool PhonebookPage::importFile(const QString& fileName)
                                 QDir::toNativeSeparators(fileName)) };
     if (!merged.isEmpty())
         parts.append(tr(
-            "%n already in the phonebook gained numbers or a note.", nullptr, int(merged.size())));
+            "%n already in the phonebook gained what they lacked.", nullptr, int(merged.size())));
     if (skipped > 0)
         parts.append(tr("%n already in the phonebook skipped.", nullptr, skipped));
     if (!result.problems.isEmpty())
@@ -291,8 +303,9 @@ void PhonebookPage::updateDatabaseState()
         m_retryTimer->start();
     else
         m_retryTimer->stop();
-    for (QWidget* widget : std::initializer_list<QWidget*> { m_search, m_list, m_name, m_numbers,
-             m_note, m_newButton, m_saveButton, m_deleteButton, m_importButton, m_exportButton })
+    for (QWidget* widget :
+        std::initializer_list<QWidget*> { m_search, m_list, m_name, m_numbers, m_emails, m_note,
+            m_newButton, m_saveButton, m_deleteButton, m_importButton, m_exportButton })
         widget->setEnabled(open);
     search();
 }
@@ -333,6 +346,7 @@ void PhonebookPage::showSelected()
     m_editing = contact.id;
     m_name->setText(contact.name);
     m_numbers->setPlainText(contact.numbers.join(QLatin1Char('\n')));
+    m_emails->setPlainText(contact.emails.join(QLatin1Char('\n')));
     m_note->setPlainText(contact.note);
     m_deleteButton->setEnabled(m_editing != 0);
 }
@@ -343,6 +357,7 @@ void PhonebookPage::newContact()
     m_editing = 0;
     m_name->clear();
     m_numbers->clear();
+    m_emails->clear();
     m_note->clear();
     m_deleteButton->setEnabled(false);
     m_name->setFocus();
@@ -452,6 +467,8 @@ void PhonebookPage::retranslate()
     m_nameLabel->setText(tr("&Name:"));
     m_numbersLabel->setText(tr("N&umbers:"));
     m_numbers->setPlaceholderText(tr("One number per line"));
+    m_emailsLabel->setText(tr("E-&mail:"));
+    m_emails->setPlaceholderText(tr("One address per line"));
     m_noteLabel->setText(tr("N&ote:"));
     m_newButton->setText(tr("&New contact"));
     m_saveButton->setText(tr("&Save"));
@@ -469,6 +486,10 @@ Contact PhonebookPage::formContact() const
     for (const QString& line : m_numbers->toPlainText().split(QLatin1Char('\n'))) {
         if (!line.trimmed().isEmpty())
             contact.numbers.append(line.trimmed());
+    }
+    for (const QString& line : m_emails->toPlainText().split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            contact.emails.append(line.trimmed());
     }
     contact.note = m_note->toPlainText();
     return contact;

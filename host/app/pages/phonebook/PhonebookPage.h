@@ -72,6 +72,8 @@ private:
     QLineEdit* m_name;
     QLabel* m_numbersLabel;
     QPlainTextEdit* m_numbers;
+    QLabel* m_emailsLabel;
+    QPlainTextEdit* m_emails;
     QLabel* m_noteLabel;
     QPlainTextEdit* m_note;
     QPushButton* m_newButton;
