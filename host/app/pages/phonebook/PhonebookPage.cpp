@@ -29,6 +29,7 @@
 namespace {
 
 const int IdRole = Qt::UserRole;
+
 // Adds to contact the numbers and e-mail addresses of other it lacks, and other's note when it
 // has none; false when other brings nothing new.
 bool mergeInto(Contact& contact, const Contact& other)
