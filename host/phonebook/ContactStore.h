@@ -42,7 +42,10 @@ signals:
 
 private:
     bool insert(Contact& contact);
+    // The contact's numbers and e-mail addresses, in place of those stored.
     bool writeNumbers(const Contact& contact);
+    bool writeList(
+        qint64 id, const QString& table, const QString& column, const QStringList& values);
     bool refuse(const QString& error);
     bool reportDatabase();
 

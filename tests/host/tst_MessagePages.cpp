@@ -1,4 +1,5 @@
 #include "FifoFile.h"
+#include "ShownText.h"
 #include "pages/phonebook/PhonebookPage.h"
 #include "pages/settings/ProfilesSection.h"
 #include "pages/sms/SmsPage.h"
@@ -25,7 +26,6 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -46,22 +46,6 @@ const QString Number = QStringLiteral("+351912345678");
 const int TextColumn = 1;
 const QChar FirstStrongIsolate(0x2068);
 const QChar PopDirectionalIsolate(0x2069);
-
-// What reaches the screen of text that Qt reads as markup where it looks like some (labels in
-// their default format, tool tips).
-QString shown(const QString& text, Qt::TextFormat format)
-{
-    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
-        return text;
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText();
-}
-
-QString shown(const QLabel* label)
-{
-    return label ? shown(label->text(), label->textFormat()) : QStringLiteral("(no label)");
-}
 
 } // namespace
 
@@ -562,7 +546,7 @@ QString tst_MessagePages::questionAfter(QPushButton* button)
     QString question = QStringLiteral("(no question)");
     QTimer::singleShot(0, this, [&question] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            question = shown(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+            question = ShownText::of(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
             box->button(QMessageBox::No)->click();
         }
     });
@@ -587,12 +571,7 @@ void tst_MessagePages::receiveFrom(const QString& name)
 
 void tst_MessagePages::markupIsShownAsText_data()
 {
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("heading") << QStringLiteral("<h1>Bank</h1>");
-    QTest::newRow("huge span") << QStringLiteral("<span style=font-size:60px>Bank</span>");
-    QTest::newRow("local picture")
-        << QStringLiteral("<img src=/usr/share/pixmaps/debian-logo.png>Bank");
+    ShownText::addMarkupRows();
 }
 
 void tst_MessagePages::markupIsShownAsText()
@@ -601,8 +580,8 @@ void tst_MessagePages::markupIsShownAsText()
 
     // A contact's name: the message's header, the question before deleting it, the sending.
     receiveFrom(text);
-    QVERIFY2(shown(find<QLabel>(m_sms.get(), "messageHeader")).contains(text),
-        qPrintable(shown(find<QLabel>(m_sms.get(), "messageHeader"))));
+    QVERIFY2(ShownText::of(find<QLabel>(m_sms.get(), "messageHeader")).contains(text),
+        qPrintable(ShownText::of(find<QLabel>(m_sms.get(), "messageHeader"))));
     const QString deleteMessage
         = questionAfter(find<QPushButton>(m_sms.get(), "deleteMessageButton"));
     QVERIFY2(deleteMessage.contains(text), qPrintable(deleteMessage));
@@ -612,9 +591,9 @@ void tst_MessagePages::markupIsShownAsText()
     find<QPlainTextEdit>(m_sms.get(), "composeText")->setPlainText(QStringLiteral("Call me"));
     QTest::mouseClick(find<QPushButton>(m_sms.get(), "sendButton"), Qt::LeftButton);
     auto* sendStatus = find<QLabel>(m_sms.get(), "sendStatus");
-    QVERIFY2(shown(sendStatus).contains(text), qPrintable(shown(sendStatus)));
-    QTRY_VERIFY2(shown(sendStatus).contains(text + QStringLiteral(" refused")),
-        qPrintable(shown(sendStatus)));
+    QVERIFY2(ShownText::of(sendStatus).contains(text), qPrintable(ShownText::of(sendStatus)));
+    QTRY_VERIFY2(ShownText::of(sendStatus).contains(text + QStringLiteral(" refused")),
+        qPrintable(ShownText::of(sendStatus)));
 
     // The question before deleting the contact.
     auto* contacts = find<QListWidget>(m_phonebook.get(), "contactList");
@@ -644,7 +623,7 @@ void tst_MessagePages::markupIsShownAsText()
     QVERIFY2(deleteProfile.contains(text), qPrintable(deleteProfile));
 
     // A value from the customization file in a tool tip.
-    QCOMPARE(shown(OutsideText::toolTip(text), Qt::AutoText), text);
+    QCOMPARE(ShownText::of(OutsideText::toolTip(text), Qt::AutoText), text);
 }
 
 void tst_MessagePages::piecesAreIsolated_data()

@@ -5,6 +5,7 @@
 #include "services/DialupService.h"
 
 #include "MockBus.h"
+#include "ShownText.h"
 
 #include <QComboBox>
 #include <QDBusArgument>
@@ -16,7 +17,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTextDocument>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -179,28 +179,14 @@ ret = dbus.Array([dbus.Dictionary({'status': dbus.UInt32(1), 'operator-long': 'L
 
 void tst_SystemSettingsPage::serviceTextIsShownAsText_data()
 {
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("heading") << QStringLiteral("<h1>Bank</h1>");
-    QTest::newRow("huge span") << QStringLiteral("<span style=font-size:60px>Bank</span>");
-    QTest::newRow("local picture")
-        << QStringLiteral("<img src=/usr/share/pixmaps/debian-logo.png>Bank");
+    ShownText::addMarkupRows();
 }
 
 // Operator names and ModemManager's errors, on the network tab.
 void tst_SystemSettingsPage::serviceTextIsShownAsText()
 {
     QFETCH(QString, text);
-    // What a label shows of its text: markup read as such where the label takes it for markup.
-    const auto shown = [this](const char* name) {
-        const QLabel* label = child<QLabel>(name);
-        if (label->textFormat() == Qt::PlainText
-            || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())))
-            return label->text();
-        QTextDocument document;
-        document.setHtml(label->text());
-        return document.toPlainText();
-    };
+    const auto shown = [this](const char* name) { return ShownText::of(child<QLabel>(name)); };
     const QString modem3gpp = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp");
     QVERIFY(m_bus->addMethod(Service::ModemManager, MockBus::ModemPath, modem3gpp,
         QStringLiteral("Scan"), QString(), QStringLiteral("aa{sv}"),
