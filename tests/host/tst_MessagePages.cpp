@@ -69,6 +69,7 @@ private slots:
     void brokenVCardImportsNothing();
     void importingAgainAddsNothingTwice();
     void importSaysShortlyWhatItLeftOut();
+    void importRefusesAPipe();
     void exportGoesOnlyToAFile_data();
     void exportGoesOnlyToAFile();
     void damagedDatabaseIsKeptAside();
@@ -340,6 +341,16 @@ void tst_MessagePages::importSaysShortlyWhatItLeftOut()
     QVERIFY2(status.contains(QLatin1String("X-FIELD-0, X-FIELD-1"))
             && status.contains(QLatin1String("and 995 more")) && status.size() < 1000,
         qPrintable(status.left(2000)));
+}
+
+void tst_MessagePages::importRefusesAPipe()
+{
+    // Nobody writes to it: opened as a file, it would hold the window.
+    const FifoFile fifo(m_dir->filePath(QStringLiteral("contacts.vcf")));
+    QVERIFY(!m_phonebook->importFile(fifo.path()));
+    QVERIFY(!fifo.releasedReader());
+    const QString status = find<QLabel>(m_phonebook.get(), "phonebookStatus")->text();
+    QVERIFY2(status.contains(QLatin1String("not a file")), qPrintable(status));
 }
 
 void tst_MessagePages::exportGoesOnlyToAFile_data()

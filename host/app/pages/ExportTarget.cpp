@@ -7,8 +7,11 @@
 
 QString ExportTarget::problem(const QString& fileName)
 {
-    if (RegularFile::canReplace(QFile::encodeName(fileName)))
-        return QString();
+    return RegularFile::canReplace(QFile::encodeName(fileName)) ? QString() : notAFile(fileName);
+}
+
+QString ExportTarget::notAFile(const QString& fileName)
+{
     return tr("%1 is a folder, a device or a pipe, not a file. Choose a file name.")
         .arg(QDir::toNativeSeparators(fileName));
 }

@@ -10,4 +10,7 @@ class ExportTarget {
 public:
     // Empty when fileName can take an export, else why not, for the user.
     static QString problem(const QString& fileName);
+    // For the user: fileName names a folder, a device or a pipe, which no file is read from or
+    // written to.
+    static QString notAFile(const QString& fileName);
 };

@@ -6,12 +6,14 @@
 #include <ContactStore.h>
 #include <Database.h>
 #include <PhoneNumber.h>
+#include <RegularFile.h>
 #include <VCard.h>
 
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHash>
@@ -25,6 +27,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace {
 
@@ -183,13 +187,21 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
 
 bool PhonebookPage::importFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setStatus(tr("%1 cannot be read: %2")
-                      .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    // Opened as a regular file only: a pipe or a device would hold the window until someone
+    // writes to it.
+    struct stat status { };
+    QString reason;
+    const int fd = RegularFile::open(QFile::encodeName(fileName), &status, &reason);
+    if (fd < 0) {
+        const QFileInfo info(fileName);
+        setStatus(info.exists() && !info.isFile()
+                ? ExportTarget::notAFile(fileName)
+                : tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(fileName), reason));
         return false;
     }
-    VCard::Result result = VCard::read(file.readAll());
+    const QByteArray data = RegularFile::readAll(fd, status.st_size);
+    ::close(fd);
+    VCard::Result result = VCard::read(data);
     if (!result.error.isEmpty()) {
         setStatus(tr("Nothing was imported from %1. %2")
                       .arg(QDir::toNativeSeparators(fileName), result.error));
