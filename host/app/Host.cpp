@@ -4,6 +4,7 @@
 #include "PanelHost.h"
 #include "Records.h"
 #include "connection/ModemController.h"
+#include "connection/ModemDialogs.h"
 #include "pages/charge/ChargePage.h"
 #include "pages/charge/UsagePanel.h"
 #include "pages/phonebook/PhonebookPage.h"
@@ -413,7 +414,9 @@ void Host::showAllowanceWarning(const QString& text)
 
 void Host::startModem()
 {
-    m_modem = std::make_unique<ModemController>(m_dialup.get(), m_statusBar.get(), m_window.get());
+    m_modem = std::make_unique<ModemController>(m_dialup.get());
+    m_modemDialogs = std::make_unique<ModemDialogs>(
+        m_modem.get(), m_dialup.get(), m_statusBar.get(), m_window.get());
     if (!m_options.apn.isEmpty())
         ModemSettings::setApn(m_options.apn);
     m_modem->setApn(m_options.apn.isEmpty() ? ModemSettings::apn() : m_options.apn);

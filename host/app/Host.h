@@ -21,6 +21,7 @@ class MainMenuService;
 class MainToolbarService;
 class MainWindow;
 class ModemController;
+class ModemDialogs;
 class PanelHost;
 class PanelStyle;
 class PhonebookPage;
@@ -64,6 +65,7 @@ public:
     MainFrameService* mainFrame() const { return m_mainFrame.get(); }
     PanelHost* panel() const { return m_panel.get(); }
     ModemController* modem() const { return m_modem.get(); }
+    ModemDialogs* modemDialogs() const { return m_modemDialogs.get(); }
     HelpMenuActions* helpMenuActions() const { return m_helpMenuActions.get(); }
     // The module pages, built when first asked for.
     SettingsPage* settingsPage();
@@ -118,6 +120,7 @@ private:
     std::unique_ptr<StatusBarService> m_statusBar;
     std::unique_ptr<MainFrameService> m_mainFrame;
     std::unique_ptr<ModemController> m_modem;
+    std::unique_ptr<ModemDialogs> m_modemDialogs;
     std::unique_ptr<HelpMenuActions> m_helpMenuActions;
     std::unique_ptr<PanelHost> m_panel;
     std::unique_ptr<AfterFirstFrame> m_afterFirstFrame;

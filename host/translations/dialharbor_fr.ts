@@ -584,7 +584,7 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>ModemDialogs</name>
     <message>
         <source>Access Point Name</source>
         <translation>Point d’accès (APN)</translation>
