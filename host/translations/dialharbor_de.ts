@@ -128,16 +128,8 @@
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Verbunden seit %1, %2 empfangen, %3 gesendet</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Verbindung wird getrennt…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -548,16 +540,8 @@
         <translation>&amp;Verbinden</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Trennen</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Verbindung wird getrennt…</translation>
     </message>
 </context>
 <context>

@@ -128,16 +128,8 @@
         <translation>Non connecté</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connexion en cours…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Connecté depuis %1, %2 reçus, %3 envoyés</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Déconnexion en cours…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -548,16 +540,8 @@
         <translation>Se &amp;connecter</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connexion en cours…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>Se &amp;déconnecter</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Déconnexion en cours…</translation>
     </message>
 </context>
 <context>

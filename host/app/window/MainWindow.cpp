@@ -2,6 +2,7 @@
 
 #include "panel/PanelPage.h"
 #include "process/LanguageManager.h"
+#include "window/ConnectionIndicator.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -237,14 +238,12 @@ void MainWindow::updateConnectAction()
     case ModemBackend::State::Disconnected:
         m_connectAction->setText(tr("&Connect"));
         break;
-    case ModemBackend::State::Connecting:
-        m_connectAction->setText(tr("Connecting…"));
-        break;
     case ModemBackend::State::Connected:
         m_connectAction->setText(tr("&Disconnect"));
         break;
+    case ModemBackend::State::Connecting:
     case ModemBackend::State::Disconnecting:
-        m_connectAction->setText(tr("Disconnecting…"));
+        m_connectAction->setText(ConnectionIndicator::step(m_connectionState));
         break;
     }
     m_connectAction->setEnabled(m_connectionState == ModemBackend::State::Disconnected
