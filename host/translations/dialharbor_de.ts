@@ -150,10 +150,6 @@
         <source>Enter a name for the contact.</source>
         <translation>Geben Sie einen Namen für den Kontakt ein.</translation>
     </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
-    </message>
 </context>
 <context>
     <name>Database</name>
@@ -551,10 +547,6 @@
         <translation>Geben Sie die Nummer ein, an die die Nachricht gehen soll.</translation>
     </message>
     <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
-    </message>
-    <message>
         <source>The message is empty.</source>
         <translation>Die Nachricht ist leer.</translation>
     </message>
@@ -565,6 +557,13 @@
     <message>
         <source>This modem cannot send or receive text messages.</source>
         <translation>Dieses Modem kann keine Textnachrichten senden oder empfangen.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1128,10 @@
         <source>A PUK has 8 digits.</source>
         <translation>Eine PUK hat 8 Ziffern.</translation>
     </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1233,10 +1236,6 @@
             <numerusform>Noch %n PIN-Versuch.</numerusform>
             <numerusform>Noch %n PIN-Versuche.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>
@@ -1865,18 +1864,6 @@
     <message>
         <source>&amp;Repeat new PIN:</source>
         <translation>Neue PIN &amp;wiederholen:</translation>
-    </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>Eine PIN hat 4 bis 8 Ziffern.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>Eine PUK hat 8 Ziffern.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>

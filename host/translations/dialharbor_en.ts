@@ -150,10 +150,6 @@
         <source>Enter a name for the contact.</source>
         <translation>Enter a name for the contact.</translation>
     </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
-    </message>
 </context>
 <context>
     <name>Database</name>
@@ -551,10 +547,6 @@
         <translation>Enter the number to send the message to.</translation>
     </message>
     <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
-    </message>
-    <message>
         <source>The message is empty.</source>
         <translation>The message is empty.</translation>
     </message>
@@ -565,6 +557,13 @@
     <message>
         <source>This modem cannot send or receive text messages.</source>
         <translation>This modem cannot send or receive text messages.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1128,10 @@
         <source>A PUK has 8 digits.</source>
         <translation>A PUK has 8 digits.</translation>
     </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>The two new PINs differ.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1233,10 +1236,6 @@
             <numerusform>%n PIN try left.</numerusform>
             <numerusform>%n PIN tries left.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>
@@ -1865,18 +1864,6 @@
     <message>
         <source>&amp;Repeat new PIN:</source>
         <translation>&amp;Repeat new PIN:</translation>
-    </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>A PIN has 4 to 8 digits.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>A PUK has 8 digits.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>

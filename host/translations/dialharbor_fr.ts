@@ -150,10 +150,6 @@
         <source>Enter a name for the contact.</source>
         <translation>Saisissez un nom pour le contact.</translation>
     </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
-    </message>
 </context>
 <context>
     <name>Database</name>
@@ -551,10 +547,6 @@
         <translation>Saisissez le numéro auquel envoyer le message.</translation>
     </message>
     <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
-    </message>
-    <message>
         <source>The message is empty.</source>
         <translation>Le message est vide.</translation>
     </message>
@@ -565,6 +557,13 @@
     <message>
         <source>This modem cannot send or receive text messages.</source>
         <translation>Ce modem ne peut ni envoyer ni recevoir de SMS.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1128,10 @@
         <source>A PUK has 8 digits.</source>
         <translation>Un code PUK a 8 chiffres.</translation>
     </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1233,10 +1236,6 @@
             <numerusform>%n essai de code PIN restant.</numerusform>
             <numerusform>%n essais de code PIN restants.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
     </message>
 </context>
 <context>
@@ -1865,18 +1864,6 @@
     <message>
         <source>&amp;Repeat new PIN:</source>
         <translation>&amp;Répéter le nouveau code PIN :</translation>
-    </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>Un code PIN compte 4 à 8 chiffres.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>Un code PUK compte 8 chiffres.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
     </message>
 </context>
 <context>
