@@ -222,16 +222,7 @@ void Host::usePanelStyle()
 void Host::startLanguage()
 {
     m_languages = std::make_unique<LanguageManager>(m_options.translationsPath);
-    QString code = m_options.language;
-    if (code.isEmpty())
-        code = LanguageManager::rememberedLanguage();
-    if (code.isEmpty())
-        code = LanguageManager::systemLanguage();
-    if (m_languages->setLanguage(code))
-        return;
-    qWarning("dialharbor: %s", qUtf8Printable(m_languages->errorString()));
-    if (code != QLatin1String("en") && !m_languages->setLanguage(QStringLiteral("en")))
-        qWarning("dialharbor: %s", qUtf8Printable(m_languages->errorString()));
+    m_languages->start(m_options.language);
 }
 
 void Host::createServices()

@@ -29,6 +29,8 @@ private slots:
     void refusesAndKeepsTheCurrentLanguage_data();
     void refusesAndKeepsTheCurrentLanguage();
     void remembersTheChoice();
+    void startsInTheWantedLanguage_data();
+    void startsInTheWantedLanguage();
     void saysWhenTheChoiceCannotBeKept();
     void withdrawsItsTablesWhenGone();
 
@@ -202,6 +204,35 @@ void tst_LanguageManager::remembersTheChoice()
     // A language that a later version no longer ships is as good as none.
     LanguageManager::rememberLanguage(QStringLiteral("tlh"));
     QCOMPARE(LanguageManager::rememberedLanguage(), QString());
+}
+
+// Asked for beats remembered; a language that cannot be loaded gives English.
+void tst_LanguageManager::startsInTheWantedLanguage_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("started");
+    QTest::newRow("asked for") << "fr"
+                               << "de"
+                               << "de";
+    QTest::newRow("remembered") << "fr"
+                                << ""
+                                << "fr";
+    QTest::newRow("unknown, asked for") << "fr"
+                                        << "tlh"
+                                        << "en";
+}
+
+void tst_LanguageManager::startsInTheWantedLanguage()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QString, requested);
+    QFETCH(QString, started);
+    QVERIFY(LanguageManager::rememberLanguage(remembered));
+    if (started != requested && !requested.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^dialharbor: ")));
+    m_languages->start(requested);
+    QCOMPARE(m_languages->language(), started);
 }
 
 // A directory where the settings file belongs makes it unwritable, even for root.
