@@ -408,20 +408,9 @@ void Host::startModem()
     m_modem = std::make_unique<ModemController>(m_dialup.get());
     m_modemDialogs = std::make_unique<ModemDialogs>(
         m_modem.get(), m_dialup.get(), m_statusBar.get(), m_window.get());
-    if (!m_options.apn.isEmpty())
-        ModemSettings::setApn(m_options.apn);
-    m_modem->setApn(m_options.apn.isEmpty() ? ModemSettings::apn() : m_options.apn);
-
-    const ModemSettings::Choice remembered = ModemSettings::choice();
-    ModemSettings::Choice choice = remembered;
-    if (ModemSettings::fromName(m_options.modem, choice)) {
-        // Written only when it changes: every write syncs the settings file to the disk, which
-        // the first frame would wait for.
-        if (choice != remembered)
-            ModemSettings::setChoice(choice);
-    } else if (!m_options.screenshotFile.isEmpty())
-        // A picture shows the same on every machine, whatever modem it has.
-        choice = ModemSettings::Choice::Simulated;
+    m_modem->setApn(ModemSettings::startApn(m_options.apn));
+    const ModemSettings::Choice choice
+        = ModemSettings::startChoice(m_options.modem, !m_options.screenshotFile.isEmpty());
     m_modem->setChoice(choice);
     m_window->setCurrentModem(choice);
     connect(
