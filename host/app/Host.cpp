@@ -37,7 +37,6 @@
 
 #include <QApplication>
 #include <QDir>
-
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -50,10 +49,6 @@ static void initResources()
 {
     Q_INIT_RESOURCE(dialharbor);
 }
-
-namespace {
-
-} // namespace
 
 Host::Host(const HostOptions& options, QObject* parent)
     : QObject(parent)
