@@ -102,7 +102,7 @@ void Host::reportError() const
     const QString platform = QGuiApplication::platformName();
     if (m_options.screenshotFile.isEmpty() && platform != QLatin1String("offscreen")
         && platform != QLatin1String("minimal"))
-        QMessageBox::critical(nullptr, tr("DialHarbor"), m_error);
+        QMessageBox::critical(nullptr, MainWindow::productName(), m_error);
 }
 
 bool Host::saveScreenshot(const QString& fileName)

@@ -202,9 +202,14 @@ void MainWindow::setStatusBarShown(bool shown)
     m_statusBarAction->setChecked(shown);
 }
 
+QString MainWindow::productName()
+{
+    return tr("DialHarbor");
+}
+
 void MainWindow::retranslate()
 {
-    setWindowTitle(tr("DialHarbor"));
+    setWindowTitle(productName());
     m_toolBar->setWindowTitle(tr("Main toolbar"));
     m_fileMenu->setTitle(tr("&File"));
     m_connectionMenu->setTitle(tr("&Connection"));
