@@ -2,6 +2,8 @@
 #include "process/LanguageManager.h"
 
 #include <plugin/Core.h>
+#include <plugin/HelpMenu.h>
+#include <plugin/PanelNames.h>
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -21,6 +23,7 @@ private slots:
     void init();
     void cleanup();
 
+    void entriesUseTheNamedTables();
     void everyTableHoldsEveryKey_data();
     void everyTableHoldsEveryKey();
     void englishCaptions_data();
@@ -61,6 +64,18 @@ QString tst_LanguageManager::connectCaption()
 {
     return Change::tr(
         QStringLiteral("IDS_MODULE_NAME_CONNECT"), QStringLiteral("ZelnorMainPanelPlugin"));
+}
+
+// The entries spell the tables' names out for lupdate: as the plugin and the host name them.
+void tst_LanguageManager::entriesUseTheNamedTables()
+{
+    const QSet<QByteArray> named { StringTableName::Panel, StringTableName::Sms,
+        StringTableName::Phonebook, StringTableName::Charge, StringTableName::Settings,
+        HelpMenu::PluginName };
+    QSet<QByteArray> used;
+    for (const StringTable::Entry& entry : StringTable::entries())
+        used.insert(entry.context);
+    QCOMPARE(used, named);
 }
 
 void tst_LanguageManager::everyTableHoldsEveryKey_data()
