@@ -1,13 +1,15 @@
 #include "ModemDialogs.h"
 
+#include "connection/ApnDialog.h"
 #include "connection/ModemController.h"
+#include "connection/ProviderChoiceDialog.h"
 #include "connection/UnlockDialog.h"
 #include "services/DialupService.h"
 #include "services/StatusBarService.h"
 
+#include <ProviderDatabase.h>
 #include <SystemBackend.h>
 
-#include <QInputDialog>
 #include <QMessageBox>
 
 using Problem = ModemBackend::Problem;
@@ -53,7 +55,7 @@ void ModemDialogs::showProblem(Problem kind, const QString& text)
         offerRadio();
         break;
     case Problem::MissingApn:
-        askForApn();
+        offerProviders();
         break;
     case Problem::NoModem:
     case Problem::PermissionDenied:
@@ -90,16 +92,54 @@ void ModemDialogs::askForUnlock(ModemBackend::Unlock kind, int retriesLeft, bool
     openDialog(dialog);
 }
 
-void ModemDialogs::askForApn()
+void ModemDialogs::offerProviders()
 {
-    auto* dialog = new QInputDialog(m_window);
-    dialog->setObjectName(QStringLiteral("apnDialog"));
-    dialog->setWindowTitle(tr("Access Point Name"));
-    dialog->setLabelText(tr("The access point name (APN) of your operator, for example "
-                            "“internet”. It is in the operator's documents or on its web site."));
-    dialog->setTextValue(m_controller ? m_controller->apn() : QString());
-    connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString& value) {
-        const QString apn = value.trimmed();
+    SystemBackend* modem = system();
+    const QString operatorId = modem ? modem->simOperatorId() : QString();
+    if (!ProviderDatabase::isOperatorId(operatorId)) {
+        askForApn();
+        return;
+    }
+    ProviderDatabase::readInBackground(ModemSettings::providerDatabase(), this,
+        [this, operatorId](const ProviderDatabase& database) {
+            if (!database.isValid()) {
+                askForApn(database.errorString());
+                return;
+            }
+            const QVector<ProviderChoice> choices
+                = ProviderChoice::of(database.forOperator(operatorId));
+            if (choices.isEmpty()) {
+                askForApn(tr("The list of mobile broadband providers has no access point for "
+                             "the network of your SIM card (%1).")
+                              .arg(operatorId));
+            } else if (choices.size() == 1) {
+                useProvider(choices.constFirst());
+            } else {
+                auto* dialog = new ProviderChoiceDialog(choices, operatorId, m_window);
+                connect(dialog, &ProviderChoiceDialog::chosen, this, &ModemDialogs::useProvider);
+                // Queued: the choice closes first, so that the APN dialog is not closed with it.
+                connect(
+                    dialog, &ProviderChoiceDialog::otherWanted, this, [this] { askForApn(); },
+                    Qt::QueuedConnection);
+                openDialog(dialog);
+            }
+        });
+}
+
+void ModemDialogs::useProvider(const ProviderChoice& choice)
+{
+    if (m_statusBar)
+        m_statusBar->showMessage(
+            tr("Connecting with the access point “%1” of %2 from the list of mobile broadband "
+               "providers.")
+                .arg(choice.apn.apn, choice.provider));
+    connectNow(choice.firstConnection());
+}
+
+void ModemDialogs::askForApn(const QString& note)
+{
+    auto* dialog = new ApnDialog(m_controller ? m_controller->apn() : QString(), note, m_window);
+    connect(dialog, &ApnDialog::apnEntered, this, [this](const QString& apn) {
         const QString problem = ModemSettings::checkApn(apn);
         if (!problem.isEmpty()) {
             if (m_statusBar)
@@ -109,10 +149,24 @@ void ModemDialogs::askForApn()
         ModemSettings::setApn(apn);
         if (m_controller)
             m_controller->setApn(apn);
-        if (m_dialup && m_dialup->state() == ModemBackend::State::Disconnected)
-            m_dialup->ConnectOrDisconnect();
+        FirstConnection first;
+        first.apn = apn;
+        connectNow(first);
+    });
+    connect(dialog, &ApnDialog::autoConfigChosen, this, [this] {
+        FirstConnection first;
+        first.autoConfig = true;
+        connectNow(first);
     });
     openDialog(dialog);
+}
+
+void ModemDialogs::connectNow(const FirstConnection& first)
+{
+    if (SystemBackend* modem = system())
+        modem->setFirstConnection(first);
+    if (m_dialup && m_dialup->state() == ModemBackend::State::Disconnected)
+        m_dialup->ConnectOrDisconnect();
 }
 
 void ModemDialogs::offerRadio()

@@ -1,6 +1,7 @@
 #include "ModemSettings.h"
 
 #include <ConnectionProfile.h>
+#include <ProviderDatabase.h>
 #include <Settings.h>
 
 #include <QSettings>
@@ -54,6 +55,14 @@ QString ModemSettings::startApn(const QString& requested)
         return apn();
     setApn(requested);
     return requested;
+}
+
+QString ModemSettings::providerDatabase()
+{
+    return Settings::hostFile()
+        .value(Settings::key(Settings::Key::ProviderDatabase),
+            QLatin1String(ProviderDatabase::DefaultPath))
+        .toString();
 }
 
 QString ModemSettings::name(Choice choice)

@@ -17,6 +17,8 @@ public:
     static bool setChoice(Choice choice);
     static QString apn();
     static bool setApn(const QString& apn);
+    // The mobile broadband provider list: Debian's unless the settings file names another.
+    static QString providerDatabase();
 
     // The choice to start with: requested (a name as on the command line) when it is one, and
     // then remembered, else the remembered one; the simulation for a picture, which shows the
