@@ -5,6 +5,7 @@
 #include "panel/PanelStyle.h"
 #include "panel/StringTable.h"
 #include "process/LanguageManager.h"
+#include "window/MainWindow.h"
 #include "window/OutsideText.h"
 
 #include <CustomizationFile.h>
@@ -79,7 +80,7 @@ void PanelHost::applyCustomizedLogo()
     QString name
         = customization.getResultValue(QLatin1String(CustomizationFile::LogoTooltip)).trimmed();
     if (name.isEmpty())
-        name = tr("DialHarbor");
+        name = MainWindow::productName();
     logo->setToolTip(OutsideText::toolTip(name));
     logo->setAccessibleName(name);
 

@@ -147,16 +147,8 @@
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Verbunden seit %1, %2 empfangen, %3 gesendet</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Verbindung wird getrennt…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -176,10 +168,6 @@
     <message>
         <source>Enter a name for the contact.</source>
         <translation>Geben Sie einen Namen für den Kontakt ein.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
 </context>
 <context>
@@ -324,10 +312,6 @@
 </context>
 <context>
     <name>Host</name>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
     <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>Das Bildschirmfoto %1 konnte nicht geschrieben werden.</translation>
@@ -575,16 +559,8 @@
         <translation>&amp;Verbinden</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Trennen</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Verbindung wird getrennt…</translation>
     </message>
 </context>
 <context>
@@ -592,10 +568,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Geben Sie die Nummer ein, an die die Nachricht gehen soll.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -611,7 +583,7 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Mobiles Breitband aus</translation>
@@ -818,10 +790,6 @@
         <source>The main panel %1 has no window to show.</source>
         <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
     </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
 </context>
 <context>
     <name>PanelPlugin</name>
@@ -832,6 +800,13 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 ist nicht das Hauptfenster: Ihm fehlt die Schnittstelle %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
 </context>
 <context>
@@ -965,6 +940,13 @@
         <translation>Aus %1 wurde nichts importiert.</translation>
     </message>
     <message numerus="yes">
+        <source>%n already in the phonebook gained what they lacked.</source>
+        <translation>
+            <numerusform>%n Kontakt im Telefonbuch wurde um Fehlendes ergänzt.</numerusform>
+            <numerusform>%n Kontakte im Telefonbuch wurden um Fehlendes ergänzt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n already in the phonebook skipped.</source>
         <translation>
             <numerusform>%n Kontakt war schon im Telefonbuch und wurde übersprungen.</numerusform>
@@ -976,13 +958,6 @@
         <translation>
             <numerusform>und %n weiterer</numerusform>
             <numerusform>und %n weitere</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n already in the phonebook gained what they lacked.</source>
-        <translation>
-            <numerusform>%n Kontakt im Telefonbuch wurde um Fehlendes ergänzt.</numerusform>
-            <numerusform>%n Kontakte im Telefonbuch wurden um Fehlendes ergänzt.</numerusform>
         </translation>
     </message>
     <message>
@@ -1222,6 +1197,25 @@
     </message>
 </context>
 <context>
+    <name>ProviderDatabase</name>
+    <message>
+        <source>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</source>
+        <translation>Die Liste der Mobilfunkanbieter %1 gibt es nicht. Installieren Sie dafür das Paket mobile-broadband-provider-info.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 cannot be read: %2</source>
+        <translation>Die Liste der Mobilfunkanbieter %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is too large.</source>
+        <translation>Die Liste der Mobilfunkanbieter %1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is damaged: %2</source>
+        <translation>Die Liste der Mobilfunkanbieter %1 ist beschädigt: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProviderListDialog</name>
     <message>
         <source>Reading the list of mobile broadband providers…</source>
@@ -1242,6 +1236,21 @@
     <message>
         <source>&amp;Access point:</source>
         <translation>&amp;Zugangspunkt:</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderReader</name>
+    <message>
+        <source>This is not a mobile broadband provider list of format 2.0.</source>
+        <translation>Dies ist keine Liste von Mobilfunkanbietern im Format 2.0.</translation>
+    </message>
+    <message>
+        <source>The list names no provider.</source>
+        <translation>Die Liste nennt keinen Anbieter.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (Zeile %2, Spalte %3)</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1309,10 @@
     <message>
         <source>A PUK has 8 digits.</source>
         <translation>Eine PUK hat 8 Ziffern.</translation>
+    </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>
@@ -1405,10 +1418,6 @@
             <numerusform>Noch %n PIN-Versuch.</numerusform>
             <numerusform>Noch %n PIN-Versuche.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>
@@ -2038,18 +2047,6 @@
         <source>&amp;Repeat new PIN:</source>
         <translation>Neue PIN &amp;wiederholen:</translation>
     </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>Eine PIN hat 4 bis 8 Ziffern.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>Eine PUK hat 8 Ziffern.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
-    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
@@ -2260,6 +2257,10 @@
         <translation>die Notiz</translation>
     </message>
     <message>
+        <source>e-mail address</source>
+        <translation>die E-Mail-Adresse</translation>
+    </message>
+    <message>
         <source>name</source>
         <translation>der Name</translation>
     </message>
@@ -2282,10 +2283,6 @@
     <message>
         <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
         <translation>Die vCard in Zeile %1 wird ausgelassen: %2 ist länger als %3 Zeichen.</translation>
-    </message>
-    <message>
-        <source>e-mail address</source>
-        <translation>die E-Mail-Adresse</translation>
     </message>
 </context>
 <context>

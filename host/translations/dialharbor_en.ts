@@ -147,16 +147,8 @@
         <translation>Not connected</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connecting…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Connected for %1, %2 received, %3 sent</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Disconnecting…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -176,10 +168,6 @@
     <message>
         <source>Enter a name for the contact.</source>
         <translation>Enter a name for the contact.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
 </context>
 <context>
@@ -324,10 +312,6 @@
 </context>
 <context>
     <name>Host</name>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
     <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>The screenshot %1 could not be written.</translation>
@@ -575,16 +559,8 @@
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connecting…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Disconnect</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Disconnecting…</translation>
     </message>
 </context>
 <context>
@@ -592,10 +568,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Enter the number to send the message to.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -611,7 +583,7 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Mobile Broadband Off</translation>
@@ -818,10 +790,6 @@
         <source>The main panel %1 has no window to show.</source>
         <translation>The main panel %1 has no window to show.</translation>
     </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
 </context>
 <context>
     <name>PanelPlugin</name>
@@ -832,6 +800,13 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 is not the main panel: it lacks the interface %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
 </context>
 <context>
@@ -965,6 +940,13 @@
         <translation>Nothing was imported from %1.</translation>
     </message>
     <message numerus="yes">
+        <source>%n already in the phonebook gained what they lacked.</source>
+        <translation>
+            <numerusform>%n already in the phonebook gained what they lacked.</numerusform>
+            <numerusform>%n already in the phonebook gained what they lacked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n already in the phonebook skipped.</source>
         <translation>
             <numerusform>%n already in the phonebook skipped.</numerusform>
@@ -976,13 +958,6 @@
         <translation>
             <numerusform>and %n more</numerusform>
             <numerusform>and %n more</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n already in the phonebook gained what they lacked.</source>
-        <translation>
-            <numerusform>%n already in the phonebook gained what they lacked.</numerusform>
-            <numerusform>%n already in the phonebook gained what they lacked.</numerusform>
         </translation>
     </message>
     <message>
@@ -1222,6 +1197,25 @@
     </message>
 </context>
 <context>
+    <name>ProviderDatabase</name>
+    <message>
+        <source>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</source>
+        <translation>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 cannot be read: %2</source>
+        <translation>The mobile broadband provider list %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is too large.</source>
+        <translation>The mobile broadband provider list %1 is too large.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is damaged: %2</source>
+        <translation>The mobile broadband provider list %1 is damaged: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProviderListDialog</name>
     <message>
         <source>Reading the list of mobile broadband providers…</source>
@@ -1242,6 +1236,21 @@
     <message>
         <source>&amp;Access point:</source>
         <translation>&amp;Access point:</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderReader</name>
+    <message>
+        <source>This is not a mobile broadband provider list of format 2.0.</source>
+        <translation>This is not a mobile broadband provider list of format 2.0.</translation>
+    </message>
+    <message>
+        <source>The list names no provider.</source>
+        <translation>The list names no provider.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (line %2, column %3)</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1309,10 @@
     <message>
         <source>A PUK has 8 digits.</source>
         <translation>A PUK has 8 digits.</translation>
+    </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>
@@ -1405,10 +1418,6 @@
             <numerusform>%n PIN try left.</numerusform>
             <numerusform>%n PIN tries left.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>
@@ -2038,18 +2047,6 @@
         <source>&amp;Repeat new PIN:</source>
         <translation>&amp;Repeat new PIN:</translation>
     </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>A PIN has 4 to 8 digits.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>A PUK has 8 digits.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>The two new PINs differ.</translation>
-    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
@@ -2260,6 +2257,10 @@
         <translation>note</translation>
     </message>
     <message>
+        <source>e-mail address</source>
+        <translation>e-mail address</translation>
+    </message>
+    <message>
         <source>name</source>
         <translation>name</translation>
     </message>
@@ -2282,10 +2283,6 @@
     <message>
         <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
         <translation>The vCard on line %1 is left out: its %2 is longer than %3 characters.</translation>
-    </message>
-    <message>
-        <source>e-mail address</source>
-        <translation>e-mail address</translation>
     </message>
 </context>
 <context>

@@ -147,16 +147,8 @@
         <translation>Non connecté</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connexion en cours…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Connecté depuis %1, %2 reçus, %3 envoyés</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Déconnexion en cours…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -176,10 +168,6 @@
     <message>
         <source>Enter a name for the contact.</source>
         <translation>Saisissez un nom pour le contact.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
     </message>
 </context>
 <context>
@@ -324,10 +312,6 @@
 </context>
 <context>
     <name>Host</name>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
     <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>La capture d&apos;écran %1 n&apos;a pas pu être écrite.</translation>
@@ -575,16 +559,8 @@
         <translation>Se &amp;connecter</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connexion en cours…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>Se &amp;déconnecter</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Déconnexion en cours…</translation>
     </message>
 </context>
 <context>
@@ -592,10 +568,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Saisissez le numéro auquel envoyer le message.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -611,7 +583,7 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Haut débit mobile désactivé</translation>
@@ -818,10 +790,6 @@
         <source>The main panel %1 has no window to show.</source>
         <translation>Le panneau principal %1 n&apos;a aucune fenêtre à afficher.</translation>
     </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
 </context>
 <context>
     <name>PanelPlugin</name>
@@ -832,6 +800,13 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 n&apos;est pas le panneau principal : l&apos;interface %2 lui manque.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
     </message>
 </context>
 <context>
@@ -965,6 +940,13 @@
         <translation>Rien n’a été importé depuis %1.</translation>
     </message>
     <message numerus="yes">
+        <source>%n already in the phonebook gained what they lacked.</source>
+        <translation>
+            <numerusform>%n contact déjà dans le répertoire a été complété.</numerusform>
+            <numerusform>%n contacts déjà dans le répertoire ont été complétés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n already in the phonebook skipped.</source>
         <translation>
             <numerusform>%n contact déjà dans le répertoire a été ignoré.</numerusform>
@@ -976,13 +958,6 @@
         <translation>
             <numerusform>et %n autre</numerusform>
             <numerusform>et %n autres</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n already in the phonebook gained what they lacked.</source>
-        <translation>
-            <numerusform>%n contact déjà dans le répertoire a été complété.</numerusform>
-            <numerusform>%n contacts déjà dans le répertoire ont été complétés.</numerusform>
         </translation>
     </message>
     <message>
@@ -1222,6 +1197,25 @@
     </message>
 </context>
 <context>
+    <name>ProviderDatabase</name>
+    <message>
+        <source>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</source>
+        <translation>La liste des opérateurs mobiles %1 n’existe pas. Installez le paquet mobile-broadband-provider-info pour l’obtenir.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 cannot be read: %2</source>
+        <translation>La liste des opérateurs mobiles %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is too large.</source>
+        <translation>La liste des opérateurs mobiles %1 est trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is damaged: %2</source>
+        <translation>La liste des opérateurs mobiles %1 est endommagée : %2</translation>
+    </message>
+</context>
+<context>
     <name>ProviderListDialog</name>
     <message>
         <source>Reading the list of mobile broadband providers…</source>
@@ -1242,6 +1236,21 @@
     <message>
         <source>&amp;Access point:</source>
         <translation>Point d’&amp;accès :</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderReader</name>
+    <message>
+        <source>This is not a mobile broadband provider list of format 2.0.</source>
+        <translation>Ce n’est pas une liste d’opérateurs mobiles au format 2.0.</translation>
+    </message>
+    <message>
+        <source>The list names no provider.</source>
+        <translation>La liste ne nomme aucun opérateur.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (ligne %2, colonne %3)</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1309,10 @@
     <message>
         <source>A PUK has 8 digits.</source>
         <translation>Un code PUK a 8 chiffres.</translation>
+    </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
     </message>
 </context>
 <context>
@@ -1405,10 +1418,6 @@
             <numerusform>%n essai de code PIN restant.</numerusform>
             <numerusform>%n essais de code PIN restants.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
     </message>
 </context>
 <context>
@@ -2038,18 +2047,6 @@
         <source>&amp;Repeat new PIN:</source>
         <translation>&amp;Répéter le nouveau code PIN :</translation>
     </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>Un code PIN compte 4 à 8 chiffres.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>Un code PUK compte 8 chiffres.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
-    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
@@ -2260,6 +2257,10 @@
         <translation>la note</translation>
     </message>
     <message>
+        <source>e-mail address</source>
+        <translation>l’adresse électronique</translation>
+    </message>
+    <message>
         <source>name</source>
         <translation>le nom</translation>
     </message>
@@ -2282,10 +2283,6 @@
     <message>
         <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
         <translation>La vCard de la ligne %1 est ignorée : %2 dépasse %3 caractères.</translation>
-    </message>
-    <message>
-        <source>e-mail address</source>
-        <translation>l’adresse électronique</translation>
     </message>
 </context>
 <context>
