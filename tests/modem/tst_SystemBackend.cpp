@@ -402,7 +402,7 @@ void tst_SystemBackend::unlocksTheSim()
             m_backend->cancelUnlock();
         } else if (code == QLatin1String("puk")) {
             QCOMPARE(request.at(0).value<ModemBackend::Unlock>(), Unlock::Puk);
-            m_backend->sendPuk(QStringLiteral("12345678"), QStringLiteral("4321"));
+            m_backend->simPin()->unblock(QStringLiteral("12345678"), QStringLiteral("4321"));
         } else {
             QCOMPARE(request.at(0).value<ModemBackend::Unlock>(), Unlock::Pin);
             m_backend->sendPin(code);

@@ -152,7 +152,7 @@ void ModemController::askForUnlock(ModemBackend::Unlock kind, int retriesLeft, b
     connect(
         dialog, &UnlockDialog::pukEntered, this, [this](const QString& puk, const QString& pin) {
             if (m_system)
-                m_system->sendPuk(puk, pin);
+                m_system->simPin()->unblock(puk, pin);
         });
     connect(dialog, &QDialog::rejected, this, [this] {
         if (m_system)
