@@ -65,11 +65,6 @@ QString DBusRead::objectOrEmpty(const QVariant& value)
     return path == QLatin1String("/") ? QString() : path;
 }
 
-QVariantMap DBusRead::properties(const QVariant& value)
-{
-    return DBusRead::value<QVariantMap>(value).value_or(QVariantMap());
-}
-
 int DBusRead::signalPercent(const QVariant& quality)
 {
     const auto read = value<SignalQuality>(quality);

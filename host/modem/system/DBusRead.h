@@ -74,8 +74,6 @@ std::optional<QVariant> variant(const QDBusMessage& message, int index = 0);
 // The argument as an object path; the empty path "/" stands for none.
 std::optional<QString> objectPath(const QDBusMessage& message, int index = 0);
 QString objectOrEmpty(const QVariant& value);
-// A dictionary of properties (a{sv}); empty when value is none.
-QVariantMap properties(const QVariant& value);
 // ModemManager's SignalQuality as 0 to 100, else -1.
 int signalPercent(const QVariant& quality);
 // ModemManager's UnlockRetries (a{uu}): the tries left by lock.
