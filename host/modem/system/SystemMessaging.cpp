@@ -5,6 +5,8 @@
 #include "DBusRead.h"
 #include "SystemModem.h"
 
+#include <PhoneNumber.h>
+
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 
@@ -72,7 +74,7 @@ int SystemMessaging::send(const QString& number, const QString& text)
             Qt::QueuedConnection);
         return request;
     }
-    const QVariantMap properties { { QStringLiteral("number"), normalizedNumber(number) },
+    const QVariantMap properties { { QStringLiteral("number"), PhoneNumber::normalized(number) },
         { QStringLiteral("text"), text } };
     const quint64 generation = m_bus.generation();
     m_bus.callAnyway(DBusCall::method(ModemManager, m_modemPath, MessagingInterface,

@@ -4,6 +4,8 @@
 #include "DBusCall.h"
 #include "DBusRead.h"
 
+#include <Settings.h>
+
 #include <QDBusObjectPath>
 #include <QUuid>
 
@@ -13,7 +15,7 @@
 using namespace BusNames;
 
 SystemProfiles::SystemProfiles(const QDBusConnection& bus, QObject* parent)
-    : ConnectionProfiles(QStringLiteral("modem/profile"), parent)
+    : ConnectionProfiles(::Settings::key(::Settings::Key::SystemProfile), parent)
     , m_bus(bus)
 {
     if (!m_bus.isConnected())
