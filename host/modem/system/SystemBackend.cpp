@@ -36,7 +36,7 @@ SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
         if (available)
             m_profiles->refresh();
     });
-    connect(m_modem.get(), &SystemModem::modemChanged, this, &SystemBackend::modemChanged);
+    connect(m_modem.get(), &SystemModem::modemChanged, this, &SystemBackend::followModem);
     connect(m_modem.get(), &SystemModem::propertiesChanged, this,
         [this](const QString& interface, const QVariantMap& changed) {
             if ((interface == ModemInterface && changed.contains(QStringLiteral("SignalQuality")))
@@ -339,9 +339,8 @@ void SystemBackend::lookUp(Service service)
 {
     beginLookup();
     if (service == Service::ModemManager) {
-        m_modem->lookUp([this](bool up) {
-            if (up && !m_modem->path().isEmpty() && m_devicePath.isEmpty() && m_networkManagerUp)
-                lookUpDevices();
+        // A modem found looks up its device as it is announced.
+        m_modem->lookUp([this](bool) {
             updateAvailability();
             endLookup();
         });
@@ -417,18 +416,19 @@ void SystemBackend::serviceGone(Service service)
     const bool wasUp = m_state != State::Disconnected;
     m_bus.moveOn();
     m_pendingLookups = 0;
-    // The link is down before the modem is forgotten: it did not go for want of the modem.
-    forgetDevice(false);
-    if (service == Service::ModemManager)
-        m_modem->serviceGone();
-    else
+    if (service == Service::NetworkManager)
         m_networkManagerUp = false;
+    // The link goes down, and says why, before the modem is forgotten: it did not go for want
+    // of the modem, and the host hears of the loss before the backend becomes unavailable.
+    forgetDevice(false);
     if (wasUp) {
         emit problem(Problem::ServiceLost,
             service == Service::NetworkManager
                 ? tr("NetworkManager stopped; the connection is down.")
                 : tr("ModemManager stopped; the connection is down."));
     }
+    if (service == Service::ModemManager)
+        m_modem->serviceGone();
     updateAvailability();
     // The other service's view is asked again, so that a later start finds the same modem.
     if (service == Service::NetworkManager && m_modem->isServiceUp())
@@ -437,7 +437,7 @@ void SystemBackend::serviceGone(Service service)
         lookUp(Service::NetworkManager);
 }
 
-void SystemBackend::modemChanged(const QString& modemPath)
+void SystemBackend::followModem(const QString& modemPath)
 {
     emit networkChanged();
     if (modemPath.isEmpty()) {

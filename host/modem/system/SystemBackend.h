@@ -54,8 +54,6 @@ public:
     bool isAvailable() const;
     // Whether the last look at the bus has finished (with or without a modem).
     bool isSettled() const { return m_pendingLookups == 0; }
-    // The modem as ModemManager tells it.
-    const SystemModem& modem() const { return *m_modem; }
     QString modemPath() const;
     QString devicePath() const { return m_devicePath; }
     QString simPath() const;
@@ -99,7 +97,7 @@ private:
     void lookUpDevices();
     void lookUpDevice(const QString& path);
     void serviceGone(Service service);
-    void modemChanged(const QString& modemPath);
+    void followModem(const QString& modemPath);
     void forgetDevice(bool modemRemoved);
     void readDeviceProperties(const QVariantMap& properties);
     void readStatistics(const QVariantMap& properties);
