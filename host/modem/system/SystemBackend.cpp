@@ -340,7 +340,10 @@ void SystemBackend::lookUp(Service service)
     beginLookup();
     if (service == Service::ModemManager) {
         // A modem found looks up its device as it is announced.
-        m_modem->lookUp([this](bool) {
+        m_modem->lookUp([this, generation = m_bus.generation()](bool) {
+            // Once a service has gone meanwhile, the lookups are counted afresh.
+            if (generation != m_bus.generation())
+                return;
             updateAvailability();
             endLookup();
         });
@@ -715,7 +718,9 @@ void SystemBackend::pinAnswered(const QDBusMessage& reply)
         return;
     }
     // The modem has counted the try: read the lock and the tries left, then ask again.
-    m_modem->refresh([this] {
+    m_modem->refresh([this, generation = m_bus.generation()] {
+        if (generation != m_bus.generation())
+            return;
         if (m_modem->unlockRequired() != MM::LockSimPuk)
             m_modem->setUnlockRequired(MM::LockSimPin);
         const Unlock now = pendingUnlock();
