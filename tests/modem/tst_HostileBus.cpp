@@ -112,6 +112,14 @@ void tst_HostileBus::emptyReplies_data()
     QTest::newRow("GetAll of NetworkManager")
         << nm << answering(NetworkManagerPath, "org.freedesktop.DBus.Properties", "GetAll", "s", "")
         << QString() << Step::Connect << "must be running" << 75 << 3;
+    QTest::newRow("GetAll of the modem's device")
+        << nm
+        << answering(MockBus::DevicePath, "org.freedesktop.DBus.Properties", "GetAll", "s", "")
+        << QString() << Step::Connect << "No modem found" << 75 << 3;
+    // The network choice and the SIM's PIN read it as they follow the modem.
+    QTest::newRow("GetAll of the modem")
+        << mm << answering(MockBus::ModemPath, "org.freedesktop.DBus.Properties", "GetAll", "s", "")
+        << QString() << Step::Follow << QString() << 75 << 3;
     QTest::newRow("GetManagedObjects")
         << mm
         << answering(
