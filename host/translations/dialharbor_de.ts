@@ -1489,10 +1489,6 @@
         <translation>Mobiles Breitband ist ausgeschaltet.</translation>
     </message>
     <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Das Modem hat keine SIM-Karte.</translation>
-    </message>
-    <message>
         <source>The modem could not be prepared for the connection.</source>
         <translation>Das Modem konnte nicht für die Verbindung vorbereitet werden.</translation>
     </message>
@@ -1769,10 +1765,6 @@
 </context>
 <context>
     <name>SystemSimPin</name>
-    <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Das Modem hat keine SIM-Karte.</translation>
-    </message>
     <message>
         <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
         <translation>Die PIN war zu oft falsch. Die SIM-Karte ist gesperrt; geben Sie ihre PUK ein.</translation>

@@ -1489,10 +1489,6 @@
         <translation>Mobile broadband is switched off.</translation>
     </message>
     <message>
-        <source>The modem has no SIM card.</source>
-        <translation>The modem has no SIM card.</translation>
-    </message>
-    <message>
         <source>The modem could not be prepared for the connection.</source>
         <translation>The modem could not be prepared for the connection.</translation>
     </message>
@@ -1769,10 +1765,6 @@
 </context>
 <context>
     <name>SystemSimPin</name>
-    <message>
-        <source>The modem has no SIM card.</source>
-        <translation>The modem has no SIM card.</translation>
-    </message>
     <message>
         <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
         <translation>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</translation>

@@ -1489,10 +1489,6 @@
         <translation>Le haut débit mobile est désactivé.</translation>
     </message>
     <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Le modem n’a pas de carte SIM.</translation>
-    </message>
-    <message>
         <source>The modem could not be prepared for the connection.</source>
         <translation>Le modem n’a pas pu être préparé pour la connexion.</translation>
     </message>
@@ -1769,10 +1765,6 @@
 </context>
 <context>
     <name>SystemSimPin</name>
-    <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Le modem n’a pas de carte SIM.</translation>
-    </message>
     <message>
         <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
         <translation>Le code PIN a été erroné trop souvent. La carte SIM est bloquée ; saisissez son code PUK.</translation>

@@ -243,7 +243,8 @@ void SystemBackend::disconnectLink()
 void SystemBackend::sendPin(const QString& pin)
 {
     if (m_modem->simPath().isEmpty()) {
-        failConnecting(Problem::Failed, tr("The modem has no SIM card."));
+        failConnecting(Problem::Failed,
+            SystemBus::text(SystemBus::Failure::NoSim, SystemBus::Service::ModemManager));
         return;
     }
     call(DBusCall::method(

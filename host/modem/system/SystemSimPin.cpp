@@ -89,7 +89,8 @@ void SystemSimPin::unblock(const QString& puk, const QString& newPin)
 void SystemSimPin::send(Action action, const QString& method, const QVariantList& arguments)
 {
     if (!isAvailable()) {
-        emit failed(action, Failure::NoSim, tr("The modem has no SIM card."));
+        emit failed(action, Failure::NoSim,
+            SystemBus::text(SystemBus::Failure::NoSim, SystemBus::Service::ModemManager));
         return;
     }
     if (m_busy)

@@ -37,7 +37,7 @@ void SystemUssd::initiate(const QString& command)
 {
     if (m_state != State::Idle) {
         emit failed(m_state == State::Unavailable
-                ? tr("The modem cannot send codes to the network.")
+                ? unavailableText()
                 : tr("A USSD session is already open; end it first."));
         return;
     }
@@ -77,7 +77,7 @@ void SystemUssd::follow(const QString& path)
     const bool wasWaiting = std::exchange(m_waiting, false);
     setState(State::Unavailable);
     if (wasWaiting)
-        emit failed(tr("The modem cannot send codes to the network."));
+        emit failed(unavailableText());
     if (path.isEmpty() || !m_bus.isConnected())
         return;
     m_bus.getAll(ModemManager, path, UssdInterface, [this](bool, const QVariantMap& properties) {
@@ -135,7 +135,7 @@ void SystemUssd::interfacesRemoved(const QStringList& interfaces)
     const bool wasWaiting = std::exchange(m_waiting, false);
     setState(State::Unavailable);
     if (wasWaiting)
-        emit failed(tr("The modem cannot send codes to the network."));
+        emit failed(unavailableText());
 }
 
 void SystemUssd::readProperties(const QVariantMap& properties)
@@ -172,6 +172,11 @@ void SystemUssd::setState(State state)
     emit stateChanged(state);
 }
 
+QString SystemUssd::unavailableText()
+{
+    return tr("The modem cannot send codes to the network.");
+}
+
 QString SystemUssd::errorText(const QDBusMessage& reply) const
 {
     // The service's own message is not shown: it could repeat the code, voucher and all.
@@ -180,7 +185,7 @@ QString SystemUssd::errorText(const QDBusMessage& reply) const
         return tr("The network did not answer in time.");
     case SystemBus::Failure::ServiceMissing:
     case SystemBus::Failure::Unsupported:
-        return tr("The modem cannot send codes to the network.");
+        return unavailableText();
     case SystemBus::Failure::NotAllowed:
         return tr("The system's policy does not allow you to send codes to the network.");
     case SystemBus::Failure::WrongState:
