@@ -28,3 +28,8 @@ Messaging* ModemBackend::messaging() const
 {
     return nullptr;
 }
+
+QString ModemBackend::simOperatorId() const
+{
+    return QString();
+}

@@ -143,6 +143,11 @@ QString SystemBackend::simIdentifier() const
     return m_modem->simIdentifier();
 }
 
+QString SystemBackend::simOperatorId() const
+{
+    return m_modem->simOperatorId();
+}
+
 int SystemBackend::signalPercent() const
 {
     return m_modem->signalPercent();
@@ -594,10 +599,13 @@ void SystemBackend::chooseProfile(std::shared_ptr<QStringList> candidates, QStri
                 }
                 const QString deviceId = gsm.value(QStringLiteral("device-id")).toString();
                 const QString simId = gsm.value(QStringLiteral("sim-id")).toString();
+                const QString operatorId = gsm.value(QStringLiteral("sim-operator-id")).toString();
                 const bool deviceMatches
                     = !deviceId.isEmpty() && deviceId == m_modem->deviceIdentifier();
                 const bool simMatches = !simId.isEmpty() && simId == m_modem->simIdentifier();
-                if (deviceMatches || simMatches) {
+                const bool operatorMatches
+                    = !operatorId.isEmpty() && operatorId == m_modem->simOperatorId();
+                if (deviceMatches || simMatches || operatorMatches) {
                     // Unless the chosen one may still come, a match is taken at once.
                     if (m_preferredProfile.isEmpty()) {
                         activateProfile(path);
@@ -605,7 +613,7 @@ void SystemBackend::chooseProfile(std::shared_ptr<QStringList> candidates, QStri
                     }
                     next = path;
                 }
-                if (deviceId.isEmpty() && simId.isEmpty() && next.isEmpty())
+                if (deviceId.isEmpty() && simId.isEmpty() && operatorId.isEmpty() && next.isEmpty())
                     next = path;
             }
             chooseProfile(candidates, next);
@@ -614,13 +622,18 @@ void SystemBackend::chooseProfile(std::shared_ptr<QStringList> candidates, QStri
 
 void SystemBackend::addProfileAndActivate()
 {
-    if (m_apn.trimmed().isEmpty()) {
+    // Used once: the password in it is NetworkManager's to keep from here on.
+    const FirstConnection first = m_firstConnection.value_or(FirstConnection { {}, m_apn, {}, {} });
+    m_firstConnection.reset();
+    const QString apn = first.apn.trimmed();
+    if (apn.isEmpty() && !first.autoConfig) {
         failConnecting(Problem::MissingApn,
             tr("No access point name (APN) is set. Enter the one your operator gives."));
         return;
     }
     QVariantMap connection;
-    connection.insert(QStringLiteral("id"), tr("Mobile broadband"));
+    connection.insert(
+        QStringLiteral("id"), first.name.isEmpty() ? tr("Mobile broadband") : first.name);
     connection.insert(QStringLiteral("uuid"), QUuid::createUuid().toString(QUuid::WithoutBraces));
     connection.insert(QStringLiteral("type"), QStringLiteral("gsm"));
     connection.insert(QStringLiteral("autoconnect"), false);
@@ -628,7 +641,21 @@ void SystemBackend::addProfileAndActivate()
     connection.insert(
         QStringLiteral("permissions"), QStringList { SystemProfiles::userPermission() });
     QVariantMap gsm;
-    gsm.insert(QStringLiteral("apn"), m_apn.trimmed());
+    if (first.autoConfig)
+        gsm.insert(QStringLiteral("auto-config"), true);
+    else
+        gsm.insert(QStringLiteral("apn"), apn);
+    if (!first.user.isEmpty()) {
+        gsm.insert(QStringLiteral("username"), first.user);
+        // A provider's published password is no secret to guard in a key ring.
+        if (!first.password.isEmpty()) {
+            gsm.insert(QStringLiteral("password"), first.password);
+            gsm.insert(QStringLiteral("password-flags"), QVariant::fromValue(0u));
+        }
+    }
+    // The profile fits this SIM's operator, and no other SIM put in later.
+    if (!m_modem->simOperatorId().isEmpty())
+        gsm.insert(QStringLiteral("sim-operator-id"), m_modem->simOperatorId());
     InterfaceMap settings;
     settings.insert(QStringLiteral("connection"), connection);
     settings.insert(QStringLiteral("gsm"), gsm);
@@ -650,6 +677,8 @@ void SystemBackend::addProfileAndActivate()
 
 void SystemBackend::activateProfile(const QString& profilePath)
 {
+    // A profile fitted after all: what was chosen for a new one, password and all, goes.
+    m_firstConnection.reset();
     call(DBusCall::method(NetworkManager, NetworkManagerPath, NetworkManager,
              QStringLiteral("ActivateConnection"),
              { QVariant::fromValue(QDBusObjectPath(profilePath)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FirstConnection.h"
 #include "ModemBackend.h"
 #include "SimPin.h"
 #include "SystemBus.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QDBusServiceWatcher;
 class SystemMessaging;
@@ -59,6 +61,7 @@ public:
     QString simPath() const;
     // The SIM's ICCID, as ModemManager has read it; empty while it could not.
     QString simIdentifier() const;
+    QString simOperatorId() const override;
     Unlock pendingUnlock() const;
     bool isRadioEnabled() const { return m_wwanEnabled; }
     // Switches mobile broadband on (NetworkManager's WwanEnabled).
@@ -67,6 +70,8 @@ public:
     // The access point name for a connection profile created because none fits.
     QString apn() const { return m_apn; }
     void setApn(const QString& apn) { m_apn = apn; }
+    // Used instead of the access point name above by the next profile created, then forgotten.
+    void setFirstConnection(const FirstConnection& first) { m_firstConnection = first; }
     // The uuid of the profile that connecting activates when NetworkManager still has it;
     // empty: one that fits the modem.
     QString preferredProfile() const { return m_preferredProfile; }
@@ -147,6 +152,7 @@ private:
     Counter m_sent;
 
     QString m_apn;
+    std::optional<FirstConnection> m_firstConnection;
     QString m_preferredProfile;
     std::unique_ptr<SystemProfiles> m_profiles;
     std::unique_ptr<SystemNetworks> m_networks;

@@ -106,6 +106,7 @@ void SystemModem::forget()
     m_simPath.clear();
     m_deviceIdentifier.clear();
     m_simIdentifier.clear();
+    m_simOperatorId.clear();
     m_operatorName.clear();
     m_operatorCode.clear();
     m_signal = -1;
@@ -130,6 +131,7 @@ bool SystemModem::read(const QString& interface, const QVariantMap& properties)
         if (has("Sim") && simPath != m_simPath) {
             m_simPath = simPath;
             m_simIdentifier.clear();
+            m_simOperatorId.clear();
             lookUpSim();
             simMoved = true;
         }
@@ -176,6 +178,12 @@ void SystemModem::lookUpSim()
         SystemBus::Wait::Briefly, [this, simPath](const QDBusMessage& reply) {
             if (simPath == m_simPath)
                 m_simIdentifier = DBusRead::variant(reply).value_or(QVariant()).toString();
+        });
+    m_bus.call(DBusCall::method(ModemManager, m_simPath, PropertiesInterface, QStringLiteral("Get"),
+                   { SimInterface, QStringLiteral("OperatorIdentifier") }),
+        SystemBus::Wait::Briefly, [this, simPath](const QDBusMessage& reply) {
+            if (simPath == m_simPath)
+                m_simOperatorId = DBusRead::variant(reply).value_or(QVariant()).toString();
         });
 }
 
@@ -224,5 +232,9 @@ void SystemModem::onPropertiesChanged(const QDBusMessage& message)
         if (change->interface == SimInterface
             && change->changed.contains(QStringLiteral("SimIdentifier")))
             m_simIdentifier = change->changed.value(QStringLiteral("SimIdentifier")).toString();
+        if (change->interface == SimInterface
+            && change->changed.contains(QStringLiteral("OperatorIdentifier")))
+            m_simOperatorId
+                = change->changed.value(QStringLiteral("OperatorIdentifier")).toString();
     }
 }

@@ -37,6 +37,8 @@ public:
     QString deviceIdentifier() const { return m_deviceIdentifier; }
     // The SIM's ICCID, as ModemManager has read it; empty while it could not.
     QString simIdentifier() const { return m_simIdentifier; }
+    // The MCC and MNC of the SIM's issuer; empty while unknown.
+    QString simOperatorId() const { return m_simOperatorId; }
     QString operatorName() const { return m_operatorName; }
     QString operatorCode() const { return m_operatorCode; }
     // 0 to 100, or -1 when unknown.
@@ -86,6 +88,7 @@ private:
     QString m_simPath;
     QString m_deviceIdentifier;
     QString m_simIdentifier;
+    QString m_simOperatorId;
     QString m_operatorName;
     QString m_operatorCode;
     int m_signal = -1;
