@@ -147,16 +147,8 @@
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Verbunden seit %1, %2 empfangen, %3 gesendet</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Verbindung wird getrennt…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -176,10 +168,6 @@
     <message>
         <source>Enter a name for the contact.</source>
         <translation>Geben Sie einen Namen für den Kontakt ein.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
 </context>
 <context>
@@ -302,10 +290,6 @@
 <context>
     <name>Host</name>
     <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
-    <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>Das Bildschirmfoto %1 konnte nicht geschrieben werden.</translation>
     </message>
@@ -336,6 +320,17 @@
     <message>
         <source>Data allowance</source>
         <translation>Datenvolumen</translation>
+    </message>
+</context>
+<context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>Das Hauptfenster %1 konnte sich nicht einrichten.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -552,16 +547,8 @@
         <translation>&amp;Verbinden</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Trennen</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Verbindung wird getrennt…</translation>
     </message>
 </context>
 <context>
@@ -569,10 +556,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Geben Sie die Nummer ein, an die die Nachricht gehen soll.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -588,7 +571,14 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
+    </message>
+</context>
+<context>
+    <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Mobiles Breitband aus</translation>
@@ -783,21 +773,6 @@
     <message>
         <source>5G</source>
         <translation>5G</translation>
-    </message>
-</context>
-<context>
-    <name>PanelHost</name>
-    <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>Das Hauptfenster %1 konnte sich nicht einrichten.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
-    </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1254,10 @@
         <source>A PUK has 8 digits.</source>
         <translation>Eine PUK hat 8 Ziffern.</translation>
     </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1383,10 +1362,6 @@
             <numerusform>Noch %n PIN-Versuch.</numerusform>
             <numerusform>Noch %n PIN-Versuche.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>
@@ -1997,18 +1972,6 @@
     <message>
         <source>&amp;Repeat new PIN:</source>
         <translation>Neue PIN &amp;wiederholen:</translation>
-    </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>Eine PIN hat 4 bis 8 Ziffern.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>Eine PUK hat 8 Ziffern.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>

@@ -147,16 +147,8 @@
         <translation>Not connected</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connecting…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Connected for %1, %2 received, %3 sent</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Disconnecting…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -176,10 +168,6 @@
     <message>
         <source>Enter a name for the contact.</source>
         <translation>Enter a name for the contact.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
 </context>
 <context>
@@ -302,10 +290,6 @@
 <context>
     <name>Host</name>
     <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
-    <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>The screenshot %1 could not be written.</translation>
     </message>
@@ -336,6 +320,17 @@
     <message>
         <source>Data allowance</source>
         <translation>Data allowance</translation>
+    </message>
+</context>
+<context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>The main panel %1 could not set itself up.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>The main panel %1 has no window to show.</translation>
     </message>
 </context>
 <context>
@@ -552,16 +547,8 @@
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connecting…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Disconnect</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Disconnecting…</translation>
     </message>
 </context>
 <context>
@@ -569,10 +556,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Enter the number to send the message to.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -588,7 +571,14 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
+    </message>
+</context>
+<context>
+    <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Mobile Broadband Off</translation>
@@ -783,21 +773,6 @@
     <message>
         <source>5G</source>
         <translation>5G</translation>
-    </message>
-</context>
-<context>
-    <name>PanelHost</name>
-    <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>The main panel %1 could not set itself up.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>The main panel %1 has no window to show.</translation>
-    </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1254,10 @@
         <source>A PUK has 8 digits.</source>
         <translation>A PUK has 8 digits.</translation>
     </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>The two new PINs differ.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1383,10 +1362,6 @@
             <numerusform>%n PIN try left.</numerusform>
             <numerusform>%n PIN tries left.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>
@@ -1997,18 +1972,6 @@
     <message>
         <source>&amp;Repeat new PIN:</source>
         <translation>&amp;Repeat new PIN:</translation>
-    </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>A PIN has 4 to 8 digits.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>A PUK has 8 digits.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>
