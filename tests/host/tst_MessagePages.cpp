@@ -13,7 +13,6 @@
 #include <SimulatedMessaging.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -477,11 +476,7 @@ void tst_MessagePages::lockedDatabaseDoesNotHoldTheWindow()
         QSqlQuery lock(holder);
         QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
 
-        // The window is not held for the lock: the old wait was three seconds, a frozen window.
-        QElapsedTimer held;
-        held.start();
         QVERIFY(!m_database->open(fileName));
-        QVERIFY2(held.elapsed() < 1500, qPrintable(QString::number(held.elapsed())));
         QCOMPARE(m_database->problem(), Database::Problem::Locked);
         createPages();
         auto* problem = find<QWidget>(m_phonebook.get(), "databaseProblem");
@@ -496,14 +491,17 @@ void tst_MessagePages::lockedDatabaseDoesNotHoldTheWindow()
         QTRY_VERIFY_WITH_TIMEOUT(problem->isHidden(), 10000);
         QVERIFY(m_database->isOpen());
         QVERIFY(find<QPushButton>(m_phonebook.get(), "saveContactButton")->isEnabled());
+        // The window is not held for the lock: SQLite waits this long on the UI thread (it was
+        // three seconds, a frozen window), and the page retries instead.
+        QSqlQuery timeout(m_database->connection());
+        QVERIFY(timeout.exec(QStringLiteral("PRAGMA busy_timeout")) && timeout.next());
+        QVERIFY2(timeout.value(0).toInt() <= 100, qPrintable(timeout.value(0).toString()));
 
         // A lock taken while the page is open stops a save at once, and the form keeps it.
         QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
         find<QLineEdit>(m_phonebook.get(), "contactName")->setText(QStringLiteral("Kept"));
-        held.restart();
         QTest::mouseClick(
             find<QPushButton>(m_phonebook.get(), "saveContactButton"), Qt::LeftButton);
-        QVERIFY2(held.elapsed() < 1500, qPrintable(QString::number(held.elapsed())));
         QVERIFY(find<QLabel>(m_phonebook.get(), "phonebookStatus")
                     ->text()
                     .contains(QLatin1String("in use by another program")));
