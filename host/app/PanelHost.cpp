@@ -5,6 +5,8 @@
 #include "panel/PanelStyle.h"
 #include "panel/StringTable.h"
 #include "process/LanguageManager.h"
+#include "window/MainWindow.h"
+#include "window/OutsideText.h"
 
 #include <CustomizationFile.h>
 #include <StandardConfigParse.h>
@@ -78,8 +80,8 @@ void PanelHost::applyCustomizedLogo()
     QString name
         = customization.getResultValue(QLatin1String(CustomizationFile::LogoTooltip)).trimmed();
     if (name.isEmpty())
-        name = tr("DialHarbor");
-    logo->setToolTip(name);
+        name = MainWindow::productName();
+    logo->setToolTip(OutsideText::toolTip(name));
     logo->setAccessibleName(name);
 
     // Only a picture beside the file, named without any path; else ours.

@@ -147,16 +147,8 @@
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Verbunden seit %1, %2 empfangen, %3 gesendet</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Verbindung wird getrennt…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -176,10 +168,6 @@
     <message>
         <source>Enter a name for the contact.</source>
         <translation>Geben Sie einen Namen für den Kontakt ein.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
 </context>
 <context>
@@ -227,6 +215,29 @@
     <message>
         <source>The database %1 reported an error: %2.</source>
         <translation>Die Datenbank %1 meldet einen Fehler: %2.</translation>
+    </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>es fehlt: %1</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>geändert: %1</translation>
+    </message>
+    <message>
+        <source>not ours: %1</source>
+        <translation>nicht von uns: %1</translation>
+    </message>
+    <message>
+        <source>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</source>
+        <translation>Die Datenbank %1 stammt nicht von diesem Programm, oder ein anderes Programm hat sie geändert (%2). Sie können sie beiseitelegen und eine neue, leere beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportTarget</name>
+    <message>
+        <source>%1 is a folder, a device or a pipe, not a file. Choose a file name.</source>
+        <translation>%1 ist ein Ordner, ein Gerät oder eine Pipe, keine Datei. Wählen Sie einen Dateinamen.</translation>
     </message>
 </context>
 <context>
@@ -302,10 +313,6 @@
 <context>
     <name>Host</name>
     <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
-    <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>Das Bildschirmfoto %1 konnte nicht geschrieben werden.</translation>
     </message>
@@ -336,21 +343,6 @@
     <message>
         <source>Data allowance</source>
         <translation>Datenvolumen</translation>
-    </message>
-</context>
-<context>
-    <name>PanelHost</name>
-    <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>Das Hauptfenster %1 konnte sich nicht einrichten.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
-    </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
     </message>
 </context>
 <context>
@@ -567,16 +559,8 @@
         <translation>&amp;Verbinden</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Trennen</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Verbindung wird getrennt…</translation>
     </message>
 </context>
 <context>
@@ -584,10 +568,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Geben Sie die Nummer ein, an die die Nachricht gehen soll.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -603,7 +583,7 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Mobiles Breitband aus</translation>
@@ -801,6 +781,17 @@
     </message>
 </context>
 <context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>Das Hauptfenster %1 konnte sich nicht einrichten.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
+    </message>
+</context>
+<context>
     <name>PanelPlugin</name>
     <message>
         <source>The main panel %1 could not be loaded: %2</source>
@@ -809,6 +800,13 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 ist nicht das Hauptfenster: Ihm fehlt die Schnittstelle %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
 </context>
 <context>
@@ -936,6 +934,39 @@
     <message>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1.</source>
+        <translation>Aus %1 wurde nichts importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook gained what they lacked.</source>
+        <translation>
+            <numerusform>%n Kontakt im Telefonbuch wurde um Fehlendes ergänzt.</numerusform>
+            <numerusform>%n Kontakte im Telefonbuch wurden um Fehlendes ergänzt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook skipped.</source>
+        <translation>
+            <numerusform>%n Kontakt war schon im Telefonbuch und wurde übersprungen.</numerusform>
+            <numerusform>%n Kontakte waren schon im Telefonbuch und wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>E-&amp;mail:</source>
+        <translation>E-&amp;Mail:</translation>
+    </message>
+    <message>
+        <source>One address per line</source>
+        <translation>Eine Adresse pro Zeile</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1310,10 @@
         <source>A PUK has 8 digits.</source>
         <translation>Eine PUK hat 8 Ziffern.</translation>
     </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1383,10 +1418,6 @@
             <numerusform>Noch %n PIN-Versuch.</numerusform>
             <numerusform>Noch %n PIN-Versuche.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>
@@ -1623,10 +1654,6 @@
         <translation>Mobiles Breitband ist ausgeschaltet.</translation>
     </message>
     <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Das Modem hat keine SIM-Karte.</translation>
-    </message>
-    <message>
         <source>The modem could not be prepared for the connection.</source>
         <translation>Das Modem konnte nicht für die Verbindung vorbereitet werden.</translation>
     </message>
@@ -1691,24 +1718,12 @@
         <translation>Das Modem wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>Im Modem steckt keine SIM-Karte.</translation>
-    </message>
-    <message>
         <source>The SIM card needs its PIN.</source>
         <translation>Die SIM-Karte braucht ihre PIN.</translation>
     </message>
     <message>
-        <source>The SIM card is blocked and needs its PUK.</source>
-        <translation>Die SIM-Karte ist gesperrt und braucht ihre PUK.</translation>
-    </message>
-    <message>
         <source>The SIM card is not the right one for this connection.</source>
         <translation>Die SIM-Karte passt nicht zu dieser Verbindung.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager läuft nicht.</translation>
     </message>
     <message>
         <source>The modem failed.</source>
@@ -1743,22 +1758,6 @@
         <translation>Mobiles Breitband</translation>
     </message>
     <message>
-        <source>The system&apos;s policy does not allow you to change network connections.</source>
-        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Netzwerkverbindungen zu ändern.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service did not answer in time.</source>
-        <translation>Der Netzwerkdienst des Systems hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service is not running.</source>
-        <translation>Der Netzwerkdienst des Systems läuft nicht.</translation>
-    </message>
-    <message>
-        <source>The network service refused: %1</source>
-        <translation>Der Netzwerkdienst hat abgelehnt: %1</translation>
-    </message>
-    <message>
         <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
         <translation>Die SIM-Karte ist gesperrt. Geben Sie ihre PUK und eine neue PIN ein.</translation>
     </message>
@@ -1774,16 +1773,75 @@
         </translation>
     </message>
     <message>
+        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
+        <translation>Das Passwort der Verbindung fehlt: Geben Sie es im Profil in den Einstellungen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemBus</name>
+    <message>
+        <source>NetworkManager did not answer in time.</source>
+        <translation>NetworkManager hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running.</source>
+        <translation>NetworkManager läuft nicht.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager läuft nicht.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change network connections.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Netzwerkverbindungen zu ändern.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to use the modem.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, das Modem zu benutzen.</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not offer this.</source>
+        <translation>NetworkManager bietet das nicht an.</translation>
+    </message>
+    <message>
+        <source>The modem does not offer this.</source>
+        <translation>Das Modem bietet das nicht an.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
+        <translation>Das Modem ist nicht bereit: Es startet noch, oder mobiles Breitband ist ausgeschaltet.</translation>
+    </message>
+    <message>
         <source>The code is wrong.</source>
         <translation>Der Code ist falsch.</translation>
     </message>
     <message>
-        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
-        <translation>Das Passwort der Verbindung fehlt: Geben Sie es im Profil in den Einstellungen ein.</translation>
+        <source>The SIM card is blocked and needs its PUK.</source>
+        <translation>Die SIM-Karte ist gesperrt und braucht ihre PUK.</translation>
     </message>
     <message>
-        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
-        <translation>Das Modem kann seine SIM-Karte nicht verwenden. Prüfen Sie, ob sie richtig eingesetzt ist.</translation>
+        <source>There is no SIM card in the modem.</source>
+        <translation>Im Modem steckt keine SIM-Karte.</translation>
+    </message>
+    <message>
+        <source>NetworkManager gave an answer that cannot be read.</source>
+        <translation>NetworkManager hat eine Antwort gegeben, die sich nicht lesen lässt.</translation>
+    </message>
+    <message>
+        <source>ModemManager gave an answer that cannot be read.</source>
+        <translation>ModemManager hat eine Antwort gegeben, die sich nicht lesen lässt.</translation>
+    </message>
+    <message>
+        <source>NetworkManager refused: %1</source>
+        <translation>NetworkManager hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The modem refused: %1</source>
+        <translation>Das Modem hat abgelehnt: %1</translation>
     </message>
     <message>
         <source>The SIM card asks for its PIN2, which this program cannot send. Unlock the SIM card in a phone, then connect again.</source>
@@ -1825,18 +1883,6 @@
         <translation>Die Nachricht konnte nicht gelöscht werden: %1</translation>
     </message>
     <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The modem service is not running.</source>
-        <translation>Der Modemdienst läuft nicht.</translation>
-    </message>
-    <message>
-        <source>The modem refused: %1</source>
-        <translation>Das Modem hat abgelehnt: %1</translation>
-    </message>
-    <message>
         <source>The messages on the modem could not be read: %1</source>
         <translation>Die Nachrichten auf dem Modem konnten nicht gelesen werden: %1</translation>
     </message>
@@ -1858,6 +1904,17 @@
     </message>
 </context>
 <context>
+    <name>SystemModem</name>
+    <message>
+        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
+        <translation>Das Modem kann seine SIM-Karte nicht verwenden. Prüfen Sie, ob sie richtig eingesetzt ist.</translation>
+    </message>
+    <message>
+        <source>The modem failed.</source>
+        <translation>Das Modem ist ausgefallen.</translation>
+    </message>
+</context>
+<context>
     <name>SystemNetworks</name>
     <message>
         <source>The modem went away during the scan.</source>
@@ -1872,16 +1929,8 @@
         <translation>Kein Modem gefunden.</translation>
     </message>
     <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
         <source>The system&apos;s policy does not allow you to choose the network.</source>
         <translation>Die Richtlinien des Systems erlauben Ihnen nicht, das Netz zu wählen.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager läuft nicht.</translation>
     </message>
     <message>
         <source>The network refused: %1</source>
@@ -1890,10 +1939,6 @@
     <message>
         <source>The SIM card is locked: unlock it to choose the network.</source>
         <translation>Die SIM-Karte ist gesperrt: Entsperren Sie sie, um das Netz zu wählen.</translation>
-    </message>
-    <message>
-        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
-        <translation>Das Modem ist nicht bereit: Es startet noch, oder mobiles Breitband ist ausgeschaltet.</translation>
     </message>
     <message>
         <source>This modem cannot choose a network.</source>
@@ -1910,25 +1955,9 @@
         <source>The system&apos;s policy does not allow you to change connection profiles.</source>
         <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Verbindungsprofile zu ändern.</translation>
     </message>
-    <message>
-        <source>NetworkManager did not answer in time.</source>
-        <translation>NetworkManager hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>NetworkManager is not running.</source>
-        <translation>NetworkManager läuft nicht.</translation>
-    </message>
-    <message>
-        <source>NetworkManager refused: %1</source>
-        <translation>NetworkManager hat abgelehnt: %1</translation>
-    </message>
 </context>
 <context>
     <name>SystemSimPin</name>
-    <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Das Modem hat keine SIM-Karte.</translation>
-    </message>
     <message>
         <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
         <translation>Die PIN war zu oft falsch. Die SIM-Karte ist gesperrt; geben Sie ihre PUK ein.</translation>
@@ -1954,22 +1983,6 @@
             <numerusform>Die PIN ist falsch; noch %n Versuch.</numerusform>
             <numerusform>Die PIN ist falsch; noch %n Versuche.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>Im Modem steckt keine SIM-Karte.</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</source>
-        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, die PIN der SIM-Karte zu ändern.</translation>
-    </message>
-    <message>
-        <source>The SIM card refused: %1</source>
-        <translation>Die SIM-Karte hat abgelehnt: %1</translation>
     </message>
 </context>
 <context>
@@ -2044,18 +2057,6 @@
         <source>&amp;Repeat new PIN:</source>
         <translation>Neue PIN &amp;wiederholen:</translation>
     </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>Eine PIN hat 4 bis 8 Ziffern.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>Eine PUK hat 8 Ziffern.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
-    </message>
 </context>
 <context>
     <name>UpdateCheck</name>
@@ -2089,6 +2090,13 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateSettingsDialog</name>
     <message>
         <source>Check for a new version automatically</source>
@@ -2101,13 +2109,6 @@
     <message>
         <source>Interval in days:</source>
         <translation>Abstand in Tagen:</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateSettings</name>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -2250,20 +2251,48 @@
         <translation>Zeile %1 beendet etwas anderes als eine vCard.</translation>
     </message>
     <message>
-        <source>The vCard that begins on line %1 gives no version.</source>
-        <translation>Die vCard, die in Zeile %1 beginnt, nennt keine Version.</translation>
-    </message>
-    <message>
         <source>Line %1 begins a vCard inside the one that begins on line %2.</source>
         <translation>Zeile %1 beginnt eine vCard innerhalb der, die in Zeile %2 beginnt.</translation>
     </message>
     <message>
-        <source>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</source>
-        <translation>Zeile %1: Dies ist eine vCard der Version %2; nur Version 3.0 kann gelesen werden. Exportieren Sie die Kontakte als vCard 3.0 und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>The file ends inside the vCard that begins on line %1.</source>
         <translation>Die Datei endet innerhalb der vCard, die in Zeile %1 beginnt.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>die Nummer</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>die Notiz</translation>
+    </message>
+    <message>
+        <source>e-mail address</source>
+        <translation>die E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>der Name</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it gives no version.</source>
+        <translation>Die vCard in Zeile %1 wird ausgelassen: Sie nennt keine Version.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</source>
+        <translation>Die vCard in Zeile %1 wird ausgelassen: Sie hat die Version %2; lesbar sind die Versionen 2.1, 3.0 und 4.0.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</source>
+        <translation>Zeile %1: %2 hat eine Kodierung, die sich nicht lesen lässt (%3), und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is not %3 text and is left out.</source>
+        <translation>Zeile %1: %2 ist kein Text in %3 und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
+        <translation>Die vCard in Zeile %1 wird ausgelassen: %2 ist länger als %3 Zeichen.</translation>
     </message>
 </context>
 <context>

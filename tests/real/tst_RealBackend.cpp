@@ -1,3 +1,4 @@
+#include "SimPin.h"
 #include "SystemBackend.h"
 #include "services/DialupService.h"
 
@@ -145,7 +146,7 @@ void tst_RealBackend::unlocksTheSim()
     const bool puk = lock == QLatin1String("SIM PUK");
     startAll({ { QStringLiteral("lock"), lock },
         { puk ? QStringLiteral("puk_tries") : QStringLiteral("pin_tries"), triesLeft } });
-    QTRY_COMPARE(m_backend->modemState(), 2);
+    QTRY_COMPARE(m_daemons->modemProperty(QStringLiteral("State")).toInt(), 2);
     m_dialup->ConnectOrDisconnect();
     QTRY_COMPARE(m_unlocks->count(), 1);
     QCOMPARE(m_unlocks->first().value(0).value<Unlock>(), puk ? Unlock::Puk : Unlock::Pin);
@@ -155,7 +156,7 @@ void tst_RealBackend::unlocksTheSim()
         const int asked = m_unlocks->count();
         const auto kind = m_unlocks->last().value(0).value<Unlock>();
         if (kind == Unlock::Puk)
-            m_backend->sendPuk(code, QStringLiteral("4321"));
+            m_backend->simPin()->unblock(code, QStringLiteral("4321"));
         else
             m_backend->sendPin(code);
         if (&code != &codes.constLast())
@@ -168,7 +169,8 @@ void tst_RealBackend::unlocksTheSim()
         QVERIFY2(texts.contains(expectedProblem), qPrintable(texts.join(QLatin1Char('|'))));
     }
     // Unlocked, the modem goes on to disabled and the SIM tells its identifier.
-    QTRY_VERIFY_WITH_TIMEOUT(m_backend->modemState() >= 3, ModemTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_daemons->modemProperty(QStringLiteral("State")).toInt() >= 3, ModemTimeout);
     QCOMPARE(m_backend->pendingUnlock(), Unlock::None);
     QTRY_COMPARE_WITH_TIMEOUT(m_backend->simIdentifier(), Iccid, ModemTimeout);
     const QStringList commands = m_daemons->modemCommands();

@@ -120,7 +120,8 @@ void tst_RealMessaging::storedMessagesAreListed()
 void tst_RealMessaging::receivesSendsAndDeletes()
 {
     start({});
-    QTRY_COMPARE_WITH_TIMEOUT(m_backend->modemState(), 8, ModemTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_daemons->modemProperty(QStringLiteral("State")).toInt(), 8, ModemTimeout);
     QSignalSpy received(m_backend->messaging(), &Messaging::received);
 
     // A message in two parts arrives as one.

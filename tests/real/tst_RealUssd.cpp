@@ -73,7 +73,8 @@ void tst_RealUssd::start()
     m_backend = std::make_unique<SystemBackend>(QDBusConnection::systemBus());
     QTRY_VERIFY_WITH_TIMEOUT(m_backend->isAvailable(), ModemTimeout);
     QVERIFY(m_daemons->enableModem());
-    QTRY_COMPARE_WITH_TIMEOUT(m_backend->modemState(), 8, ModemTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_daemons->modemProperty(QStringLiteral("State")).toInt(), 8, ModemTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(ussd()->state(), State::Idle, ModemTimeout);
 }
 

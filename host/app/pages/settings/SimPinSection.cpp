@@ -61,6 +61,8 @@ SimPinSection::SimPinSection(QWidget* parent)
     m_message->setObjectName(QStringLiteral("simMessage"));
     m_state->setWordWrap(true);
     m_message->setWordWrap(true);
+    m_state->setTextFormat(Qt::PlainText);
+    m_message->setTextFormat(Qt::PlainText);
 
     auto* lock = new QFormLayout(m_lockBox);
     lock->addRow(m_askAtStart);
@@ -226,8 +228,9 @@ bool SimPinSection::newPinsAgree(QLineEdit* pin, QLineEdit* repeat)
         pin->setFocus();
         return false;
     }
-    if (pin->text() != repeat->text()) {
-        showMessage(tr("The two new PINs differ."), true);
+    const QString differ = SimPin::repeatError(pin->text(), repeat->text());
+    if (!differ.isEmpty()) {
+        showMessage(differ, true);
         repeat->clear();
         repeat->setFocus();
         return false;
