@@ -1776,6 +1776,30 @@
         <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
         <translation>Das Passwort der Verbindung fehlt: Geben Sie es im Profil in den Einstellungen ein.</translation>
     </message>
+    <message>
+        <source>The SIM card asks for its PIN2, which this program cannot send. Unlock the SIM card in a phone, then connect again.</source>
+        <translation>Die SIM-Karte verlangt ihre PIN2, die dieses Programm nicht senden kann. Entsperren Sie die SIM-Karte in einem Telefon und verbinden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The SIM card&apos;s PIN2 is blocked and asks for its PUK2. Unlock the SIM card in a phone, then connect again.</source>
+        <translation>Die PIN2 der SIM-Karte ist gesperrt, sie verlangt ihre PUK2. Entsperren Sie die SIM-Karte in einem Telefon und verbinden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another service provider. Ask the provider who sold it for the unlock code.</source>
+        <translation>Das Modem ist an einen anderen Dienstanbieter gebunden. Fragen Sie den Anbieter, der es verkauft hat, nach dem Entsperrcode.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another mobile network. Ask the provider who sold it for the unlock code.</source>
+        <translation>Das Modem ist an ein anderes Mobilfunknetz gebunden. Fragen Sie den Anbieter, der es verkauft hat, nach dem Entsperrcode.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another SIM card. Insert that SIM card, or ask the provider who sold the modem for the unlock code.</source>
+        <translation>Das Modem ist an eine andere SIM-Karte gebunden. Setzen Sie diese SIM-Karte ein oder fragen Sie den Anbieter, der das Modem verkauft hat, nach dem Entsperrcode.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to a company&apos;s SIM cards. Ask the company for the unlock code.</source>
+        <translation>Das Modem ist an die SIM-Karten eines Unternehmens gebunden. Fragen Sie das Unternehmen nach dem Entsperrcode.</translation>
+    </message>
 </context>
 <context>
     <name>SystemBus</name>
@@ -1842,30 +1866,6 @@
     <message>
         <source>The modem refused: %1</source>
         <translation>Das Modem hat abgelehnt: %1</translation>
-    </message>
-    <message>
-        <source>The SIM card asks for its PIN2, which this program cannot send. Unlock the SIM card in a phone, then connect again.</source>
-        <translation>Die SIM-Karte verlangt ihre PIN2, die dieses Programm nicht senden kann. Entsperren Sie die SIM-Karte in einem Telefon und verbinden Sie dann erneut.</translation>
-    </message>
-    <message>
-        <source>The SIM card&apos;s PIN2 is blocked and asks for its PUK2. Unlock the SIM card in a phone, then connect again.</source>
-        <translation>Die PIN2 der SIM-Karte ist gesperrt, sie verlangt ihre PUK2. Entsperren Sie die SIM-Karte in einem Telefon und verbinden Sie dann erneut.</translation>
-    </message>
-    <message>
-        <source>The modem is locked to another service provider. Ask the provider who sold it for the unlock code.</source>
-        <translation>Das Modem ist an einen anderen Dienstanbieter gebunden. Fragen Sie den Anbieter, der es verkauft hat, nach dem Entsperrcode.</translation>
-    </message>
-    <message>
-        <source>The modem is locked to another mobile network. Ask the provider who sold it for the unlock code.</source>
-        <translation>Das Modem ist an ein anderes Mobilfunknetz gebunden. Fragen Sie den Anbieter, der es verkauft hat, nach dem Entsperrcode.</translation>
-    </message>
-    <message>
-        <source>The modem is locked to another SIM card. Insert that SIM card, or ask the provider who sold the modem for the unlock code.</source>
-        <translation>Das Modem ist an eine andere SIM-Karte gebunden. Setzen Sie diese SIM-Karte ein oder fragen Sie den Anbieter, der das Modem verkauft hat, nach dem Entsperrcode.</translation>
-    </message>
-    <message>
-        <source>The modem is locked to a company&apos;s SIM cards. Ask the company for the unlock code.</source>
-        <translation>Das Modem ist an die SIM-Karten eines Unternehmens gebunden. Fragen Sie das Unternehmen nach dem Entsperrcode.</translation>
     </message>
 </context>
 <context>

@@ -1776,6 +1776,30 @@
         <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
         <translation>The connection&apos;s password is missing: enter it in the profile on the settings page.</translation>
     </message>
+    <message>
+        <source>The SIM card asks for its PIN2, which this program cannot send. Unlock the SIM card in a phone, then connect again.</source>
+        <translation>The SIM card asks for its PIN2, which this program cannot send. Unlock the SIM card in a phone, then connect again.</translation>
+    </message>
+    <message>
+        <source>The SIM card&apos;s PIN2 is blocked and asks for its PUK2. Unlock the SIM card in a phone, then connect again.</source>
+        <translation>The SIM card&apos;s PIN2 is blocked and asks for its PUK2. Unlock the SIM card in a phone, then connect again.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another service provider. Ask the provider who sold it for the unlock code.</source>
+        <translation>The modem is locked to another service provider. Ask the provider who sold it for the unlock code.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another mobile network. Ask the provider who sold it for the unlock code.</source>
+        <translation>The modem is locked to another mobile network. Ask the provider who sold it for the unlock code.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another SIM card. Insert that SIM card, or ask the provider who sold the modem for the unlock code.</source>
+        <translation>The modem is locked to another SIM card. Insert that SIM card, or ask the provider who sold the modem for the unlock code.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to a company&apos;s SIM cards. Ask the company for the unlock code.</source>
+        <translation>The modem is locked to a company&apos;s SIM cards. Ask the company for the unlock code.</translation>
+    </message>
 </context>
 <context>
     <name>SystemBus</name>
@@ -1842,30 +1866,6 @@
     <message>
         <source>The modem refused: %1</source>
         <translation>The modem refused: %1</translation>
-    </message>
-    <message>
-        <source>The SIM card asks for its PIN2, which this program cannot send. Unlock the SIM card in a phone, then connect again.</source>
-        <translation>The SIM card asks for its PIN2, which this program cannot send. Unlock the SIM card in a phone, then connect again.</translation>
-    </message>
-    <message>
-        <source>The SIM card&apos;s PIN2 is blocked and asks for its PUK2. Unlock the SIM card in a phone, then connect again.</source>
-        <translation>The SIM card&apos;s PIN2 is blocked and asks for its PUK2. Unlock the SIM card in a phone, then connect again.</translation>
-    </message>
-    <message>
-        <source>The modem is locked to another service provider. Ask the provider who sold it for the unlock code.</source>
-        <translation>The modem is locked to another service provider. Ask the provider who sold it for the unlock code.</translation>
-    </message>
-    <message>
-        <source>The modem is locked to another mobile network. Ask the provider who sold it for the unlock code.</source>
-        <translation>The modem is locked to another mobile network. Ask the provider who sold it for the unlock code.</translation>
-    </message>
-    <message>
-        <source>The modem is locked to another SIM card. Insert that SIM card, or ask the provider who sold the modem for the unlock code.</source>
-        <translation>The modem is locked to another SIM card. Insert that SIM card, or ask the provider who sold the modem for the unlock code.</translation>
-    </message>
-    <message>
-        <source>The modem is locked to a company&apos;s SIM cards. Ask the company for the unlock code.</source>
-        <translation>The modem is locked to a company&apos;s SIM cards. Ask the company for the unlock code.</translation>
     </message>
 </context>
 <context>

@@ -1776,6 +1776,30 @@
         <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
         <translation>Le mot de passe de la connexion manque : saisissez-le dans le profil, dans les paramètres.</translation>
     </message>
+    <message>
+        <source>The SIM card asks for its PIN2, which this program cannot send. Unlock the SIM card in a phone, then connect again.</source>
+        <translation>La carte SIM demande son code PIN2, que ce programme ne peut pas envoyer. Déverrouillez la carte SIM dans un téléphone, puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>The SIM card&apos;s PIN2 is blocked and asks for its PUK2. Unlock the SIM card in a phone, then connect again.</source>
+        <translation>Le code PIN2 de la carte SIM est bloqué et elle demande son code PUK2. Déverrouillez la carte SIM dans un téléphone, puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another service provider. Ask the provider who sold it for the unlock code.</source>
+        <translation>Le modem est verrouillé sur un autre fournisseur de services. Demandez le code de déverrouillage au fournisseur qui l&apos;a vendu.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another mobile network. Ask the provider who sold it for the unlock code.</source>
+        <translation>Le modem est verrouillé sur un autre réseau mobile. Demandez le code de déverrouillage au fournisseur qui l&apos;a vendu.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to another SIM card. Insert that SIM card, or ask the provider who sold the modem for the unlock code.</source>
+        <translation>Le modem est verrouillé sur une autre carte SIM. Insérez cette carte SIM ou demandez le code de déverrouillage au fournisseur qui a vendu le modem.</translation>
+    </message>
+    <message>
+        <source>The modem is locked to a company&apos;s SIM cards. Ask the company for the unlock code.</source>
+        <translation>Le modem est verrouillé sur les cartes SIM d&apos;une entreprise. Demandez le code de déverrouillage à l&apos;entreprise.</translation>
+    </message>
 </context>
 <context>
     <name>SystemBus</name>
@@ -1842,30 +1866,6 @@
     <message>
         <source>The modem refused: %1</source>
         <translation>Le modem a refusé : %1</translation>
-    </message>
-    <message>
-        <source>The SIM card asks for its PIN2, which this program cannot send. Unlock the SIM card in a phone, then connect again.</source>
-        <translation>La carte SIM demande son code PIN2, que ce programme ne peut pas envoyer. Déverrouillez la carte SIM dans un téléphone, puis reconnectez-vous.</translation>
-    </message>
-    <message>
-        <source>The SIM card&apos;s PIN2 is blocked and asks for its PUK2. Unlock the SIM card in a phone, then connect again.</source>
-        <translation>Le code PIN2 de la carte SIM est bloqué et elle demande son code PUK2. Déverrouillez la carte SIM dans un téléphone, puis reconnectez-vous.</translation>
-    </message>
-    <message>
-        <source>The modem is locked to another service provider. Ask the provider who sold it for the unlock code.</source>
-        <translation>Le modem est verrouillé sur un autre fournisseur de services. Demandez le code de déverrouillage au fournisseur qui l&apos;a vendu.</translation>
-    </message>
-    <message>
-        <source>The modem is locked to another mobile network. Ask the provider who sold it for the unlock code.</source>
-        <translation>Le modem est verrouillé sur un autre réseau mobile. Demandez le code de déverrouillage au fournisseur qui l&apos;a vendu.</translation>
-    </message>
-    <message>
-        <source>The modem is locked to another SIM card. Insert that SIM card, or ask the provider who sold the modem for the unlock code.</source>
-        <translation>Le modem est verrouillé sur une autre carte SIM. Insérez cette carte SIM ou demandez le code de déverrouillage au fournisseur qui a vendu le modem.</translation>
-    </message>
-    <message>
-        <source>The modem is locked to a company&apos;s SIM cards. Ask the company for the unlock code.</source>
-        <translation>Le modem est verrouillé sur les cartes SIM d&apos;une entreprise. Demandez le code de déverrouillage à l&apos;entreprise.</translation>
     </message>
 </context>
 <context>
