@@ -58,9 +58,22 @@ void ConnectionIndicator::retranslate()
         return;
     }
     const DialupService::State state = m_dialup->state();
-    if (state == DialupService::State::Connected)
+    // Out of sight, the time online is not counted on: a hidden window stays asleep.
+    if (state == DialupService::State::Connected && isVisible())
         m_clock.start();
     else
         m_clock.stop();
     setText(describe(state, m_dialup->secondsOnline()));
+}
+
+void ConnectionIndicator::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    retranslate();
+}
+
+void ConnectionIndicator::hideEvent(QHideEvent* event)
+{
+    QLabel::hideEvent(event);
+    m_clock.stop();
 }

@@ -21,6 +21,10 @@ public:
 
     void retranslate();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     QPointer<DialupService> m_dialup;
     // Moves the time online on while connected.

@@ -18,13 +18,22 @@ ConnectionStatusLabel::ConnectionStatusLabel(DialupService* dialup, QWidget* par
 
 QString ConnectionStatusLabel::describe(const DialupService& dialup)
 {
+    return describe(dialup, describeState(dialup));
+}
+
+QString ConnectionStatusLabel::describe(const DialupService& dialup, const QString& state)
+{
+    return tr("%1 · %2").arg(describeModem(dialup), state);
+}
+
+QString ConnectionStatusLabel::describeModem(const DialupService& dialup)
+{
     const ModemBackend* backend = dialup.backend();
     const int signal = backend->signalPercent();
-    const QString modem = signal >= 0
+    return signal >= 0
         ? tr("%1, signal %2")
               .arg(backend->displayName(), QLocale().toString(signal) + QLatin1String(" %"))
         : backend->displayName();
-    return tr("%1 · %2").arg(modem, describeState(dialup));
 }
 
 QString ConnectionStatusLabel::describeState(const DialupService& dialup)

@@ -16,6 +16,9 @@ public:
     // The modem in use (operator or what stands for it) and its signal, then the state.
     static QString describe(const DialupService& dialup);
     static QString describeState(const DialupService& dialup);
+    // The modem with its signal, and state, in the words of describe().
+    static QString describeModem(const DialupService& dialup);
+    static QString describe(const DialupService& dialup, const QString& state);
 
     void retranslate();
 

@@ -1,5 +1,7 @@
 #include "DialupService.h"
 
+#include <utility>
+
 const char* const DialupService::Clsid = ServiceId::DialupClsid;
 
 DialupService::DialupService(QObject* parent)
@@ -26,12 +28,34 @@ void DialupService::ConnectOrDisconnect()
         backend()->connectLink();
         break;
     case State::Connected:
-        backend()->disconnectLink();
+        disconnectLink();
         break;
     case State::Connecting:
     case State::Disconnecting:
         break;
     }
+}
+
+void DialupService::disconnectLink()
+{
+    if (state() != State::Connected)
+        return;
+    m_downRequested = true;
+    emit disconnectRequested();
+    backend()->disconnectLink();
+}
+
+bool DialupService::canCancel() const
+{
+    return state() == State::Connecting && backend()->canCancelConnecting();
+}
+
+void DialupService::cancelConnecting()
+{
+    if (!canCancel())
+        return;
+    emit disconnectRequested();
+    backend()->cancelConnecting();
 }
 
 ModemBackend* DialupService::backend() const
@@ -51,6 +75,12 @@ bool DialupService::setBackend(ModemBackend* backend)
     return true;
 }
 
+void DialupService::setTrafficInterval(int milliseconds)
+{
+    m_trafficInterval = milliseconds;
+    backend()->setTrafficInterval(milliseconds);
+}
+
 qint64 DialupService::secondsOnline() const
 {
     return isConnected() && m_online.isValid() ? m_online.elapsed() / 1000 : 0;
@@ -61,9 +91,18 @@ void DialupService::follow(ModemBackend* backend)
     if (m_backend)
         disconnect(m_backend, nullptr, this, nullptr);
     m_backend = backend;
+    backend->setTrafficInterval(m_trafficInterval);
     connect(backend, &ModemBackend::stateChanged, this, &DialupService::onStateChanged);
     connect(backend, &ModemBackend::trafficChanged, this, &DialupService::trafficChanged);
     connect(backend, &ModemBackend::networkChanged, this, &DialupService::backendChanged);
+    connect(backend, &ModemBackend::problem, this,
+        [this](ModemBackend::Problem kind, const QString& text) {
+            if (isConnected())
+                m_lastProblem = text;
+            emit problem(kind, text);
+        });
+    connect(backend, &ModemBackend::unlockRequired, this,
+        [this](ModemBackend::Unlock kind) { emit unlockRequired(kind); });
     if (backend == &m_simulation)
         return;
     connect(backend, &QObject::destroyed, this, [this] {
@@ -76,11 +115,19 @@ void DialupService::follow(ModemBackend* backend)
 
 void DialupService::onStateChanged(State state)
 {
-    if (state == State::Connected && !m_wasConnected)
-        m_online.start();
+    if (state == State::Connected) {
+        // Also after a disconnect that failed: the link is up again as before.
+        m_downRequested = false;
+        if (!m_wasConnected) {
+            m_online.start();
+            m_lastProblem.clear();
+        }
+    }
     emit stateChanged(state);
     if (isConnected() != m_wasConnected) {
         m_wasConnected = isConnected();
         emit connectedChanged(m_wasConnected);
+        if (!m_wasConnected && !std::exchange(m_downRequested, false))
+            emit linkLost(std::exchange(m_lastProblem, QString()));
     }
 }

@@ -28,6 +28,11 @@ public:
     // Starts connecting when disconnected and disconnecting when connected; while a step is
     // under way the press is ignored, the step finishes first.
     void ConnectOrDisconnect() override;
+    // Takes the link down as asked for, so that its end is no lost link.
+    void disconnectLink();
+    // Gives up the connection being made, where the backend can.
+    bool canCancel() const;
+    void cancelConnecting();
 
     // The backend in use. Another one can be chosen only while the link is down; null goes
     // back to the simulation. The service does not own what it is given.
@@ -35,6 +40,9 @@ public:
     bool setBackend(ModemBackend* backend);
     SimulatedBackend* simulation() { return &m_simulation; }
     bool usesSimulation() const { return backend() == &m_simulation; }
+
+    // How often the backend in use, and each one after it, reads the traffic counters.
+    void setTrafficInterval(int milliseconds);
 
     State state() const { return backend()->state(); }
     bool isConnected() const;
@@ -49,6 +57,13 @@ signals:
     void trafficChanged();
     // The backend in use was replaced, or what it knows about the network changed.
     void backendChanged();
+    // The user, or the allowance, asked for the link to go down or the attempt to stop.
+    void disconnectRequested();
+    // The link went down without being asked to; reason is the backend's word for it, if any.
+    void linkLost(const QString& reason);
+    // The backend's problem and unlockRequired, from whichever backend is in use.
+    void problem(ModemBackend::Problem kind, const QString& text);
+    void unlockRequired(ModemBackend::Unlock kind);
 
 private:
     void follow(ModemBackend* backend);
@@ -57,5 +72,9 @@ private:
     SimulatedBackend m_simulation;
     QPointer<ModemBackend> m_backend;
     bool m_wasConnected = false;
+    bool m_downRequested = false;
+    int m_trafficInterval = 1000;
+    // What the backend last said went wrong while the link was up.
+    QString m_lastProblem;
     QElapsedTimer m_online;
 };

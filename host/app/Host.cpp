@@ -3,6 +3,7 @@
 #include "ChargePage.h"
 #include "ConnectionIndicator.h"
 #include "ConnectionStatusLabel.h"
+#include "DesktopSection.h"
 #include "DialupService.h"
 #include "GeneralSection.h"
 #include "HelpMenuActions.h"
@@ -18,10 +19,12 @@
 #include "PanelStyle.h"
 #include "PhonebookPage.h"
 #include "ProfilesSection.h"
+#include "Reconnector.h"
 #include "SettingsPage.h"
 #include "SmsPage.h"
 #include "StatusBarService.h"
 #include "StringTable.h"
+#include "TrayIcon.h"
 #include "UsageAllowance.h"
 #include "UsagePanel.h"
 #include "UsageRecorder.h"
@@ -46,6 +49,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTranslator>
@@ -75,6 +79,10 @@ Host::Host(const HostOptions& options, QObject* parent)
 
 Host::~Host()
 {
+    // Nothing said on the desktop about the program's own end.
+    m_notifier.reset();
+    m_reconnector.reset();
+    m_tray.reset();
     if (m_plugin)
         m_plugin->destroy();
     // The panel goes with the page it was placed on, while the code of its widgets is loaded.
@@ -166,12 +174,16 @@ void Host::fulfil(const QStringList& arguments)
     if (HostOptions::parse(arguments, wish, message) == HostOptions::Outcome::Run
         && !wish.language.isEmpty() && wish.language != m_languages->language())
         chooseLanguage(wish.language);
-    if (!m_window)
-        return;
-    m_window->show();
-    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
-    m_window->raise();
-    m_window->activateWindow();
+    TrayIcon::bringToFront(m_window.get());
+}
+
+void Host::quit()
+{
+    if (m_tray)
+        m_tray->allowClose();
+    if (m_window)
+        m_window->close();
+    emit quitRequested();
 }
 
 void Host::showUnopenedUrl(const QString& address)
@@ -225,9 +237,20 @@ QString Host::customizedApn()
 
 bool Host::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_restToStart && watched == m_window.get() && event->type() == QEvent::Paint)
-        QTimer::singleShot(0, this, &Host::startTheRest);
+    if (watched == m_window.get()) {
+        if (m_restToStart && event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, &Host::startTheRest);
+        else if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            followWindowShown(event->type() == QEvent::Show);
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void Host::followWindowShown(bool shown)
+{
+    // The traffic is read every second while the window shows it, else only as often as the
+    // usage record needs it.
+    m_dialup->setTrafficInterval(shown ? 1000 : UsageRecorder::DefaultInterval);
 }
 
 void Host::usePanelStyle()
@@ -313,6 +336,90 @@ void Host::createServices()
         });
     connect(m_dialup.get(), &DialupService::connectedChanged, this,
         [this] { notifyPanel(ConnectionChangedCode); });
+    connect(window, &MainWindow::quitRequested, this, &Host::quit);
+    if (m_options.screenshotFile.isEmpty())
+        startDesktop();
+}
+
+void Host::startDesktop()
+{
+    m_reconnector = std::make_unique<Reconnector>(m_dialup.get());
+    m_reconnector->setSettings(Reconnector::loadSettings());
+    m_reconnector->setBarrier([this]() -> QString {
+        if (m_allowance && m_usageRecorder
+            && m_allowance->percentUsed(m_dialup->usesSimulation()
+                       ? QLatin1String(UsageStore::Simulated)
+                       : QLatin1String(UsageStore::System),
+                   QDate::currentDate())
+                >= 100)
+            return tr("the data allowance for this period is used up.");
+        return QString();
+    });
+    connect(
+        m_reconnector.get(), &Reconnector::said, m_statusBar.get(), &StatusBarService::showMessage);
+    connect(m_dialup.get(), &DialupService::linkLost, this, [this](const QString& reason) {
+        m_statusBar->showMessage(reason.isEmpty() ? tr("The connection was lost.") : reason);
+        if (m_notifier)
+            m_notifier->notifyLinkLost(reason);
+    });
+    connect(
+        m_dialup.get(), &DialupService::unlockRequired, this, [this](ModemBackend::Unlock kind) {
+            if (m_notifier)
+                m_notifier->notifySimLocked(kind);
+        });
+
+    m_tray = std::make_unique<TrayIcon>(m_dialup.get(), m_window.get());
+    connect(m_tray.get(), &TrayIcon::messagesRequested, this,
+        [this] { m_mainToolbar->showModule(ModuleCatalog::Module::Sms); });
+    connect(m_tray.get(), &TrayIcon::quitRequested, this, &Host::quit);
+    connect(
+        m_tray.get(), &TrayIcon::keptRunning, m_statusBar.get(), &StatusBarService::showMessage);
+}
+
+void Host::startNotifier()
+{
+    if (!m_options.screenshotFile.isEmpty() || m_notifier)
+        return;
+    m_notifier = std::make_unique<DesktopNotifier>();
+    m_notifier->setShownInWindow(
+        [this](DesktopNotifier::Topic topic) { return isShownInWindow(topic); });
+    connect(m_notifier.get(), &DesktopNotifier::activated, this, &Host::openNote);
+}
+
+bool Host::isShownInWindow(DesktopNotifier::Topic topic) const
+{
+    if (!m_window || !m_window->isVisible() || m_window->isMinimized()
+        || !m_window->isActiveWindow())
+        return false;
+    const QWidget* current = m_window->stack()->currentWidget();
+    switch (topic) {
+    case DesktopNotifier::Topic::Message:
+        return current == m_mainToolbar->page(ModuleCatalog::Module::Sms);
+    case DesktopNotifier::Topic::Allowance:
+        return current == m_mainToolbar->page(ModuleCatalog::Module::Charge);
+    case DesktopNotifier::Topic::LinkLost:
+    case DesktopNotifier::Topic::SimLocked:
+        // The toolbar's indicator and the PIN dialog show them on every page.
+        return true;
+    }
+    return false;
+}
+
+void Host::openNote(DesktopNotifier::Topic topic, const QString& target)
+{
+    TrayIcon::bringToFront(m_window.get());
+    switch (topic) {
+    case DesktopNotifier::Topic::Message:
+        m_mainToolbar->showModule(ModuleCatalog::Module::Sms);
+        smsPage()->open(target);
+        break;
+    case DesktopNotifier::Topic::Allowance:
+        m_mainToolbar->showModule(ModuleCatalog::Module::Charge);
+        break;
+    case DesktopNotifier::Topic::LinkLost:
+    case DesktopNotifier::Topic::SimLocked:
+        break;
+    }
 }
 
 SettingsPage* Host::createSettingsPage(QWidget* parent)
@@ -329,6 +436,13 @@ SettingsPage* Host::createSettingsPage(QWidget* parent)
         [this] { m_mainToolbar->showModule(ModuleCatalog::Module::Settings); });
     connect(general, &GeneralSection::languageRequested, this, &Host::chooseLanguage);
     connect(general, &GeneralSection::modemRequested, this, &Host::chooseModem);
+    auto* desktop = new DesktopSection(general);
+    general->addSection(desktop);
+    connect(desktop, &DesktopSection::reconnectSettingsChanged, this,
+        [this](const Reconnector::Settings& settings) {
+            if (m_reconnector)
+                m_reconnector->setSettings(settings);
+        });
     connect(m_languages.get(), &LanguageManager::languageChanged, general,
         &GeneralSection::setCurrentLanguage);
     return m_settingsPage;
@@ -360,9 +474,13 @@ void Host::createPages()
             m_smsPage = new SmsPage(
                 m_dialup.get(), m_contacts.get(), m_messageReads.get(), m_messageSentTimes.get());
             connect(m_smsPage, &SmsPage::unreadCountChanged, this, &Host::showUnreadCount);
-            connect(m_smsPage, &SmsPage::messageReceived, this, [this](const QString& sender) {
-                m_statusBar->showMessage(tr("New message from %1").arg(sender));
-            });
+            connect(m_smsPage, &SmsPage::messageReceived, this,
+                [this](const QString& id, const QString& sender) {
+                    m_statusBar->showMessage(tr("New message from %1").arg(sender));
+                    if (m_notifier && m_smsPage->messaging())
+                        m_notifier->notifyMessage(
+                            id, sender, m_smsPage->messaging()->message(id).text);
+                });
             if (Messaging* messaging = m_smsPage->messaging())
                 showUnreadCount(messaging->unreadCount());
             return scrolling(m_smsPage, parent);
@@ -385,7 +503,16 @@ void Host::show()
     // Before show(), which may paint at once.
     m_restToStart = true;
     m_window->installEventFilter(this);
-    m_window->show();
+    const bool inTray = m_tray && m_tray->show() && m_options.minimized;
+    if (inTray) {
+        followWindowShown(false);
+        QTimer::singleShot(0, this, &Host::startTheRest);
+        return;
+    }
+    if (m_options.minimized)
+        m_window->showMinimized();
+    else
+        m_window->show();
     // Also when no frame comes: a window that starts on another desktop is not painted.
     QTimer::singleShot(1000, this, &Host::startTheRest);
 }
@@ -393,6 +520,8 @@ void Host::show()
 void Host::showUnreadCount(int count)
 {
     m_mainToolbar->setCount(ModuleCatalog::Module::Sms, count);
+    if (m_tray)
+        m_tray->setUnreadCount(count);
     // The longer entry must not push the connection indicator out of the toolbar.
     m_window->keepToolBarWhole();
 }
@@ -401,8 +530,16 @@ void Host::startTheRest()
 {
     if (!std::exchange(m_restToStart, false))
         return;
-    m_window->removeEventFilter(this);
+    startNotifier();
     m_modem->startBus();
+    if (m_reconnector) {
+        // Connecting at the start waits until the modem in use is known.
+        if (m_modem->choice() == ModemSettings::Choice::Simulated)
+            m_reconnector->start();
+        else
+            connect(m_modem.get(), &ModemController::settled, m_reconnector.get(),
+                &Reconnector::start, Qt::QueuedConnection);
+    }
     keepPanelWholeInEveryLanguage();
     openRecords();
     for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
@@ -434,8 +571,11 @@ void Host::openRecords()
     m_allowance->setSettings(UsageAllowance::loadSettings());
     connect(m_usageRecorder.get(), &UsageRecorder::recorded, m_allowance.get(),
         [this] { m_allowance->check(m_usageRecorder->backend(), QDate::currentDate()); });
-    connect(m_allowance.get(), &UsageAllowance::warning, this,
-        [this](int, const QString& text) { showAllowanceWarning(text); });
+    connect(m_allowance.get(), &UsageAllowance::warning, this, [this](int, const QString& text) {
+        showAllowanceWarning(text);
+        if (m_notifier)
+            m_notifier->notifyAllowance(text);
+    });
 }
 
 Database* Host::database()
@@ -608,6 +748,8 @@ void Host::retranslate()
     m_helpMenuActions->retranslate();
     if (m_connectionStatus)
         m_connectionStatus->retranslate();
+    if (m_tray)
+        m_tray->retranslate();
     if (auto* indicator = m_window->findChild<ConnectionIndicator*>())
         indicator->retranslate();
     m_window->keepToolBarWhole();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesktopNotifier.h"
 #include "HostOptions.h"
 #include "ModemSettings.h"
 #include "PluginContainer.h"
@@ -25,9 +26,11 @@ class ModemController;
 class PanelPlugin;
 class PanelStyle;
 class PhonebookPage;
+class Reconnector;
 class SettingsPage;
 class SmsPage;
 class StatusBarService;
+class TrayIcon;
 class UsageAllowance;
 class UsageRecorder;
 class UsageStore;
@@ -68,6 +71,10 @@ public:
     PanelPlugin* plugin() const { return m_plugin.get(); }
     ModemController* modem() const { return m_modem.get(); }
     HelpMenuActions* helpMenuActions() const { return m_helpMenuActions.get(); }
+    TrayIcon* tray() const { return m_tray.get(); }
+    Reconnector* reconnector() const { return m_reconnector.get(); }
+    // Made once the first frame is out; null for a screenshot.
+    DesktopNotifier* notifier() const { return m_notifier.get(); }
     // The module pages, built when first asked for.
     SettingsPage* settingsPage();
     SmsPage* smsPage();
@@ -90,6 +97,12 @@ public:
     void fulfil(const QStringList& arguments);
     // Says that no browser took address, and shows it to be copied.
     void showUnopenedUrl(const QString& address);
+    // File › Quit or the tray's Quit: the window closes, also from the tray, and the program
+    // ends.
+    void quit();
+
+signals:
+    void quitRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +122,12 @@ private:
     void showUnreadCount(int count);
     void openRecords();
     void showAllowanceWarning(const QString& text);
+    // The tray, the reconnecting and, once the first frame is out, the desktop's notes.
+    void startDesktop();
+    void startNotifier();
+    bool isShownInWindow(DesktopNotifier::Topic topic) const;
+    void openNote(DesktopNotifier::Topic topic, const QString& target);
+    void followWindowShown(bool shown);
     bool placePanel();
     void applyCustomizedLogo();
     void keepPanelWhole();
@@ -139,6 +158,9 @@ private:
     std::unique_ptr<ModemController> m_modem;
     std::unique_ptr<HelpMenuActions> m_helpMenuActions;
     std::unique_ptr<PanelPlugin> m_plugin;
+    std::unique_ptr<Reconnector> m_reconnector;
+    std::unique_ptr<TrayIcon> m_tray;
+    std::unique_ptr<DesktopNotifier> m_notifier;
     QPointer<ConnectionStatusLabel> m_connectionStatus;
     // The panel's top-level widget, placed on the panel page; the page owns it.
     QPointer<QWidget> m_panel;

@@ -58,7 +58,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_quitAction->setObjectName(QStringLiteral("quitAction"));
     m_quitAction->setShortcut(QKeySequence::Quit);
     m_quitAction->setMenuRole(QAction::QuitRole);
-    connect(m_quitAction, &QAction::triggered, this, &QWidget::close);
+    connect(m_quitAction, &QAction::triggered, this, &MainWindow::quitRequested);
     m_fileMenu->addAction(m_quitAction);
 
     m_connectAction->setObjectName(QStringLiteral("connectAction"));

@@ -54,6 +54,8 @@ public:
 
 signals:
     void homeRequested();
+    // File › Quit: the program is to end, also when the window would only go into the tray.
+    void quitRequested();
     void connectRequested();
     void statusBarRequested(bool shown);
     void languageRequested(const QString& code);

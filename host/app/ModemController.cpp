@@ -82,6 +82,7 @@ void ModemController::follow(SystemBackend* system)
     connect(system, &SystemBackend::availabilityChanged, this, &ModemController::apply);
     connect(system, &ModemBackend::problem, this, &ModemController::showProblem);
     connect(system, &ModemBackend::unlockRequired, this, &ModemController::askForUnlock);
+    connect(system, &SystemBackend::settled, this, &ModemController::settled);
 }
 
 void ModemController::setApn(const QString& apn)
@@ -136,6 +137,7 @@ void ModemController::showProblem(Problem kind, const QString& text)
     case Problem::NoAnswer:
     case Problem::WrongCode:
     case Problem::SimBlocked:
+    case Problem::RegistrationDenied:
     case Problem::Failed:
         // The status bar says it; the unlock dialog repeats what concerns the SIM.
         break;

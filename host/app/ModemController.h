@@ -45,6 +45,8 @@ public:
 
 signals:
     void choiceChanged(ModemSettings::Choice choice);
+    // The system's modem has been looked for: the backend in use is the one to connect.
+    void settled();
 
 private:
     void apply();

@@ -32,6 +32,8 @@ public:
         NoAnswer,
         WrongCode,
         SimBlocked,
+        // The network refused the modem, as a visited network does where roaming is barred.
+        RegistrationDenied,
         Failed,
     };
     Q_ENUM(Problem)
@@ -47,6 +49,9 @@ public:
     virtual void connectLink() = 0;
     virtual void disconnectLink() = 0;
 
+    // How often the traffic counters are read while the link is up, in milliseconds.
+    virtual void setTrafficInterval(int milliseconds);
+
     // Bytes since the link came up.
     virtual qint64 bytesReceived() const = 0;
     virtual qint64 bytesSent() const = 0;
@@ -55,6 +60,12 @@ public:
     virtual QString displayName() const = 0;
     // 0 to 100, or -1 when unknown.
     virtual int signalPercent() const = 0;
+
+    // The code the SIM card waits for now; None where the backend does not know.
+    virtual Unlock pendingUnlock() const;
+    // Whether a connection being made can be given up, and giving it up.
+    virtual bool canCancelConnecting() const;
+    virtual void cancelConnecting();
 
     // Answers unlockRequired; the code is passed on and never kept.
     virtual void sendPin(const QString& pin);

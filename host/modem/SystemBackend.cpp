@@ -30,6 +30,7 @@ constexpr uint DeviceFailed = 120;
 
 // NetworkManager's reasons that the host treats apart from the rest.
 constexpr uint ReasonApnFailed = 29;
+constexpr uint ReasonRegistrationDenied = 31;
 constexpr uint ReasonUserRequested = 39;
 constexpr uint ReasonSimPinRequired = 46;
 constexpr uint ReasonSimPukRequired = 47;
@@ -377,7 +378,7 @@ QString SystemBackend::deviceReasonText(uint reason)
         return tr("The network refused the access point name (APN).");
     case 30:
         return tr("The modem is not searching for a network.");
-    case 31:
+    case ReasonRegistrationDenied:
         return tr("The network refused the registration.");
     case 32:
         return tr("The registration with the network took too long.");
@@ -504,16 +505,31 @@ void SystemBackend::lookUpDevice(const QString& path)
                             readStatistics(
                                 DBusCall::toVariantMap(statistics.arguments().constFirst()));
                     });
-                // The counters move only when asked for a refresh rate.
-                call(DBusCall::method(NetworkManager, path, PropertiesInterface,
-                         QStringLiteral("Set"),
-                         { StatisticsInterface, QStringLiteral("RefreshRateMs"),
-                             QVariant::fromValue(QDBusVariant(QVariant::fromValue(1000u))) }),
-                    Wait::Briefly, [](const QDBusMessage&) {});
+                applyTrafficInterval();
                 updateAvailability();
             }
             endLookup();
         });
+}
+
+void SystemBackend::setTrafficInterval(int milliseconds)
+{
+    const uint interval = uint(qMax(1, milliseconds));
+    if (interval == m_trafficInterval)
+        return;
+    m_trafficInterval = interval;
+    applyTrafficInterval();
+}
+
+void SystemBackend::applyTrafficInterval()
+{
+    if (m_devicePath.isEmpty())
+        return;
+    // The counters move only when asked for a refresh rate.
+    call(DBusCall::method(NetworkManager, m_devicePath, PropertiesInterface, QStringLiteral("Set"),
+             { StatisticsInterface, QStringLiteral("RefreshRateMs"),
+                 QVariant::fromValue(QDBusVariant(QVariant::fromValue(m_trafficInterval))) }),
+        Wait::Briefly, [](const QDBusMessage&) {});
 }
 
 void SystemBackend::lookUpSim()
@@ -969,7 +985,9 @@ void SystemBackend::setDeviceState(uint newState, uint reason)
             return;
         }
         if (m_state != State::Disconnected) {
-            emit problem(reason == ReasonApnFailed ? Problem::MissingApn : Problem::DeviceFailure,
+            emit problem(reason == ReasonApnFailed       ? Problem::MissingApn
+                    : reason == ReasonRegistrationDenied ? Problem::RegistrationDenied
+                                                         : Problem::DeviceFailure,
                 deviceReasonText(reason));
         }
         m_waitingForUnlock = false;

@@ -58,7 +58,8 @@ public:
     QString simPath() const { return m_simPath; }
     // The SIM's ICCID, as ModemManager has read it; empty while it could not.
     QString simIdentifier() const { return m_simIdentifier; }
-    Unlock pendingUnlock() const;
+    Unlock pendingUnlock() const override;
+    void setTrafficInterval(int milliseconds) override;
     // ModemManager's State of the modem (MMModemState), and why it failed when it did.
     int modemState() const { return m_modemState; }
     uint failedReason() const { return m_failedReason; }
@@ -107,6 +108,7 @@ private:
     void lookUpDevices();
     void lookUpDevice(const QString& path);
     void lookUpSim();
+    void applyTrafficInterval();
     void serviceGone(Service service);
     void forgetModem();
     void forgetDevice(bool modemRemoved);
@@ -149,6 +151,7 @@ private:
     QString m_operatorName;
     int m_signal = -1;
     uint m_unlock = 0;
+    uint m_trafficInterval = 1000;
     QMap<uint, uint> m_unlockRetries;
     // ModemManager's state of the modem and, when it has failed, why.
     int m_modemState = 0;
