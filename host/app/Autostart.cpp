@@ -11,7 +11,7 @@ QString Autostart::s_error;
 namespace {
 
 // An Exec key's argument: kept as it is when plain, else quoted as the desktop entry format
-// wants it, and escaped once more as every string value is.
+// wants it; the backslashes of the quoting are escaped once more, as in every string value.
 QString execArgument(const QString& argument)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9/._+-]+$"));
@@ -20,7 +20,7 @@ QString execArgument(const QString& argument)
     QString quoted;
     for (const QChar c : argument) {
         if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$'))
-            quoted += QLatin1Char('\\');
+            quoted += QLatin1String("\\\\");
         else if (c == QLatin1Char('\\'))
             quoted += QLatin1String("\\\\\\");
         else if (c == QLatin1Char('%'))
