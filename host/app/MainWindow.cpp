@@ -120,6 +120,21 @@ MainWindow::MainWindow(QWidget* parent)
     retranslate();
 }
 
+QString MainWindow::connectText(ModemBackend::State state)
+{
+    switch (state) {
+    case ModemBackend::State::Disconnected:
+        return tr("&Connect");
+    case ModemBackend::State::Connecting:
+        return tr("Connecting…");
+    case ModemBackend::State::Connected:
+        return tr("&Disconnect");
+    case ModemBackend::State::Disconnecting:
+        return tr("Disconnecting…");
+    }
+    return QString();
+}
+
 QSize MainWindow::defaultSize()
 {
     return QSize(760, 560);
@@ -233,20 +248,7 @@ void MainWindow::showAbout()
 // While a step is under way a press would be ignored, so the entry says what is happening.
 void MainWindow::updateConnectAction()
 {
-    switch (m_connectionState) {
-    case ModemBackend::State::Disconnected:
-        m_connectAction->setText(tr("&Connect"));
-        break;
-    case ModemBackend::State::Connecting:
-        m_connectAction->setText(tr("Connecting…"));
-        break;
-    case ModemBackend::State::Connected:
-        m_connectAction->setText(tr("&Disconnect"));
-        break;
-    case ModemBackend::State::Disconnecting:
-        m_connectAction->setText(tr("Disconnecting…"));
-        break;
-    }
+    m_connectAction->setText(connectText(m_connectionState));
     m_connectAction->setEnabled(m_connectionState == ModemBackend::State::Disconnected
         || m_connectionState == ModemBackend::State::Connected);
 }

@@ -42,6 +42,7 @@ public:
     void keepToolBarWhole();
     // The Connection menu's entry says what a press would do, or what is under way.
     void setConnectionState(ModemBackend::State state);
+    static QString connectText(ModemBackend::State state);
 
     void setCurrentLanguage(const QString& code);
     QMenu* modemMenu() const { return m_modemMenu; }

@@ -2,6 +2,7 @@
 
 #include "ConnectionStatusLabel.h"
 #include "DialupService.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,21 +123,10 @@ QString TrayIcon::toolTip() const
 {
     if (!m_dialup)
         return tr("DialHarbor");
-    QString state;
-    switch (m_dialup->state()) {
-    case DialupService::State::Disconnected:
-        state = tr("Not connected");
-        break;
-    case DialupService::State::Connecting:
-        state = tr("Connecting…");
-        break;
-    case DialupService::State::Connected:
-        state = tr("Connected");
-        break;
-    case DialupService::State::Disconnecting:
-        state = tr("Disconnecting…");
-        break;
-    }
+    // Without the traffic, which the tool tip would have to follow every second.
+    const QString state = m_dialup->state() == DialupService::State::Connected
+        ? tr("Connected")
+        : ConnectionStatusLabel::describeState(*m_dialup);
     return tr("DialHarbor") + QLatin1Char('\n') + ConnectionStatusLabel::describe(*m_dialup, state);
 }
 
@@ -176,7 +166,7 @@ void TrayIcon::retranslate()
     m_windowAction->setText(shown ? tr("&Hide DialHarbor") : tr("&Show DialHarbor"));
     m_messages->setText(
         m_unread > 0 ? tr("&Messages (%n unread)", nullptr, m_unread) : tr("&Messages"));
-    m_quit->setText(tr("&Quit"));
+    m_quit->setText(MainWindow::tr("&Quit"));
     update();
 }
 
@@ -220,20 +210,7 @@ void TrayIcon::update()
     if (!m_dialup)
         return;
     const DialupService::State state = m_dialup->state();
-    switch (state) {
-    case DialupService::State::Disconnected:
-        m_connect->setText(tr("&Connect"));
-        break;
-    case DialupService::State::Connecting:
-        m_connect->setText(m_dialup->canCancel() ? tr("C&ancel") : tr("Connecting…"));
-        break;
-    case DialupService::State::Connected:
-        m_connect->setText(tr("&Disconnect"));
-        break;
-    case DialupService::State::Disconnecting:
-        m_connect->setText(tr("Disconnecting…"));
-        break;
-    }
+    m_connect->setText(m_dialup->canCancel() ? tr("C&ancel") : MainWindow::connectText(state));
     m_connect->setEnabled(state == DialupService::State::Disconnected
         || state == DialupService::State::Connected || m_dialup->canCancel());
     if (m_tray) {
