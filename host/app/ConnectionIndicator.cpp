@@ -59,21 +59,15 @@ void ConnectionIndicator::retranslate()
     }
     const DialupService::State state = m_dialup->state();
     // Out of sight, the time online is not counted on: a hidden window stays asleep.
-    if (state == DialupService::State::Connected && isVisible())
+    if (state == DialupService::State::Connected && m_shown)
         m_clock.start();
     else
         m_clock.stop();
     setText(describe(state, m_dialup->secondsOnline()));
 }
 
-void ConnectionIndicator::showEvent(QShowEvent* event)
+void ConnectionIndicator::setShown(bool shown)
 {
-    QLabel::showEvent(event);
+    m_shown = shown;
     retranslate();
-}
-
-void ConnectionIndicator::hideEvent(QHideEvent* event)
-{
-    QLabel::hideEvent(event);
-    m_clock.stop();
 }

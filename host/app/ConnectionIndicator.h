@@ -20,13 +20,12 @@ public:
     static QString duration(qint64 seconds);
 
     void retranslate();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    // Whether the window shows the indicator to the user: hidden or minimized, it does not tick.
+    void setShown(bool shown);
 
 private:
     QPointer<DialupService> m_dialup;
     // Moves the time online on while connected.
     QTimer m_clock;
+    bool m_shown = true;
 };

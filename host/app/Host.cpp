@@ -240,8 +240,9 @@ bool Host::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_window.get()) {
         if (m_restToStart && event->type() == QEvent::Paint)
             QTimer::singleShot(0, this, &Host::startTheRest);
-        else if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            followWindowShown(event->type() == QEvent::Show);
+        else if (event->type() == QEvent::Show || event->type() == QEvent::Hide
+            || event->type() == QEvent::WindowStateChange)
+            followWindowShown(m_window->isVisible() && !m_window->isMinimized());
     }
     return QObject::eventFilter(watched, event);
 }
@@ -251,6 +252,8 @@ void Host::followWindowShown(bool shown)
     // The traffic is read every second while the window shows it, else only as often as the
     // usage record needs it.
     m_dialup->setTrafficInterval(shown ? 1000 : UsageRecorder::DefaultInterval);
+    if (auto* indicator = m_window->findChild<ConnectionIndicator*>())
+        indicator->setShown(shown);
 }
 
 void Host::usePanelStyle()
