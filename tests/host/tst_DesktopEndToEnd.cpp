@@ -6,11 +6,13 @@
 #include "Reconnector.h"
 #include "SmsPage.h"
 #include "TrayIcon.h"
+#include "UsageRecorder.h"
 
 #include "SessionBus.h"
 
 #include <Database.h>
 
+#include <QLabel>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -49,6 +51,7 @@ private slots:
 
     void messageWhileInTheTray();
     void droppedLinkComesBack();
+    void trafficReadOnlyWhileShown();
 
 private:
     void startHost();
@@ -157,6 +160,34 @@ void tst_DesktopEndToEnd::droppedLinkComesBack()
     QCOMPARE(
         m_host->window()->statusBar()->currentMessage(), QStringLiteral("The connection is back."));
     QCOMPARE(m_host->tray()->connectAction()->text(), QStringLiteral("&Disconnect"));
+}
+
+void tst_DesktopEndToEnd::trafficReadOnlyWhileShown()
+{
+    startHost();
+    SimulatedBackend* simulation = m_host->dialup()->simulation();
+    simulation->connectNow();
+    MainWindow* window = m_host->window();
+    auto* indicator = window->findChild<QLabel*>(QStringLiteral("connectionIndicator"));
+    QVERIFY(indicator);
+    QCOMPARE(simulation->trafficInterval(), 1000);
+    const QString before = indicator->text();
+    QTRY_VERIFY(indicator->text() != before);
+
+    window->hide();
+    QCOMPARE(simulation->trafficInterval(), UsageRecorder::DefaultInterval);
+    const QString hidden = indicator->text();
+    QTest::qWait(2200);
+    QCOMPARE(indicator->text(), hidden);
+
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    QCOMPARE(simulation->trafficInterval(), UsageRecorder::DefaultInterval);
+
+    TrayIcon::bringToFront(window);
+    QTRY_VERIFY(window->isVisible() && !window->isMinimized());
+    QCOMPARE(simulation->trafficInterval(), 1000);
+    QTRY_VERIFY(indicator->text() != hidden);
 }
 
 QTEST_MAIN(tst_DesktopEndToEnd)

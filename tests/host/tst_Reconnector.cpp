@@ -196,6 +196,7 @@ void tst_Reconnector::userDisconnectStops()
 {
     QFETCH(QString, when);
     useSimulation();
+    QSignalSpy lost(m_dialup.get(), &DialupService::linkLost);
     m_dialup->simulation()->dropLink(QString());
     if (when == QLatin1String("connect")) {
         m_dialup->ConnectOrDisconnect();
@@ -216,6 +217,8 @@ void tst_Reconnector::userDisconnectStops()
     QVERIFY(!m_clock->isWaiting());
     QVERIFY(!m_reconnector->isRetrying());
     QCOMPARE(m_clock->requested().size(), 1);
+    // What the user took down was not lost.
+    QCOMPARE(lost.size(), 1);
 }
 
 void tst_Reconnector::offByDefault()
