@@ -1,13 +1,12 @@
 #pragma once
 
-#include "DesktopNotifier.h"
-#include "HostOptions.h"
-#include "ModemSettings.h"
-#include "PluginContainer.h"
+#include "panel/PluginContainer.h"
+#include "process/HostOptions.h"
+#include "process/ModemSettings.h"
+#include "window/DesktopNotifier.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 
 #include <memory>
 
@@ -23,7 +22,7 @@ class MainToolbarService;
 class MainWindow;
 class MessageTimes;
 class ModemController;
-class PanelPlugin;
+class PanelHost;
 class PanelStyle;
 class PhonebookPage;
 class Reconnector;
@@ -68,7 +67,7 @@ public:
     MainMenuService* mainMenu() const { return m_mainMenu.get(); }
     StatusBarService* statusBar() const { return m_statusBar.get(); }
     MainFrameService* mainFrame() const { return m_mainFrame.get(); }
-    PanelPlugin* plugin() const { return m_plugin.get(); }
+    PanelHost* panel() const { return m_panel.get(); }
     ModemController* modem() const { return m_modem.get(); }
     HelpMenuActions* helpMenuActions() const { return m_helpMenuActions.get(); }
     TrayIcon* tray() const { return m_tray.get(); }
@@ -128,13 +127,7 @@ private:
     bool isShownInWindow(DesktopNotifier::Topic topic) const;
     void openNote(DesktopNotifier::Topic topic, const QString& target);
     void followWindowShown(bool shown);
-    bool placePanel();
-    void applyCustomizedLogo();
-    void keepPanelWhole();
-    void keepPanelWholeInEveryLanguage();
     void retranslate();
-    void fitPanel(const QRect& rect);
-    void notifyPanel(unsigned int code);
 
     HostOptions m_options;
     QString m_error;
@@ -157,13 +150,11 @@ private:
     std::unique_ptr<MainFrameService> m_mainFrame;
     std::unique_ptr<ModemController> m_modem;
     std::unique_ptr<HelpMenuActions> m_helpMenuActions;
-    std::unique_ptr<PanelPlugin> m_plugin;
+    std::unique_ptr<PanelHost> m_panel;
     std::unique_ptr<Reconnector> m_reconnector;
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<DesktopNotifier> m_notifier;
     QPointer<ConnectionStatusLabel> m_connectionStatus;
-    // The panel's top-level widget, placed on the panel page; the page owns it.
-    QPointer<QWidget> m_panel;
     QPointer<SettingsPage> m_settingsPage;
     QPointer<SmsPage> m_smsPage;
     QPointer<PhonebookPage> m_phonebookPage;

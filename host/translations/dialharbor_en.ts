@@ -321,10 +321,6 @@
         <source>&amp;Interval in days:</source>
         <translation>&amp;Interval in days:</translation>
     </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>The update settings cannot be saved in %1.</translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -374,14 +370,6 @@
     <message>
         <source>There is no module named “%1”.</source>
         <translation>There is no module named “%1”.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>The main panel %1 could not set itself up.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>The main panel %1 has no window to show.</translation>
     </message>
     <message>
         <source>Your settings cannot be saved in %1.</source>
@@ -865,6 +853,21 @@
     <message>
         <source>5G</source>
         <translation>5G</translation>
+    </message>
+</context>
+<context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>The main panel %1 could not set itself up.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>The main panel %1 has no window to show.</translation>
+    </message>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2095,13 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>The update settings cannot be saved in %1.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateSettingsDialog</name>
     <message>
         <source>Check for a new version automatically</source>
@@ -2104,10 +2114,6 @@
     <message>
         <source>Interval in days:</source>
         <translation>Interval in days:</translation>
-    </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>The update settings cannot be saved in %1.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,5 @@
-#include <Autostart.h>
-#include <DesktopSection.h>
+#include "pages/settings/DesktopSection.h"
+#include "process/Autostart.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "DesktopNotifier.h"
-#include "DialupService.h"
 #include "Host.h"
-#include "MainToolbarService.h"
-#include "MainWindow.h"
-#include "Reconnector.h"
-#include "SmsPage.h"
-#include "TrayIcon.h"
-#include "UsageRecorder.h"
+#include "connection/Reconnector.h"
+#include "pages/sms/SmsPage.h"
+#include "services/DialupService.h"
+#include "services/MainToolbarService.h"
+#include "window/DesktopNotifier.h"
+#include "window/MainWindow.h"
+#include "window/TrayIcon.h"
+#include <UsageRecorder.h>
 
 #include "SessionBus.h"
 
@@ -18,6 +18,9 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <SimulatedBackend.h>
+#include <SimulatedMessaging.h>
+
 #include <QtTest>
 
 #include <memory>

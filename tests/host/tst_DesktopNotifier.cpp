@@ -1,6 +1,6 @@
 #include "SessionBus.h"
 
-#include <DesktopNotifier.h>
+#include "window/DesktopNotifier.h"
 
 #include <QDBusMessage>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "LanguageManager.h"
-#include "StringTable.h"
+#include "panel/StringTable.h"
+#include "process/LanguageManager.h"
 
 #include <plugin/Core.h>
 

@@ -1,10 +1,13 @@
 #include "MockBus.h"
 
-#include <DialupService.h>
-#include <Reconnector.h>
+#include "connection/Reconnector.h"
+#include "services/DialupService.h"
 #include <SystemBackend.h>
 
 #include <QSignalSpy>
+#include <SimulatedBackend.h>
+#include <SimulatedMessaging.h>
+
 #include <QtTest>
 
 #include <memory>

@@ -1,5 +1,5 @@
-#include <DialupService.h>
-#include <TrayIcon.h>
+#include "services/DialupService.h"
+#include "window/TrayIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
+#include <SimulatedBackend.h>
+#include <SimulatedMessaging.h>
+
 #include <QtTest>
 
 #include <memory>

@@ -1,8 +1,8 @@
-#include "DialupService.h"
 #include "Host.h"
-#include "MainWindow.h"
-#include "ModemController.h"
 #include "SystemBackend.h"
+#include "connection/ModemController.h"
+#include "services/DialupService.h"
+#include "window/MainWindow.h"
 
 #include "MockBus.h"
 

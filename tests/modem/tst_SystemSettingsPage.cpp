@@ -1,8 +1,8 @@
-#include "DialupService.h"
-#include "NetworkSection.h"
-#include "ProfileDialog.h"
-#include "SettingsPage.h"
 #include "SystemBackend.h"
+#include "pages/settings/NetworkSection.h"
+#include "pages/settings/ProfileDialog.h"
+#include "pages/settings/SettingsPage.h"
+#include "services/DialupService.h"
 
 #include "MockBus.h"
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "pages/charge/ChargeCustomization.h"
+
+#include <UssdSession.h>
+
+#include <QGroupBox>
+#include <QPointer>
+
+class ActiveModem;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The prepaid account through the modem: the balance and a top-up with a voucher, both sent as
+// the operator's USSD codes, and the network's menus answered until the session ends. The
+// voucher number goes to the modem and nowhere else: the field is emptied once it is sent.
+class PrepaidPanel : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit PrepaidPanel(ActiveModem* dialup, QWidget* parent = nullptr);
+
+    void setCustomization(const ChargeCustomization& customization);
+    // The session of the backend in use; null when it has none.
+    UssdSession* session() const { return m_session; }
+
+    void checkBalance();
+    void topUp();
+    void respond();
+    void cancel();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+    void followBackend();
+    void updateControls();
+    void showAnswer(const QString& text, bool expectsResponse);
+
+    QPointer<ActiveModem> m_dialup;
+    QPointer<UssdSession> m_session;
+    ChargeCustomization m_customization;
+    QPushButton* m_balanceButton;
+    QLabel* m_voucherLabel;
+    QLineEdit* m_voucherEdit;
+    QPushButton* m_topUpButton;
+    QLabel* m_answer;
+    QLineEdit* m_responseEdit;
+    QPushButton* m_respondButton;
+    QPushButton* m_cancelButton;
+};

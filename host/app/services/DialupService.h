@@ -1,0 +1,23 @@
+#pragma once
+
+#include <ActiveModem.h>
+
+#include <plugin/HostServices.h>
+
+// The dial-up service the panel drives: the modem in use, offered to the plugin. Its
+// connection is the one the rest of the host follows through ActiveModem.
+class DialupService : public ActiveModem, public IDialupUIService {
+    Q_OBJECT
+    Q_INTERFACES(IDialupUIService)
+
+public:
+    static const char* const Clsid;
+    static constexpr int Code = ServiceId::DialupCode;
+
+    using ActiveModem::ActiveModem;
+
+    bool IsConnected() override;
+    // Starts connecting when disconnected and disconnecting when connected; while a step is
+    // under way the press is ignored, the step finishes first.
+    void ConnectOrDisconnect() override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+#include <ActiveModem.h>
+
+// The connection state in a few words at the right of the main toolbar, so that it can be seen
+// on every page, the main panel's included: disconnected, connecting, connected with the time
+// online, disconnecting.
+class ConnectionIndicator : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit ConnectionIndicator(ActiveModem* dialup, QWidget* parent = nullptr);
+
+    static QString describe(ActiveModem::State state, qint64 secondsOnline);
+    // A time online as 1:02:03.
+    static QString duration(qint64 seconds);
+
+    void retranslate();
+    // Whether the window shows the indicator to the user: hidden or minimized, it does not tick.
+    void setShown(bool shown);
+
+private:
+    QPointer<ActiveModem> m_dialup;
+    // Moves the time online on while connected.
+    QTimer m_clock;
+    bool m_shown = true;
+};
