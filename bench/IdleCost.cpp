@@ -1,5 +1,7 @@
 #include "IdleCost.h"
 
+#include "ProgramStart.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,38 +17,6 @@
 extern char** environ;
 
 namespace {
-
-pid_t spawn(std::vector<std::string> command, const std::vector<std::string>& environment)
-{
-    command.front() = QCoreApplication::applicationDirPath().toStdString() + "/" + command.front();
-    std::vector<char*> argv;
-    for (std::string& argument : command)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> variables = environment;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string variable(*entry);
-        const std::string name = variable.substr(0, variable.find('=') + 1);
-        bool replaced = false;
-        for (const std::string& own : environment)
-            replaced = replaced || own.compare(0, name.size(), name) == 0;
-        if (!replaced)
-            variables.push_back(variable);
-    }
-    std::vector<char*> envp;
-    for (std::string& variable : variables)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned
-        = posix_spawnp(&pid, argv.front(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? pid : -1;
-}
 
 // strace counting the waits for events of every thread of pid into file.
 pid_t spawnTracer(pid_t pid, const QString& file)
@@ -109,7 +79,7 @@ std::vector<IdleCost::Result> IdleCost::measure(
     QTemporaryDir folder;
     std::vector<pid_t> pids;
     for (const Program& program : programs)
-        pids.push_back(spawn(program.command, program.environment));
+        pids.push_back(startProgram({}, program.command, program.environment));
     sleep(unsigned(settleSeconds));
     std::vector<unsigned long long> first;
     std::vector<pid_t> tracers;

@@ -6,7 +6,6 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QThread>
 #include <QtTest>
 
@@ -18,24 +17,6 @@ const QString WatcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString MockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
 const QString BusConnectionName = QStringLiteral("sessionbus");
-const char* const Python = "/usr/bin/python3";
-// Left over after a crash, the daemon and the mock would hold ctest's output pipe open.
-const char* const DiesWithTheTest = "setpriv";
-
-const char* const DaemonConfig
-    = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
 
 template <typename T>
 T demarshalled(const QVariant& value)
@@ -51,33 +32,16 @@ SessionBus::SessionBus(Daemon daemon)
 {
     if (daemon == Daemon::Given) {
         m_address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-        m_error = m_address.isEmpty()    ? QStringLiteral("no session bus was given")
-            : connection().isConnected() ? QString()
-                                         : QStringLiteral("cannot connect to ") + m_address;
-        return;
+    } else {
+        m_daemon = std::make_unique<BusDaemon>(BusDaemon::Type::Session);
+        m_error = m_daemon->error();
+        m_address = m_daemon->address();
+        if (m_error.isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
     }
-    QFile config(m_dir.filePath(QStringLiteral("session.conf")));
-    if (!m_dir.isValid() || !config.open(QIODevice::WriteOnly)) {
-        m_error = QStringLiteral("no temporary directory");
-        return;
-    }
-    config.write(QString::fromLatin1(DaemonConfig).arg(m_dir.path()).toUtf8());
-    config.close();
-    m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_daemon.start(QString::fromLatin1(DiesWithTheTest),
-        { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), QStringLiteral("--"),
-            QStringLiteral("dbus-daemon"), QStringLiteral("--config-file=") + config.fileName(),
-            QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
-    QDeadlineTimer deadline(10000);
-    while (m_daemon.waitForStarted(100) && !m_daemon.canReadLine() && !deadline.hasExpired())
-        m_daemon.waitForReadyRead(100);
-    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    if (m_address.isEmpty()) {
-        m_error = QStringLiteral("dbus-daemon gave no address");
-        return;
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
-    if (!connection().isConnected())
+    if (m_error.isEmpty() && m_address.isEmpty())
+        m_error = QStringLiteral("no session bus was given");
+    else if (m_error.isEmpty() && !connection().isConnected())
         m_error = QStringLiteral("cannot connect to ") + m_address;
 }
 
@@ -86,12 +50,6 @@ SessionBus::~SessionBus()
     stopNotifications();
     stopMock(m_trayWatcher, WatcherName);
     QDBusConnection::disconnectFromBus(BusConnectionName);
-    if (m_daemon.state() == QProcess::NotRunning)
-        return;
-    m_daemon.terminate();
-    if (!m_daemon.waitForFinished(5000))
-        m_daemon.kill();
-    m_daemon.waitForFinished(5000);
 }
 
 QDBusConnection SessionBus::connection() const
@@ -152,15 +110,7 @@ bool SessionBus::startMock(QProcess& mock, const QString& name, const QStringLis
 {
     if (mock.state() != QProcess::NotRunning)
         return true;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
-    mock.setProcessEnvironment(environment);
-    mock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    mock.setStandardOutputFile(QProcess::nullDevice());
-    mock.start(QString::fromLatin1(DiesWithTheTest),
-        QStringList { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), QStringLiteral("--"),
-            QString::fromLatin1(Python), QStringLiteral("-m"), QStringLiteral("dbusmock") }
-            + arguments);
+    BusDaemon::startMock(mock, BusDaemon::Type::Session, m_address, arguments);
     QDBusConnectionInterface* bus = connection().interface();
     QDeadlineTimer deadline(10000);
     while (mock.waitForStarted(100) && !deadline.hasExpired()) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "BusDaemon.h"
+
 #include <QDBusConnection>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QVariantList>
+
+#include <memory>
 
 // A private session bus for one test process, on which python-dbusmock plays the desktop's
 // notification service (its notification_daemon template). Construct it before anything
@@ -57,8 +60,8 @@ private:
     QList<QVariantList> calls(const QString& name, const QString& path, const QString& method);
 
     QString m_error;
-    QTemporaryDir m_dir;
-    QProcess m_daemon;
+    // None for a bus that was given.
+    std::unique_ptr<BusDaemon> m_daemon;
     QProcess m_notifications;
     QProcess m_trayWatcher;
     QString m_address;
