@@ -44,3 +44,8 @@ Messaging* ModemBackend::messaging() const
 {
     return nullptr;
 }
+
+QString ModemBackend::simOperatorId() const
+{
+    return QString();
+}

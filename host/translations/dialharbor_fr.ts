@@ -10,6 +10,25 @@
     </message>
 </context>
 <context>
+    <name>ApnDialog</name>
+    <message>
+        <source>Access Point Name</source>
+        <translation>Point d’accès (APN)</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
+        <translation>Le point d’accès (APN) de votre opérateur, par exemple « internet ». Il figure dans les documents de l’opérateur ou sur son site web.</translation>
+    </message>
+    <message>
+        <source>&amp;Let the Network Choose</source>
+        <translation>&amp;Laisser le réseau choisir</translation>
+    </message>
+    <message>
+        <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
+        <translation>Le modem prend le point d’accès que propose le réseau. Tous les réseaux et modems n’en sont pas capables.</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>The autostart entry %1 could not be removed.</source>
@@ -660,14 +679,6 @@
 <context>
     <name>ModemController</name>
     <message>
-        <source>Access Point Name</source>
-        <translation>Point d’accès (APN)</translation>
-    </message>
-    <message>
-        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
-        <translation>Le point d’accès (APN) de votre opérateur, par exemple « internet ». Il figure dans les documents de l’opérateur ou sur son site web.</translation>
-    </message>
-    <message>
         <source>Mobile Broadband Off</source>
         <translation>Haut débit mobile désactivé</translation>
     </message>
@@ -678,6 +689,14 @@
     <message>
         <source>Modem</source>
         <translation>Modem</translation>
+    </message>
+    <message>
+        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
+        <translation>La liste des opérateurs mobiles n’a aucun point d’accès pour le réseau de votre carte SIM (%1).</translation>
+    </message>
+    <message>
+        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
+        <translation>Connexion par le point d’accès « %1 » de %2, d’après la liste des opérateurs mobiles.</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1077,26 @@
         <source>The modem cannot send codes to the network.</source>
         <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
     </message>
+    <message>
+        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>Un code USSD ne contient que des chiffres, * et #, commence par * ou # et finit par #, par exemple *100#.</translation>
+    </message>
+    <message>
+        <source>Other &amp;code:</source>
+        <translation>Autre &amp;code :</translation>
+    </message>
+    <message>
+        <source>For example *100#</source>
+        <translation>Par exemple *100#</translation>
+    </message>
+    <message>
+        <source>Send code</source>
+        <translation>Envoyer le code</translation>
+    </message>
+    <message>
+        <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
+        <translation>Les codes de %1 d’après la liste des opérateurs mobiles, car le fichier de personnalisation de l’opérateur n’en donne pas.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1104,6 +1143,10 @@
     <message>
         <source>Enter the password again to change where it is kept.</source>
         <translation>Saisissez à nouveau le mot de passe pour changer l’endroit où il est conservé.</translation>
+    </message>
+    <message>
+        <source>Choose from the Pro&amp;vider List…</source>
+        <translation>Choisir dans la &amp;liste des opérateurs…</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1218,97 @@
     <message>
         <source>Connection profiles</source>
         <translation>Profils de connexion</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderChoice</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderChoiceDialog</name>
+    <message>
+        <source>Choose Your Provider</source>
+        <translation>Choisir votre opérateur</translation>
+    </message>
+    <message>
+        <source>Several providers use the network of your SIM card (%1). Choose yours and its access point:</source>
+        <translation>Plusieurs opérateurs utilisent le réseau de votre carte SIM (%1). Choisissez le vôtre et son point d’accès :</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+        <source>&amp;Other Access Point…</source>
+        <translation>&amp;Autre point d’accès…</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderDatabase</name>
+    <message>
+        <source>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</source>
+        <translation>La liste des opérateurs mobiles %1 n’existe pas. Installez le paquet mobile-broadband-provider-info pour l’obtenir.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 cannot be read: %2</source>
+        <translation>La liste des opérateurs mobiles %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is too large.</source>
+        <translation>La liste des opérateurs mobiles %1 est trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is damaged: %2</source>
+        <translation>La liste des opérateurs mobiles %1 est endommagée : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderListDialog</name>
+    <message>
+        <source>Reading the list of mobile broadband providers…</source>
+        <translation>Lecture de la liste des opérateurs mobiles…</translation>
+    </message>
+    <message>
+        <source>Provider List</source>
+        <translation>Liste des opérateurs</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Pays :</translation>
+    </message>
+    <message>
+        <source>P&amp;rovider:</source>
+        <translation>&amp;Opérateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>Point d’&amp;accès :</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderReader</name>
+    <message>
+        <source>This is not a mobile broadband provider list of format 2.0.</source>
+        <translation>Ce n’est pas une liste d’opérateurs mobiles au format 2.0.</translation>
+    </message>
+    <message>
+        <source>The list names no provider.</source>
+        <translation>La liste ne nomme aucun opérateur.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (ligne %2, colonne %3)</translation>
     </message>
 </context>
 <context>

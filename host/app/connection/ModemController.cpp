@@ -1,13 +1,16 @@
 #include "ModemController.h"
 
+#include "connection/ApnDialog.h"
+#include "connection/ProviderChoiceDialog.h"
 #include "connection/UnlockDialog.h"
 #include "services/DialupService.h"
 #include "services/StatusBarService.h"
 
+#include <ProviderDatabase.h>
+
 #include <SystemBackend.h>
 #include <SystemBusConnector.h>
 
-#include <QInputDialog>
 #include <QMessageBox>
 
 using Problem = ModemBackend::Problem;
@@ -125,7 +128,7 @@ void ModemController::showProblem(Problem kind, const QString& text)
         offerRadio();
         break;
     case Problem::MissingApn:
-        askForApn();
+        offerProviders();
         break;
     case Problem::NoModem:
     case Problem::PermissionDenied:
@@ -163,16 +166,53 @@ void ModemController::askForUnlock(ModemBackend::Unlock kind, int retriesLeft, b
     openDialog(dialog);
 }
 
-void ModemController::askForApn()
+void ModemController::offerProviders()
 {
-    auto* dialog = new QInputDialog(m_window);
-    dialog->setObjectName(QStringLiteral("apnDialog"));
-    dialog->setWindowTitle(tr("Access Point Name"));
-    dialog->setLabelText(tr("The access point name (APN) of your operator, for example "
-                            "“internet”. It is in the operator's documents or on its web site."));
-    dialog->setTextValue(m_apn);
-    connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString& value) {
-        const QString apn = value.trimmed();
+    const QString operatorId = m_system ? m_system->simOperatorId() : QString();
+    if (!ProviderDatabase::isOperatorId(operatorId)) {
+        askForApn();
+        return;
+    }
+    ProviderDatabase::readInBackground(ModemSettings::providerDatabase(), this,
+        [this, operatorId](const ProviderDatabase& database) {
+            if (!database.isValid()) {
+                askForApn(database.errorString());
+                return;
+            }
+            const QVector<ProviderChoice> choices
+                = ProviderChoice::of(database.forOperator(operatorId));
+            if (choices.isEmpty()) {
+                askForApn(tr("The list of mobile broadband providers has no access point for "
+                             "the network of your SIM card (%1).")
+                              .arg(operatorId));
+            } else if (choices.size() == 1) {
+                useProvider(choices.constFirst());
+            } else {
+                auto* dialog = new ProviderChoiceDialog(choices, operatorId, m_window);
+                connect(dialog, &ProviderChoiceDialog::chosen, this, &ModemController::useProvider);
+                // Queued: the choice closes first, so that the APN dialog is not closed with it.
+                connect(
+                    dialog, &ProviderChoiceDialog::otherWanted, this, [this] { askForApn(); },
+                    Qt::QueuedConnection);
+                openDialog(dialog);
+            }
+        });
+}
+
+void ModemController::useProvider(const ProviderChoice& choice)
+{
+    if (m_statusBar)
+        m_statusBar->showMessage(
+            tr("Connecting with the access point “%1” of %2 from the list of mobile broadband "
+               "providers.")
+                .arg(choice.apn.apn, choice.provider));
+    connectNow(choice.firstConnection());
+}
+
+void ModemController::askForApn(const QString& note)
+{
+    auto* dialog = new ApnDialog(m_apn, note, m_window);
+    connect(dialog, &ApnDialog::apnEntered, this, [this](const QString& apn) {
         const QString problem = ModemSettings::checkApn(apn);
         if (!problem.isEmpty()) {
             if (m_statusBar)
@@ -181,10 +221,24 @@ void ModemController::askForApn()
         }
         ModemSettings::setApn(apn);
         setApn(apn);
-        if (m_dialup && m_dialup->state() == ModemBackend::State::Disconnected)
-            m_dialup->ConnectOrDisconnect();
+        FirstConnection first;
+        first.apn = apn;
+        connectNow(first);
+    });
+    connect(dialog, &ApnDialog::autoConfigChosen, this, [this] {
+        FirstConnection first;
+        first.autoConfig = true;
+        connectNow(first);
     });
     openDialog(dialog);
+}
+
+void ModemController::connectNow(const FirstConnection& first)
+{
+    if (m_system)
+        m_system->setFirstConnection(first);
+    if (m_dialup && m_dialup->state() == ModemBackend::State::Disconnected)
+        m_dialup->ConnectOrDisconnect();
 }
 
 void ModemController::offerRadio()

@@ -12,6 +12,8 @@
 #include <optional>
 
 class DialupService;
+struct FirstConnection;
+struct ProviderChoice;
 class QDialog;
 class QWidget;
 class StatusBarService;
@@ -55,7 +57,11 @@ private:
     void follow(SystemBackend* system);
     void showProblem(ModemBackend::Problem kind, const QString& text);
     void askForUnlock(ModemBackend::Unlock kind, int retriesLeft, bool afterWrongCode);
-    void askForApn();
+    // Offers what the provider list has for the SIM's operator, else asks for the APN.
+    void offerProviders();
+    void useProvider(const ProviderChoice& choice);
+    void askForApn(const QString& note = QString());
+    void connectNow(const FirstConnection& first);
     void offerRadio();
     void inform(const QString& text);
     void openDialog(QDialog* dialog);

@@ -1,6 +1,7 @@
 #include "ModemSettings.h"
 
 #include <ConnectionProfile.h>
+#include <ProviderDatabase.h>
 #include <Settings.h>
 
 #include <QSettings>
@@ -32,6 +33,14 @@ bool ModemSettings::setApn(const QString& apn)
     QSettings settings = Settings::hostFile();
     settings.setValue(Settings::key(Settings::Key::ModemApn), apn);
     return Settings::commit(settings);
+}
+
+QString ModemSettings::providerDatabase()
+{
+    return Settings::hostFile()
+        .value(Settings::key(Settings::Key::ProviderDatabase),
+            QLatin1String(ProviderDatabase::DefaultPath))
+        .toString();
 }
 
 QString ModemSettings::name(Choice choice)

@@ -17,6 +17,8 @@ public:
     static bool setChoice(Choice choice);
     static QString apn();
     static bool setApn(const QString& apn);
+    // The mobile broadband provider list: Debian's unless the settings file names another.
+    static QString providerDatabase();
 
     // "auto", "simulated", "system", as on the command line and in the settings file.
     static QString name(Choice choice);
