@@ -1,9 +1,9 @@
 #include "TrayIcon.h"
 
 #include "ConnectionStatusLabel.h"
+#include "MainWindow.h"
 #include "services/DialupService.h"
 
-#include "MainWindow.h"
 #include <Settings.h>
 
 #include <QAction>
