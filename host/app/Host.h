@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class AfterFirstFrame;
 class ConnectionStatusLabel;
 class ContactStore;
 class Database;
@@ -20,19 +21,17 @@ class MainFrameService;
 class MainMenuService;
 class MainToolbarService;
 class MainWindow;
-class MessageTimes;
 class ModemController;
+class ModemDialogs;
 class PanelHost;
 class PanelStyle;
 class PhonebookPage;
 class Reconnector;
+class Records;
 class SettingsPage;
 class SmsPage;
 class StatusBarService;
 class TrayIcon;
-class UsageAllowance;
-class UsageRecorder;
-class UsageStore;
 
 // The host application as a whole: its languages, its services in the plugin container, its
 // main window, and the main panel plugin placed into that window. Everything the executable
@@ -69,6 +68,7 @@ public:
     MainFrameService* mainFrame() const { return m_mainFrame.get(); }
     PanelHost* panel() const { return m_panel.get(); }
     ModemController* modem() const { return m_modem.get(); }
+    ModemDialogs* modemDialogs() const { return m_modemDialogs.get(); }
     HelpMenuActions* helpMenuActions() const { return m_helpMenuActions.get(); }
     TrayIcon* tray() const { return m_tray.get(); }
     Reconnector* reconnector() const { return m_reconnector.get(); }
@@ -103,9 +103,6 @@ public:
 signals:
     void quitRequested();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void usePanelStyle();
     void startLanguage();
@@ -119,7 +116,6 @@ private:
     // the update library looks for the settings page), and the system bus.
     void startTheRest();
     void showUnreadCount(int count);
-    void openRecords();
     void showAllowanceWarning(const QString& text);
     // The tray, the reconnecting and, once the first frame is out, the desktop's notes.
     void startDesktop();
@@ -133,24 +129,20 @@ private:
     QString m_error;
     PluginContainer m_container;
     std::unique_ptr<LanguageManager> m_languages;
-    // Before the window, whose pages use them, so that they go after it.
-    std::unique_ptr<Database> m_database;
-    std::unique_ptr<ContactStore> m_contacts;
-    std::unique_ptr<MessageTimes> m_messageReads;
-    std::unique_ptr<MessageTimes> m_messageSentTimes;
     std::unique_ptr<DialupService> m_dialup;
-    // The data used, recorded into m_database; the recorder writes its last row as it goes.
-    std::unique_ptr<UsageStore> m_usageStore;
-    std::unique_ptr<UsageRecorder> m_usageRecorder;
-    std::unique_ptr<UsageAllowance> m_allowance;
+    // After the link the data used follows, before the window, whose pages use the records, so
+    // that they go after it and before the link.
+    std::unique_ptr<Records> m_records;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<MainToolbarService> m_mainToolbar;
     std::unique_ptr<MainMenuService> m_mainMenu;
     std::unique_ptr<StatusBarService> m_statusBar;
     std::unique_ptr<MainFrameService> m_mainFrame;
     std::unique_ptr<ModemController> m_modem;
+    std::unique_ptr<ModemDialogs> m_modemDialogs;
     std::unique_ptr<HelpMenuActions> m_helpMenuActions;
     std::unique_ptr<PanelHost> m_panel;
+    std::unique_ptr<AfterFirstFrame> m_afterFirstFrame;
     std::unique_ptr<Reconnector> m_reconnector;
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<DesktopNotifier> m_notifier;
@@ -160,5 +152,4 @@ private:
     QPointer<PhonebookPage> m_phonebookPage;
     QPointer<PanelStyle> m_style;
     bool m_settingsErrorShown = false;
-    bool m_restToStart = false;
 };

@@ -158,16 +158,8 @@
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Verbunden seit %1, %2 empfangen, %3 gesendet</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Verbindung wird getrennt…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -187,10 +179,6 @@
     <message>
         <source>Enter a name for the contact.</source>
         <translation>Geben Sie einen Namen für den Kontakt ein.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
 </context>
 <context>
@@ -378,10 +366,6 @@
 </context>
 <context>
     <name>Host</name>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
     <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>Das Bildschirmfoto %1 konnte nicht geschrieben werden.</translation>
@@ -641,16 +625,8 @@
         <translation>&amp;Verbinden</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Trennen</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Verbindung wird getrennt…</translation>
     </message>
 </context>
 <context>
@@ -658,10 +634,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Geben Sie die Nummer ein, an die die Nachricht gehen soll.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -677,7 +649,7 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Mobiles Breitband aus</translation>
@@ -884,10 +856,6 @@
         <source>The main panel %1 has no window to show.</source>
         <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
     </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
 </context>
 <context>
     <name>PanelPlugin</name>
@@ -898,6 +866,13 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 ist nicht das Hauptfenster: Ihm fehlt die Schnittstelle %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1384,10 @@
         <source>A PUK has 8 digits.</source>
         <translation>Eine PUK hat 8 Ziffern.</translation>
     </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1513,10 +1492,6 @@
             <numerusform>Noch %n PIN-Versuch.</numerusform>
             <numerusform>Noch %n PIN-Versuche.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>
@@ -2183,18 +2158,6 @@
     <message>
         <source>&amp;Repeat new PIN:</source>
         <translation>Neue PIN &amp;wiederholen:</translation>
-    </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>Eine PIN hat 4 bis 8 Ziffern.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>Eine PUK hat 8 Ziffern.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>

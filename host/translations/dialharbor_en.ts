@@ -158,16 +158,8 @@
         <translation>Not connected</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connecting…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Connected for %1, %2 received, %3 sent</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Disconnecting…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -187,10 +179,6 @@
     <message>
         <source>Enter a name for the contact.</source>
         <translation>Enter a name for the contact.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
 </context>
 <context>
@@ -378,10 +366,6 @@
 </context>
 <context>
     <name>Host</name>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
     <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>The screenshot %1 could not be written.</translation>
@@ -641,16 +625,8 @@
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connecting…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Disconnect</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Disconnecting…</translation>
     </message>
 </context>
 <context>
@@ -658,10 +634,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Enter the number to send the message to.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -677,7 +649,7 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Mobile Broadband Off</translation>
@@ -884,10 +856,6 @@
         <source>The main panel %1 has no window to show.</source>
         <translation>The main panel %1 has no window to show.</translation>
     </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
 </context>
 <context>
     <name>PanelPlugin</name>
@@ -898,6 +866,13 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 is not the main panel: it lacks the interface %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1384,10 @@
         <source>A PUK has 8 digits.</source>
         <translation>A PUK has 8 digits.</translation>
     </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>The two new PINs differ.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1513,10 +1492,6 @@
             <numerusform>%n PIN try left.</numerusform>
             <numerusform>%n PIN tries left.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>
@@ -2183,18 +2158,6 @@
     <message>
         <source>&amp;Repeat new PIN:</source>
         <translation>&amp;Repeat new PIN:</translation>
-    </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>A PIN has 4 to 8 digits.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>A PUK has 8 digits.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>

@@ -158,16 +158,8 @@
         <translation>Non connecté</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connexion en cours…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Connecté depuis %1, %2 reçus, %3 envoyés</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Déconnexion en cours…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -187,10 +179,6 @@
     <message>
         <source>Enter a name for the contact.</source>
         <translation>Saisissez un nom pour le contact.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
     </message>
 </context>
 <context>
@@ -378,10 +366,6 @@
 </context>
 <context>
     <name>Host</name>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
     <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>La capture d&apos;écran %1 n&apos;a pas pu être écrite.</translation>
@@ -641,16 +625,8 @@
         <translation>Se &amp;connecter</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connexion en cours…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>Se &amp;déconnecter</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Déconnexion en cours…</translation>
     </message>
 </context>
 <context>
@@ -658,10 +634,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Saisissez le numéro auquel envoyer le message.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -677,7 +649,7 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Haut débit mobile désactivé</translation>
@@ -884,10 +856,6 @@
         <source>The main panel %1 has no window to show.</source>
         <translation>Le panneau principal %1 n&apos;a aucune fenêtre à afficher.</translation>
     </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
 </context>
 <context>
     <name>PanelPlugin</name>
@@ -898,6 +866,13 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 n&apos;est pas le panneau principal : l&apos;interface %2 lui manque.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1384,10 @@
         <source>A PUK has 8 digits.</source>
         <translation>Un code PUK a 8 chiffres.</translation>
     </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1513,10 +1492,6 @@
             <numerusform>%n essai de code PIN restant.</numerusform>
             <numerusform>%n essais de code PIN restants.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
     </message>
 </context>
 <context>
@@ -2183,18 +2158,6 @@
     <message>
         <source>&amp;Repeat new PIN:</source>
         <translation>&amp;Répéter le nouveau code PIN :</translation>
-    </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>Un code PIN compte 4 à 8 chiffres.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>Un code PUK compte 8 chiffres.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
     </message>
 </context>
 <context>

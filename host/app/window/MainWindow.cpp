@@ -2,6 +2,7 @@
 
 #include "panel/PanelPage.h"
 #include "process/LanguageManager.h"
+#include "window/ConnectionIndicator.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -125,14 +126,13 @@ QString MainWindow::connectText(ModemBackend::State state)
     switch (state) {
     case ModemBackend::State::Disconnected:
         return tr("&Connect");
-    case ModemBackend::State::Connecting:
-        return tr("Connecting…");
     case ModemBackend::State::Connected:
         return tr("&Disconnect");
+    case ModemBackend::State::Connecting:
     case ModemBackend::State::Disconnecting:
-        return tr("Disconnecting…");
+        break;
     }
-    return QString();
+    return ConnectionIndicator::step(state);
 }
 
 QSize MainWindow::defaultSize()
@@ -216,9 +216,14 @@ void MainWindow::setStatusBarShown(bool shown)
     m_statusBarAction->setChecked(shown);
 }
 
+QString MainWindow::productName()
+{
+    return tr("DialHarbor");
+}
+
 void MainWindow::retranslate()
 {
-    setWindowTitle(tr("DialHarbor"));
+    setWindowTitle(productName());
     m_toolBar->setWindowTitle(tr("Main toolbar"));
     m_fileMenu->setTitle(tr("&File"));
     m_connectionMenu->setTitle(tr("&Connection"));

@@ -178,6 +178,7 @@ bool TrayIcon::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Hide:
     case QEvent::WindowStateChange:
         retranslate();
+        emit windowShownChanged(m_window->isVisible() && !m_window->isMinimized());
         break;
     case QEvent::Close:
         if (m_quitting)

@@ -56,6 +56,8 @@ public:
 signals:
     void messagesRequested();
     void quitRequested();
+    // The window came into sight, or went out of it: hidden, or minimized.
+    void windowShownChanged(bool shown);
     // The window went into the tray for the first time; text says that the program goes on.
     void keptRunning(const QString& text);
 
