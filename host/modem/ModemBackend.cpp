@@ -16,8 +16,6 @@ void ModemBackend::setTrafficInterval(int) { }
 
 void ModemBackend::sendPin(const QString&) { }
 
-void ModemBackend::sendPuk(const QString&, const QString&) { }
-
 void ModemBackend::cancelUnlock() { }
 
 UssdSession* ModemBackend::ussd() const

@@ -1728,10 +1728,6 @@
         <translation>Mobiles Breitband ist ausgeschaltet.</translation>
     </message>
     <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Das Modem hat keine SIM-Karte.</translation>
-    </message>
-    <message>
         <source>The modem could not be prepared for the connection.</source>
         <translation>Das Modem konnte nicht für die Verbindung vorbereitet werden.</translation>
     </message>
@@ -1796,24 +1792,12 @@
         <translation>Das Modem wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>Im Modem steckt keine SIM-Karte.</translation>
-    </message>
-    <message>
         <source>The SIM card needs its PIN.</source>
         <translation>Die SIM-Karte braucht ihre PIN.</translation>
     </message>
     <message>
-        <source>The SIM card is blocked and needs its PUK.</source>
-        <translation>Die SIM-Karte ist gesperrt und braucht ihre PUK.</translation>
-    </message>
-    <message>
         <source>The SIM card is not the right one for this connection.</source>
         <translation>Die SIM-Karte passt nicht zu dieser Verbindung.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager läuft nicht.</translation>
     </message>
     <message>
         <source>The modem failed.</source>
@@ -1848,22 +1832,6 @@
         <translation>Mobiles Breitband</translation>
     </message>
     <message>
-        <source>The system&apos;s policy does not allow you to change network connections.</source>
-        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Netzwerkverbindungen zu ändern.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service did not answer in time.</source>
-        <translation>Der Netzwerkdienst des Systems hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service is not running.</source>
-        <translation>Der Netzwerkdienst des Systems läuft nicht.</translation>
-    </message>
-    <message>
-        <source>The network service refused: %1</source>
-        <translation>Der Netzwerkdienst hat abgelehnt: %1</translation>
-    </message>
-    <message>
         <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
         <translation>Die SIM-Karte ist gesperrt. Geben Sie ihre PUK und eine neue PIN ein.</translation>
     </message>
@@ -1879,16 +1847,75 @@
         </translation>
     </message>
     <message>
+        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
+        <translation>Das Passwort der Verbindung fehlt: Geben Sie es im Profil in den Einstellungen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemBus</name>
+    <message>
+        <source>NetworkManager did not answer in time.</source>
+        <translation>NetworkManager hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running.</source>
+        <translation>NetworkManager läuft nicht.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager läuft nicht.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change network connections.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Netzwerkverbindungen zu ändern.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to use the modem.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, das Modem zu benutzen.</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not offer this.</source>
+        <translation>NetworkManager bietet das nicht an.</translation>
+    </message>
+    <message>
+        <source>The modem does not offer this.</source>
+        <translation>Das Modem bietet das nicht an.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
+        <translation>Das Modem ist nicht bereit: Es startet noch, oder mobiles Breitband ist ausgeschaltet.</translation>
+    </message>
+    <message>
         <source>The code is wrong.</source>
         <translation>Der Code ist falsch.</translation>
     </message>
     <message>
-        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
-        <translation>Das Passwort der Verbindung fehlt: Geben Sie es im Profil in den Einstellungen ein.</translation>
+        <source>The SIM card is blocked and needs its PUK.</source>
+        <translation>Die SIM-Karte ist gesperrt und braucht ihre PUK.</translation>
     </message>
     <message>
-        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
-        <translation>Das Modem kann seine SIM-Karte nicht verwenden. Prüfen Sie, ob sie richtig eingesetzt ist.</translation>
+        <source>There is no SIM card in the modem.</source>
+        <translation>Im Modem steckt keine SIM-Karte.</translation>
+    </message>
+    <message>
+        <source>NetworkManager gave an answer that cannot be read.</source>
+        <translation>NetworkManager hat eine Antwort gegeben, die sich nicht lesen lässt.</translation>
+    </message>
+    <message>
+        <source>ModemManager gave an answer that cannot be read.</source>
+        <translation>ModemManager hat eine Antwort gegeben, die sich nicht lesen lässt.</translation>
+    </message>
+    <message>
+        <source>NetworkManager refused: %1</source>
+        <translation>NetworkManager hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The modem refused: %1</source>
+        <translation>Das Modem hat abgelehnt: %1</translation>
     </message>
 </context>
 <context>
@@ -1904,18 +1931,6 @@
     <message>
         <source>The message could not be deleted: %1</source>
         <translation>Die Nachricht konnte nicht gelöscht werden: %1</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The modem service is not running.</source>
-        <translation>Der Modemdienst läuft nicht.</translation>
-    </message>
-    <message>
-        <source>The modem refused: %1</source>
-        <translation>Das Modem hat abgelehnt: %1</translation>
     </message>
     <message>
         <source>The messages on the modem could not be read: %1</source>
@@ -1935,6 +1950,17 @@
     </message>
 </context>
 <context>
+    <name>SystemModem</name>
+    <message>
+        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
+        <translation>Das Modem kann seine SIM-Karte nicht verwenden. Prüfen Sie, ob sie richtig eingesetzt ist.</translation>
+    </message>
+    <message>
+        <source>The modem failed.</source>
+        <translation>Das Modem ist ausgefallen.</translation>
+    </message>
+</context>
+<context>
     <name>SystemNetworks</name>
     <message>
         <source>The modem went away during the scan.</source>
@@ -1949,16 +1975,8 @@
         <translation>Kein Modem gefunden.</translation>
     </message>
     <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
         <source>The system&apos;s policy does not allow you to choose the network.</source>
         <translation>Die Richtlinien des Systems erlauben Ihnen nicht, das Netz zu wählen.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager läuft nicht.</translation>
     </message>
     <message>
         <source>The network refused: %1</source>
@@ -1967,10 +1985,6 @@
     <message>
         <source>The SIM card is locked: unlock it to choose the network.</source>
         <translation>Die SIM-Karte ist gesperrt: Entsperren Sie sie, um das Netz zu wählen.</translation>
-    </message>
-    <message>
-        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
-        <translation>Das Modem ist nicht bereit: Es startet noch, oder mobiles Breitband ist ausgeschaltet.</translation>
     </message>
     <message>
         <source>This modem cannot choose a network.</source>
@@ -1987,25 +2001,9 @@
         <source>The system&apos;s policy does not allow you to change connection profiles.</source>
         <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Verbindungsprofile zu ändern.</translation>
     </message>
-    <message>
-        <source>NetworkManager did not answer in time.</source>
-        <translation>NetworkManager hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>NetworkManager is not running.</source>
-        <translation>NetworkManager läuft nicht.</translation>
-    </message>
-    <message>
-        <source>NetworkManager refused: %1</source>
-        <translation>NetworkManager hat abgelehnt: %1</translation>
-    </message>
 </context>
 <context>
     <name>SystemSimPin</name>
-    <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Das Modem hat keine SIM-Karte.</translation>
-    </message>
     <message>
         <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
         <translation>Die PIN war zu oft falsch. Die SIM-Karte ist gesperrt; geben Sie ihre PUK ein.</translation>
@@ -2031,22 +2029,6 @@
             <numerusform>Die PIN ist falsch; noch %n Versuch.</numerusform>
             <numerusform>Die PIN ist falsch; noch %n Versuche.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>Im Modem steckt keine SIM-Karte.</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</source>
-        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, die PIN der SIM-Karte zu ändern.</translation>
-    </message>
-    <message>
-        <source>The SIM card refused: %1</source>
-        <translation>Die SIM-Karte hat abgelehnt: %1</translation>
     </message>
 </context>
 <context>

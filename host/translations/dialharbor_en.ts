@@ -1728,10 +1728,6 @@
         <translation>Mobile broadband is switched off.</translation>
     </message>
     <message>
-        <source>The modem has no SIM card.</source>
-        <translation>The modem has no SIM card.</translation>
-    </message>
-    <message>
         <source>The modem could not be prepared for the connection.</source>
         <translation>The modem could not be prepared for the connection.</translation>
     </message>
@@ -1796,24 +1792,12 @@
         <translation>The modem was not found.</translation>
     </message>
     <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>There is no SIM card in the modem.</translation>
-    </message>
-    <message>
         <source>The SIM card needs its PIN.</source>
         <translation>The SIM card needs its PIN.</translation>
     </message>
     <message>
-        <source>The SIM card is blocked and needs its PUK.</source>
-        <translation>The SIM card is blocked and needs its PUK.</translation>
-    </message>
-    <message>
         <source>The SIM card is not the right one for this connection.</source>
         <translation>The SIM card is not the right one for this connection.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager is not running.</translation>
     </message>
     <message>
         <source>The modem failed.</source>
@@ -1848,22 +1832,6 @@
         <translation>Mobile broadband</translation>
     </message>
     <message>
-        <source>The system&apos;s policy does not allow you to change network connections.</source>
-        <translation>The system&apos;s policy does not allow you to change network connections.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service did not answer in time.</source>
-        <translation>The system&apos;s network service did not answer in time.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service is not running.</source>
-        <translation>The system&apos;s network service is not running.</translation>
-    </message>
-    <message>
-        <source>The network service refused: %1</source>
-        <translation>The network service refused: %1</translation>
-    </message>
-    <message>
         <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
         <translation>The SIM card is blocked. Enter its PUK and a new PIN.</translation>
     </message>
@@ -1879,16 +1847,75 @@
         </translation>
     </message>
     <message>
+        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
+        <translation>The connection&apos;s password is missing: enter it in the profile on the settings page.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemBus</name>
+    <message>
+        <source>NetworkManager did not answer in time.</source>
+        <translation>NetworkManager did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>The modem did not answer in time.</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running.</source>
+        <translation>NetworkManager is not running.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager is not running.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change network connections.</source>
+        <translation>The system&apos;s policy does not allow you to change network connections.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to use the modem.</source>
+        <translation>The system&apos;s policy does not allow you to use the modem.</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not offer this.</source>
+        <translation>NetworkManager does not offer this.</translation>
+    </message>
+    <message>
+        <source>The modem does not offer this.</source>
+        <translation>The modem does not offer this.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
+        <translation>The modem is not ready: it is still starting, or mobile broadband is switched off.</translation>
+    </message>
+    <message>
         <source>The code is wrong.</source>
         <translation>The code is wrong.</translation>
     </message>
     <message>
-        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
-        <translation>The connection&apos;s password is missing: enter it in the profile on the settings page.</translation>
+        <source>The SIM card is blocked and needs its PUK.</source>
+        <translation>The SIM card is blocked and needs its PUK.</translation>
     </message>
     <message>
-        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
-        <translation>The modem cannot use its SIM card. Check that it is inserted properly.</translation>
+        <source>There is no SIM card in the modem.</source>
+        <translation>There is no SIM card in the modem.</translation>
+    </message>
+    <message>
+        <source>NetworkManager gave an answer that cannot be read.</source>
+        <translation>NetworkManager gave an answer that cannot be read.</translation>
+    </message>
+    <message>
+        <source>ModemManager gave an answer that cannot be read.</source>
+        <translation>ModemManager gave an answer that cannot be read.</translation>
+    </message>
+    <message>
+        <source>NetworkManager refused: %1</source>
+        <translation>NetworkManager refused: %1</translation>
+    </message>
+    <message>
+        <source>The modem refused: %1</source>
+        <translation>The modem refused: %1</translation>
     </message>
 </context>
 <context>
@@ -1904,18 +1931,6 @@
     <message>
         <source>The message could not be deleted: %1</source>
         <translation>The message could not be deleted: %1</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>The modem did not answer in time.</translation>
-    </message>
-    <message>
-        <source>The modem service is not running.</source>
-        <translation>The modem service is not running.</translation>
-    </message>
-    <message>
-        <source>The modem refused: %1</source>
-        <translation>The modem refused: %1</translation>
     </message>
     <message>
         <source>The messages on the modem could not be read: %1</source>
@@ -1935,6 +1950,17 @@
     </message>
 </context>
 <context>
+    <name>SystemModem</name>
+    <message>
+        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
+        <translation>The modem cannot use its SIM card. Check that it is inserted properly.</translation>
+    </message>
+    <message>
+        <source>The modem failed.</source>
+        <translation>The modem failed.</translation>
+    </message>
+</context>
+<context>
     <name>SystemNetworks</name>
     <message>
         <source>The modem went away during the scan.</source>
@@ -1949,16 +1975,8 @@
         <translation>No modem found.</translation>
     </message>
     <message>
-        <source>The modem did not answer in time.</source>
-        <translation>The modem did not answer in time.</translation>
-    </message>
-    <message>
         <source>The system&apos;s policy does not allow you to choose the network.</source>
         <translation>The system&apos;s policy does not allow you to choose the network.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager is not running.</translation>
     </message>
     <message>
         <source>The network refused: %1</source>
@@ -1967,10 +1985,6 @@
     <message>
         <source>The SIM card is locked: unlock it to choose the network.</source>
         <translation>The SIM card is locked: unlock it to choose the network.</translation>
-    </message>
-    <message>
-        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
-        <translation>The modem is not ready: it is still starting, or mobile broadband is switched off.</translation>
     </message>
     <message>
         <source>This modem cannot choose a network.</source>
@@ -1987,25 +2001,9 @@
         <source>The system&apos;s policy does not allow you to change connection profiles.</source>
         <translation>The system&apos;s policy does not allow you to change connection profiles.</translation>
     </message>
-    <message>
-        <source>NetworkManager did not answer in time.</source>
-        <translation>NetworkManager did not answer in time.</translation>
-    </message>
-    <message>
-        <source>NetworkManager is not running.</source>
-        <translation>NetworkManager is not running.</translation>
-    </message>
-    <message>
-        <source>NetworkManager refused: %1</source>
-        <translation>NetworkManager refused: %1</translation>
-    </message>
 </context>
 <context>
     <name>SystemSimPin</name>
-    <message>
-        <source>The modem has no SIM card.</source>
-        <translation>The modem has no SIM card.</translation>
-    </message>
     <message>
         <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
         <translation>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</translation>
@@ -2031,22 +2029,6 @@
             <numerusform>The PIN is wrong; %n try left.</numerusform>
             <numerusform>The PIN is wrong; %n tries left.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>There is no SIM card in the modem.</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>The modem did not answer in time.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</source>
-        <translation>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</translation>
-    </message>
-    <message>
-        <source>The SIM card refused: %1</source>
-        <translation>The SIM card refused: %1</translation>
     </message>
 </context>
 <context>

@@ -1728,10 +1728,6 @@
         <translation>Le haut débit mobile est désactivé.</translation>
     </message>
     <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Le modem n’a pas de carte SIM.</translation>
-    </message>
-    <message>
         <source>The modem could not be prepared for the connection.</source>
         <translation>Le modem n’a pas pu être préparé pour la connexion.</translation>
     </message>
@@ -1796,24 +1792,12 @@
         <translation>Le modem est introuvable.</translation>
     </message>
     <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>Il n’y a pas de carte SIM dans le modem.</translation>
-    </message>
-    <message>
         <source>The SIM card needs its PIN.</source>
         <translation>La carte SIM demande son code PIN.</translation>
     </message>
     <message>
-        <source>The SIM card is blocked and needs its PUK.</source>
-        <translation>La carte SIM est bloquée et demande son code PUK.</translation>
-    </message>
-    <message>
         <source>The SIM card is not the right one for this connection.</source>
         <translation>La carte SIM ne correspond pas à cette connexion.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager ne fonctionne pas.</translation>
     </message>
     <message>
         <source>The modem failed.</source>
@@ -1848,22 +1832,6 @@
         <translation>Haut débit mobile</translation>
     </message>
     <message>
-        <source>The system&apos;s policy does not allow you to change network connections.</source>
-        <translation>La politique du système ne vous permet pas de modifier les connexions réseau.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service did not answer in time.</source>
-        <translation>Le service réseau du système n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service is not running.</source>
-        <translation>Le service réseau du système ne fonctionne pas.</translation>
-    </message>
-    <message>
-        <source>The network service refused: %1</source>
-        <translation>Le service réseau a refusé : %1</translation>
-    </message>
-    <message>
         <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
         <translation>La carte SIM est bloquée. Saisissez son code PUK et un nouveau code PIN.</translation>
     </message>
@@ -1879,16 +1847,75 @@
         </translation>
     </message>
     <message>
+        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
+        <translation>Le mot de passe de la connexion manque : saisissez-le dans le profil, dans les paramètres.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemBus</name>
+    <message>
+        <source>NetworkManager did not answer in time.</source>
+        <translation>NetworkManager n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>Le modem n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running.</source>
+        <translation>NetworkManager n’est pas en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager n’est pas en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change network connections.</source>
+        <translation>La politique du système ne vous permet pas de modifier les connexions réseau.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to use the modem.</source>
+        <translation>La politique du système ne vous permet pas d’utiliser le modem.</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not offer this.</source>
+        <translation>NetworkManager ne propose pas cela.</translation>
+    </message>
+    <message>
+        <source>The modem does not offer this.</source>
+        <translation>Le modem ne propose pas cela.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
+        <translation>Le modem n’est pas prêt : il démarre encore, ou le haut débit mobile est désactivé.</translation>
+    </message>
+    <message>
         <source>The code is wrong.</source>
         <translation>Le code est faux.</translation>
     </message>
     <message>
-        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
-        <translation>Le mot de passe de la connexion manque : saisissez-le dans le profil, dans les paramètres.</translation>
+        <source>The SIM card is blocked and needs its PUK.</source>
+        <translation>La carte SIM est bloquée et demande son code PUK.</translation>
     </message>
     <message>
-        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
-        <translation>Le modem ne peut pas utiliser sa carte SIM. Vérifiez qu’elle est bien insérée.</translation>
+        <source>There is no SIM card in the modem.</source>
+        <translation>Il n’y a pas de carte SIM dans le modem.</translation>
+    </message>
+    <message>
+        <source>NetworkManager gave an answer that cannot be read.</source>
+        <translation>NetworkManager a donné une réponse illisible.</translation>
+    </message>
+    <message>
+        <source>ModemManager gave an answer that cannot be read.</source>
+        <translation>ModemManager a donné une réponse illisible.</translation>
+    </message>
+    <message>
+        <source>NetworkManager refused: %1</source>
+        <translation>NetworkManager a refusé : %1</translation>
+    </message>
+    <message>
+        <source>The modem refused: %1</source>
+        <translation>Le modem a refusé : %1</translation>
     </message>
 </context>
 <context>
@@ -1904,18 +1931,6 @@
     <message>
         <source>The message could not be deleted: %1</source>
         <translation>Le message n’a pas pu être supprimé : %1</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Le modem n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>The modem service is not running.</source>
-        <translation>Le service du modem n’est pas lancé.</translation>
-    </message>
-    <message>
-        <source>The modem refused: %1</source>
-        <translation>Le modem a refusé : %1</translation>
     </message>
     <message>
         <source>The messages on the modem could not be read: %1</source>
@@ -1935,6 +1950,17 @@
     </message>
 </context>
 <context>
+    <name>SystemModem</name>
+    <message>
+        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
+        <translation>Le modem ne peut pas utiliser sa carte SIM. Vérifiez qu’elle est bien insérée.</translation>
+    </message>
+    <message>
+        <source>The modem failed.</source>
+        <translation>Le modem est en panne.</translation>
+    </message>
+</context>
+<context>
     <name>SystemNetworks</name>
     <message>
         <source>The modem went away during the scan.</source>
@@ -1949,16 +1975,8 @@
         <translation>Aucun modem trouvé.</translation>
     </message>
     <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Le modem n’a pas répondu à temps.</translation>
-    </message>
-    <message>
         <source>The system&apos;s policy does not allow you to choose the network.</source>
         <translation>La politique du système ne vous permet pas de choisir le réseau.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager n’est pas en cours d’exécution.</translation>
     </message>
     <message>
         <source>The network refused: %1</source>
@@ -1967,10 +1985,6 @@
     <message>
         <source>The SIM card is locked: unlock it to choose the network.</source>
         <translation>La carte SIM est verrouillée : déverrouillez-la pour choisir le réseau.</translation>
-    </message>
-    <message>
-        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
-        <translation>Le modem n’est pas prêt : il démarre encore, ou le haut débit mobile est désactivé.</translation>
     </message>
     <message>
         <source>This modem cannot choose a network.</source>
@@ -1987,25 +2001,9 @@
         <source>The system&apos;s policy does not allow you to change connection profiles.</source>
         <translation>La politique du système ne vous permet pas de modifier les profils de connexion.</translation>
     </message>
-    <message>
-        <source>NetworkManager did not answer in time.</source>
-        <translation>NetworkManager n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>NetworkManager is not running.</source>
-        <translation>NetworkManager n’est pas en cours d’exécution.</translation>
-    </message>
-    <message>
-        <source>NetworkManager refused: %1</source>
-        <translation>NetworkManager a refusé : %1</translation>
-    </message>
 </context>
 <context>
     <name>SystemSimPin</name>
-    <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Le modem n’a pas de carte SIM.</translation>
-    </message>
     <message>
         <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
         <translation>Le code PIN a été erroné trop souvent. La carte SIM est bloquée ; saisissez son code PUK.</translation>
@@ -2031,22 +2029,6 @@
             <numerusform>Le code PIN est erroné ; %n essai restant.</numerusform>
             <numerusform>Le code PIN est erroné ; %n essais restants.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>Il n’y a pas de carte SIM dans le modem.</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Le modem n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</source>
-        <translation>La politique du système ne vous permet pas de modifier le code PIN de la carte SIM.</translation>
-    </message>
-    <message>
-        <source>The SIM card refused: %1</source>
-        <translation>La carte SIM a refusé : %1</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@ void ModemDialogs::askForUnlock(ModemBackend::Unlock kind, int retriesLeft, bool
     connect(
         dialog, &UnlockDialog::pukEntered, this, [this](const QString& puk, const QString& pin) {
             if (SystemBackend* modem = system())
-                modem->sendPuk(puk, pin);
+                modem->simPin()->unblock(puk, pin);
         });
     connect(dialog, &QDialog::rejected, this, [this] {
         if (SystemBackend* modem = system())
