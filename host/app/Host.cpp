@@ -27,6 +27,7 @@
 #include "window/HelpMenuActions.h"
 #include "window/MainWindow.h"
 #include "window/ModulePage.h"
+#include "window/OutsideText.h"
 #include "window/TrayIcon.h"
 
 #include <ConnectionProfile.h>
@@ -181,6 +182,10 @@ void Host::showUnopenedUrl(const QString& address)
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->setInformativeText(address);
     message->setTextFormat(Qt::PlainText);
+    // The address comes from the customization file; QMessageBox shows its informative text as
+    // markup where it looks like some.
+    if (auto* label = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     message->setWindowModality(Qt::NonModal);
     message->show();
@@ -448,7 +453,8 @@ void Host::createPages()
             connect(m_smsPage, &SmsPage::unreadCountChanged, this, &Host::showUnreadCount);
             connect(m_smsPage, &SmsPage::messageReceived, this,
                 [this](const QString& id, const QString& sender) {
-                    m_statusBar->showMessage(tr("New message from %1").arg(sender));
+                    m_statusBar->showMessage(
+                        tr("New message from %1").arg(OutsideText::isolated(sender)));
                     if (m_notifier && m_smsPage->messaging())
                         m_notifier->notifyMessage(
                             id, sender, m_smsPage->messaging()->message(id).text);

@@ -227,6 +227,22 @@
         <source>The database %1 reported an error: %2.</source>
         <translation>The database %1 reported an error: %2.</translation>
     </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>missing: %1</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>changed: %1</translation>
+    </message>
+    <message>
+        <source>not ours: %1</source>
+        <translation>not ours: %1</translation>
+    </message>
+    <message>
+        <source>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</source>
+        <translation>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
@@ -292,6 +308,13 @@
     <message>
         <source>These settings could not be saved.</source>
         <translation>These settings could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportTarget</name>
+    <message>
+        <source>%1 is a folder, a device or a pipe, not a file. Choose a file name.</source>
+        <translation>%1 is a folder, a device or a pipe, not a file. Choose a file name.</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1023,39 @@
     <message>
         <source>E&amp;xport…</source>
         <translation>E&amp;xport…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1.</source>
+        <translation>Nothing was imported from %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook gained what they lacked.</source>
+        <translation>
+            <numerusform>%n already in the phonebook gained what they lacked.</numerusform>
+            <numerusform>%n already in the phonebook gained what they lacked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook skipped.</source>
+        <translation>
+            <numerusform>%n already in the phonebook skipped.</numerusform>
+            <numerusform>%n already in the phonebook skipped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>E-&amp;mail:</source>
+        <translation>E-&amp;mail:</translation>
+    </message>
+    <message>
+        <source>One address per line</source>
+        <translation>One address per line</translation>
     </message>
 </context>
 <context>
@@ -2335,20 +2391,48 @@
         <translation>Line %1 ends something other than a vCard.</translation>
     </message>
     <message>
-        <source>The vCard that begins on line %1 gives no version.</source>
-        <translation>The vCard that begins on line %1 gives no version.</translation>
-    </message>
-    <message>
         <source>Line %1 begins a vCard inside the one that begins on line %2.</source>
         <translation>Line %1 begins a vCard inside the one that begins on line %2.</translation>
     </message>
     <message>
-        <source>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</source>
-        <translation>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</translation>
-    </message>
-    <message>
         <source>The file ends inside the vCard that begins on line %1.</source>
         <translation>The file ends inside the vCard that begins on line %1.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>e-mail address</source>
+        <translation>e-mail address</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it gives no version.</source>
+        <translation>The vCard on line %1 is left out: it gives no version.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</source>
+        <translation>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</source>
+        <translation>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is not %3 text and is left out.</source>
+        <translation>Line %1: the %2 is not %3 text and is left out.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
+        <translation>The vCard on line %1 is left out: its %2 is longer than %3 characters.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "ConnectionStatusLabel.h"
 #include "MainWindow.h"
+#include "OutsideText.h"
 #include "services/DialupService.h"
 
 #include <Settings.h>
@@ -223,7 +224,8 @@ void TrayIcon::update()
         || state == DialupService::State::Connected || m_dialup->canCancel());
     if (m_tray) {
         m_tray->setIcon(icon(state));
-        m_tray->setToolTip(toolTip());
+        // The operator's name comes from the network.
+        m_tray->setToolTip(OutsideText::toolTip(toolTip()));
     }
 }
 
