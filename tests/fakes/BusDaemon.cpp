@@ -7,11 +7,16 @@
 
 namespace {
 
-const char* const Config
+// Debian's own, which has python-dbusmock.
+const char* const Python = "/usr/bin/python3";
+const char* const DiesWithTheTest = "setpriv";
+
+// A bus that answers to everyone.
+const char* const DaemonConfig
     = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
-  <type>system</type>
+  <type>%2</type>
   <listen>unix:dir=%1</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
@@ -29,60 +34,85 @@ const char* const Config
 </busconfig>
 )";
 
+QStringList diesWithTheTest(const QStringList& command)
+{
+    return QStringList { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"),
+        QStringLiteral("--") }
+    + command;
+}
+
 } // namespace
 
-BusDaemon::BusDaemon()
+BusDaemon::BusDaemon(Type type)
+    : m_type(type)
 {
-    if (!m_dir.isValid()) {
+    QFile config(m_dir.filePath(QStringLiteral("bus.conf")));
+    if (!m_dir.isValid() || !config.open(QIODevice::WriteOnly)) {
         m_error = QStringLiteral("no temporary directory");
         return;
     }
-    QFile config(filePath(QStringLiteral("bus.conf")));
-    if (!config.open(QIODevice::WriteOnly)) {
-        m_error = config.errorString();
-        return;
-    }
-    config.write(QString::fromLatin1(Config).arg(m_dir.path()).toUtf8());
+    config.write(
+        QString::fromLatin1(DaemonConfig)
+            .arg(m_dir.path(),
+                type == Type::System ? QStringLiteral("system") : QStringLiteral("session"))
+            .toUtf8());
     config.close();
 
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // Left over after a crash, the daemon would hold ctest's output pipe open.
-    m_process.start(QStringLiteral("setpriv"),
-        { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), QStringLiteral("--"),
-            QStringLiteral("dbus-daemon"), QStringLiteral("--config-file=") + config.fileName(),
-            QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
-    if (!m_process.waitForStarted(10000)) {
-        m_error = QStringLiteral("dbus-daemon does not start: ") + m_process.errorString();
+    m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_daemon.start(QString::fromLatin1(DiesWithTheTest),
+        diesWithTheTest(
+            { QStringLiteral("dbus-daemon"), QStringLiteral("--config-file=") + config.fileName(),
+                QStringLiteral("--nofork"), QStringLiteral("--print-address=1") }));
+    if (!m_daemon.waitForStarted(10000)) {
+        m_error = QStringLiteral("dbus-daemon does not start: ") + m_daemon.errorString();
         return;
     }
     QDeadlineTimer deadline(10000);
-    while (!m_process.canReadLine() && !deadline.hasExpired())
-        m_process.waitForReadyRead(100);
-    m_address = QString::fromUtf8(m_process.readLine()).trimmed();
-    if (m_address.isEmpty()) {
+    while (!m_daemon.canReadLine() && !deadline.hasExpired())
+        m_daemon.waitForReadyRead(100);
+    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    if (m_address.isEmpty())
         m_error = QStringLiteral("dbus-daemon gave no address");
-        return;
-    }
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
 }
 
 BusDaemon::~BusDaemon()
 {
     resume();
-    m_process.terminate();
-    if (!m_process.waitForFinished(5000))
-        m_process.kill();
-    m_process.waitForFinished(5000);
+    m_daemon.terminate();
+    if (!m_daemon.waitForFinished(5000))
+        m_daemon.kill();
+    m_daemon.waitForFinished(5000);
 }
 
 void BusDaemon::pause()
 {
-    if (m_process.state() == QProcess::Running)
-        ::kill(pid_t(m_process.processId()), SIGSTOP);
+    if (m_daemon.state() == QProcess::Running)
+        ::kill(pid_t(m_daemon.processId()), SIGSTOP);
 }
 
 void BusDaemon::resume()
 {
-    if (m_process.state() == QProcess::Running)
-        ::kill(pid_t(m_process.processId()), SIGCONT);
+    if (m_daemon.state() == QProcess::Running)
+        ::kill(pid_t(m_daemon.processId()), SIGCONT);
+}
+
+void BusDaemon::startMock(QProcess& mock, const QStringList& arguments) const
+{
+    startMock(mock, m_type, m_address, arguments);
+}
+
+void BusDaemon::startMock(
+    QProcess& mock, Type type, const QString& address, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(type == Type::System ? QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS")
+                                            : QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+        address);
+    mock.setProcessEnvironment(environment);
+    mock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mock.setStandardOutputFile(QProcess::nullDevice());
+    mock.start(QString::fromLatin1(DiesWithTheTest),
+        diesWithTheTest(QStringList { QString::fromLatin1(Python), QStringLiteral("-m"),
+                            QStringLiteral("dbusmock") }
+            + arguments));
 }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QProcess>
-#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
-// A private dbus-daemon with a system bus's type and a policy that lets everyone own and call
-// everything, in a temporary folder of its own. It becomes the test process's system bus
-// (DBUS_SYSTEM_BUS_ADDRESS, which QtDBus reads once per process: construct it before anything
-// touches the system bus). It dies with the test process, also when that crashes.
+// A dbus-daemon of one test's own, with the most permissive policy, listening in a folder of its
+// own; it and the python-dbusmock processes started on it end with the test, even when the test
+// crashes or is killed for taking too long (left over, they would hold ctest's output pipe open).
 class BusDaemon {
 public:
-    BusDaemon();
+    enum class Type { System, Session };
+
+    explicit BusDaemon(Type type);
     ~BusDaemon();
     BusDaemon(const BusDaemon&) = delete;
     BusDaemon& operator=(const BusDaemon&) = delete;
@@ -18,15 +19,20 @@ public:
     // Empty when the daemon runs, else what went wrong.
     QString error() const { return m_error; }
     QString address() const { return m_address; }
-    // A file in the daemon's folder, for the logs and files of the services on it.
-    QString filePath(const QString& name) const { return m_dir.filePath(name); }
-    // A paused daemon takes new connections but answers nothing on them.
+    // A stopped daemon takes new connections but answers nothing on them.
     void pause();
     void resume();
 
+    // Starts mock as `python3 -m dbusmock arguments`, talking to this bus, or to the bus of type
+    // at address.
+    void startMock(QProcess& mock, const QStringList& arguments) const;
+    static void startMock(
+        QProcess& mock, Type type, const QString& address, const QStringList& arguments);
+
 private:
-    QTemporaryDir m_dir;
+    Type m_type;
     QString m_error;
+    QTemporaryDir m_dir;
+    QProcess m_daemon;
     QString m_address;
-    QProcess m_process;
 };

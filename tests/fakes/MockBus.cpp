@@ -16,11 +16,6 @@ const QString MockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
 const QString ScriptInterface = QStringLiteral("test.MockScript");
 const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString BusConnectionName = QStringLiteral("mockbus");
-const char* const Python = "/usr/bin/python3";
-// The daemon and the mocks end with the test even when it crashes or is killed for taking too
-// long: left over, they would hold ctest's output pipe open.
-const char* const DiesWithTheTest = "setpriv";
-
 // Stops or continues one of the bus's processes while it runs.
 void sendSignal(const QProcess& process, int signal)
 {
@@ -52,18 +47,20 @@ const QString MockBus::SimPath = QStringLiteral("/org/freedesktop/ModemManager1/
 const QString MockBus::DevicePath = QStringLiteral("/org/freedesktop/NetworkManager/Devices/0");
 
 MockBus::MockBus()
-    : m_daemon(std::make_unique<BusDaemon>())
-    , m_address(m_daemon->address())
+    : m_daemon(BusDaemon::Type::System)
 {
-    m_error = m_daemon->error();
-    if (m_error.isEmpty() && !connection().isConnected())
+    m_error = m_daemon.error();
+    if (!m_error.isEmpty())
+        return;
+    m_address = m_daemon.address();
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
+    if (!connection().isConnected())
         m_error = QStringLiteral("cannot connect to ") + m_address;
 }
 
 MockBus::~MockBus()
 {
-    if (m_daemon)
-        m_daemon->resume();
+    resumeDaemon();
     stop(Service::NetworkManager);
     stop(Service::ModemManager);
     QDBusConnection::disconnectFromBus(BusConnectionName);
@@ -96,17 +93,10 @@ bool MockBus::start(Service service)
     QProcess& mock = process(service);
     if (mock.state() != QProcess::NotRunning)
         return true;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_address);
-    mock.setProcessEnvironment(environment);
-    mock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    mock.setStandardOutputFile(QProcess::nullDevice());
     // The mocks log every call with its arguments, codes included: into the test's folder.
-    const QString log = m_daemon->filePath(
+    const QString log = m_dir.filePath(
         service == Service::NetworkManager ? QStringLiteral("nm.log") : QStringLiteral("mm.log"));
-    QStringList arguments { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"),
-        QStringLiteral("--"), QString::fromLatin1(Python), QStringLiteral("-m"),
-        QStringLiteral("dbusmock"), QStringLiteral("--system"), QStringLiteral("-l"), log };
+    QStringList arguments { QStringLiteral("--system"), QStringLiteral("-l"), log };
     if (service == Service::NetworkManager) {
         arguments << QStringLiteral("--template") << QStringLiteral("networkmanager")
                   << QStringLiteral("--parameters") << QStringLiteral("{\"WwanEnabled\": true}");
@@ -114,7 +104,7 @@ bool MockBus::start(Service service)
         arguments << QStringLiteral("--is-object-manager") << busName(service) << mainPath(service)
                   << busName(service);
     }
-    mock.start(QString::fromLatin1(DiesWithTheTest), arguments);
+    m_daemon.startMock(mock, arguments);
     if (!mock.waitForStarted(10000) || !waitForName(busName(service), true)) {
         qWarning("mock bus: %s did not come up", qPrintable(busName(service)));
         mock.kill();
@@ -155,12 +145,12 @@ void MockBus::resume(Service service)
 
 void MockBus::pauseDaemon()
 {
-    m_daemon->pause();
+    m_daemon.pause();
 }
 
 void MockBus::resumeDaemon()
 {
-    m_daemon->resume();
+    m_daemon.resume();
 }
 
 bool MockBus::isRunning(Service service) const

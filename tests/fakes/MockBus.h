@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <memory>
@@ -113,7 +114,8 @@ private:
     bool waitForName(const QString& name, bool present);
 
     QString m_error;
-    std::unique_ptr<BusDaemon> m_daemon;
+    QTemporaryDir m_dir;
+    BusDaemon m_daemon;
     QProcess m_networkManager;
     QProcess m_modemManager;
     QString m_address;

@@ -81,11 +81,16 @@ bool answered(const QDBusMessage& reply)
 } // namespace
 
 RealDaemons::RealDaemons()
-    : m_daemon(std::make_unique<BusDaemon>())
+    : m_daemon(std::make_unique<BusDaemon>(BusDaemon::Type::System))
     , m_address(m_daemon->address())
 {
     m_error = m_daemon->error();
-    if (m_error.isEmpty() && !connection().isConnected())
+    if (m_error.isEmpty() && !m_dir.isValid())
+        m_error = QStringLiteral("no temporary directory");
+    if (!m_error.isEmpty())
+        return;
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
+    if (!connection().isConnected())
         m_error = QStringLiteral("cannot connect to ") + m_address;
 }
 
@@ -102,7 +107,7 @@ QDBusConnection RealDaemons::connection() const
 
 QString RealDaemons::path(const QString& name) const
 {
-    return m_daemon->filePath(name);
+    return m_dir.filePath(name);
 }
 
 QProcess& RealDaemons::process(Service service)

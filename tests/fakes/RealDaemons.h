@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -61,6 +62,7 @@ private:
     QString path(const QString& name) const;
 
     QString m_error;
+    QTemporaryDir m_dir;
     std::unique_ptr<BusDaemon> m_daemon;
     QString m_address;
     QProcess m_modem;
