@@ -13,11 +13,14 @@ ConnectionIndicator::ConnectionIndicator(DialupService* dialup, QWidget* parent)
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &ConnectionIndicator::retranslate);
     connect(dialup, &DialupService::stateChanged, this, &ConnectionIndicator::retranslate);
+    connect(dialup, &DialupService::backendChanged, this, &ConnectionIndicator::retranslate);
     retranslate();
 }
 
-QString ConnectionIndicator::describe(DialupService::State state, qint64 secondsOnline)
+QString ConnectionIndicator::describe(DialupService::State state, qint64 secondsOnline, bool demo)
 {
+    if (demo)
+        return tr("Demo: %1").arg(describe(state, secondsOnline));
     switch (state) {
     case DialupService::State::Disconnected:
         return tr("Disconnected");
@@ -44,12 +47,14 @@ void ConnectionIndicator::retranslate()
     // As wide as its longest text in this language, so that the toolbar does not jump; in its
     // bold font.
     ensurePolished();
+    // Chosen, the demo is known for what it is; standing in, it must say so.
+    const bool demo = m_dialup && m_dialup->usesSimulation() && m_dialup->simulation()->standsIn();
     int width = 0;
     for (const DialupService::State state :
         { DialupService::State::Disconnected, DialupService::State::Connecting,
             DialupService::State::Connected, DialupService::State::Disconnecting })
-        width = qMax(
-            width, fontMetrics().horizontalAdvance(describe(state, 99 * 3600 + 59 * 60 + 59)));
+        width = qMax(width,
+            fontMetrics().horizontalAdvance(describe(state, 99 * 3600 + 59 * 60 + 59, demo)));
     const QMargins margins = contentsMargins();
     setMinimumWidth(width + margins.left() + margins.right());
     if (!m_dialup) {
@@ -62,5 +67,6 @@ void ConnectionIndicator::retranslate()
         m_clock.start();
     else
         m_clock.stop();
-    setText(describe(state, m_dialup->secondsOnline()));
+    setText(describe(state, m_dialup->secondsOnline(), demo));
+    setToolTip(demo ? m_dialup->backend()->displayName() : QString());
 }

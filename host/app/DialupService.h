@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 // The dial-up service the panel drives, on top of whichever modem backend is in use: its own
 // simulation unless the host hands it another. The link counts as connected from the moment it
@@ -23,6 +24,11 @@ public:
     using State = ModemBackend::State;
 
     explicit DialupService(QObject* parent = nullptr);
+
+    // Asked before a connection starts, with what starts it: called at once, later (after a
+    // question to the user) or never. Without one the connection starts at once.
+    using ConnectGate = std::function<void(const std::function<void()>& proceed)>;
+    void setConnectGate(ConnectGate gate) { m_gate = std::move(gate); }
 
     bool IsConnected() override;
     // Starts connecting when disconnected and disconnecting when connected; while a step is
@@ -55,6 +61,7 @@ private:
     void onStateChanged(State state);
 
     SimulatedBackend m_simulation;
+    ConnectGate m_gate;
     QPointer<ModemBackend> m_backend;
     bool m_wasConnected = false;
     QElapsedTimer m_online;

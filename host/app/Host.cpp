@@ -1,6 +1,7 @@
 #include "Host.h"
 
 #include "ChargePage.h"
+#include "ConnectionChecks.h"
 #include "ConnectionIndicator.h"
 #include "ConnectionStatusLabel.h"
 #include "DialupService.h"
@@ -271,6 +272,8 @@ void Host::createServices()
     m_statusBar = std::make_unique<StatusBarService>(m_window->statusBar());
     m_mainFrame = std::make_unique<MainFrameService>(m_window->stack(), m_window->panelPage());
     startModem();
+    m_connectionChecks
+        = std::make_unique<ConnectionChecks>(m_dialup.get(), m_modem.get(), m_window.get());
     createPages();
     QList<QAction*> moduleActions;
     for (const ModuleCatalog::Module module : ModuleCatalog::modules())

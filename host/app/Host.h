@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class ConnectionChecks;
 class ConnectionStatusLabel;
 class ContactStore;
 class Database;
@@ -67,6 +68,7 @@ public:
     MainFrameService* mainFrame() const { return m_mainFrame.get(); }
     PanelPlugin* plugin() const { return m_plugin.get(); }
     ModemController* modem() const { return m_modem.get(); }
+    ConnectionChecks* connectionChecks() const { return m_connectionChecks.get(); }
     HelpMenuActions* helpMenuActions() const { return m_helpMenuActions.get(); }
     // The module pages, built when first asked for.
     SettingsPage* settingsPage();
@@ -137,6 +139,7 @@ private:
     std::unique_ptr<StatusBarService> m_statusBar;
     std::unique_ptr<MainFrameService> m_mainFrame;
     std::unique_ptr<ModemController> m_modem;
+    std::unique_ptr<ConnectionChecks> m_connectionChecks;
     std::unique_ptr<HelpMenuActions> m_helpMenuActions;
     std::unique_ptr<PanelPlugin> m_plugin;
     QPointer<ConnectionStatusLabel> m_connectionStatus;

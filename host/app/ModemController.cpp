@@ -23,6 +23,7 @@ ModemController::ModemController(
         if (state == ModemBackend::State::Disconnected)
             apply();
     });
+    connect(dialup->simulation(), &ModemBackend::problem, this, &ModemController::showProblem);
 }
 
 ModemController::~ModemController()
@@ -93,7 +94,10 @@ void ModemController::setApn(const QString& apn)
 
 void ModemController::apply()
 {
-    if (!m_dialup || m_dialup->state() != ModemBackend::State::Disconnected)
+    if (!m_dialup)
+        return;
+    m_dialup->simulation()->setStandsIn(m_choice == ModemSettings::Choice::Auto);
+    if (m_dialup->state() != ModemBackend::State::Disconnected)
         return;
     switch (m_choice) {
     case ModemSettings::Choice::Simulated:
@@ -132,10 +136,15 @@ void ModemController::showProblem(Problem kind, const QString& text)
     case Problem::ServiceLost:
         inform(text);
         break;
+    case Problem::SimBlocked:
+        // The system's modem asks for the PUK at once; the simulation's card is unblocked on
+        // the SIM PIN tab.
+        if (m_dialup && m_dialup->usesSimulation())
+            inform(text);
+        break;
     case Problem::DeviceFailure:
     case Problem::NoAnswer:
     case Problem::WrongCode:
-    case Problem::SimBlocked:
     case Problem::Failed:
         // The status bar says it; the unlock dialog repeats what concerns the SIM.
         break;

@@ -160,9 +160,8 @@ void PrepaidPanel::updateControls()
     const UssdSession::State state
         = m_session ? m_session->state() : UssdSession::State::Unavailable;
     const bool idle = state == UssdSession::State::Idle;
-    const QString unavailable = state == UssdSession::State::Unavailable
-        ? tr("The modem cannot send codes to the network.")
-        : QString();
+    const QString unavailable
+        = state == UssdSession::State::Unavailable ? UssdSession::unavailableText() : QString();
 
     const QString balanceProblem = m_customization.balanceCodeProblem();
     m_balanceButton->setEnabled(idle && balanceProblem.isEmpty());

@@ -33,6 +33,11 @@ QString SimPin::pukError(const QString& puk)
     return QString();
 }
 
+QString SimPin::blockedText()
+{
+    return tr("The SIM card is blocked. Enter its PUK and a new PIN.");
+}
+
 bool SimPin::wellFormed(Action action, const QString& error)
 {
     if (error.isEmpty())

@@ -27,6 +27,10 @@ public:
     qint64 bytesReceived() const override { return m_bytesReceived; }
     qint64 bytesSent() const override { return m_bytesSent; }
     QString displayName() const override;
+    // Whether the simulation stands in for a modem that was not found, rather than being
+    // chosen: its name says so.
+    bool standsIn() const { return m_standsIn; }
+    void setStandsIn(bool standsIn);
     int signalPercent() const override;
     UssdSession* ussd() const override;
     SimulatedUssd* simulatedUssd() { return &m_ussd; }
@@ -51,8 +55,11 @@ private:
     void setState(State state);
     void finishStep();
     void countTraffic();
+    // A blocked card leaves the modem without a connection, messages or codes to the network.
+    void followSimLock();
 
     State m_state = State::Disconnected;
+    bool m_standsIn = false;
     QTimer m_stepTimer;
     QTimer m_trafficTimer;
     qint64 m_bytesReceived = 0;

@@ -22,6 +22,9 @@ public:
     qint64 balanceCents() const { return m_balanceCents; }
     static constexpr qint64 TopUpCents = 1500;
 
+    // A locked SIM card leaves the modem without the network's services, as a real one does.
+    void setLocked(bool locked);
+
     int answerDelay() const { return m_answerDelay; }
     void setAnswerDelay(int milliseconds) { m_answerDelay = qMax(0, milliseconds); }
 

@@ -900,8 +900,7 @@ void SystemBackend::askForUnlock(bool afterWrongCode)
     const uint lock = kind == Unlock::Puk ? LockSimPuk : LockSimPin;
     const int retries = m_unlockRetries.contains(lock) ? int(m_unlockRetries.value(lock)) : -1;
     if (kind == Unlock::Puk)
-        emit problem(
-            Problem::SimBlocked, tr("The SIM card is blocked. Enter its PUK and a new PIN."));
+        emit problem(Problem::SimBlocked, SimPin::blockedText());
     emit unlockRequired(kind == Unlock::None ? Unlock::Pin : kind, retries, afterWrongCode);
 }
 

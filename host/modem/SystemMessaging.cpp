@@ -137,7 +137,7 @@ QString SystemMessaging::notice() const
     if (m_modemState == ModemFailed)
         return SystemBackend::failedModemText(m_failedReason);
     if (m_modemState == ModemLocked)
-        return tr("The SIM card is locked: unlock it to read and send messages.");
+        return lockedText();
     if (m_modemState != ModemUnknown && m_modemState < ModemEnabling)
         return notReadyText();
     return QString();

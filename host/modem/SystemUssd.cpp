@@ -46,7 +46,7 @@ void SystemUssd::initiate(const QString& command)
 {
     if (m_state != State::Idle) {
         emit failed(m_state == State::Unavailable
-                ? tr("The modem cannot send codes to the network.")
+                ? unavailableText()
                 : tr("A USSD session is already open; end it first."));
         return;
     }
@@ -90,7 +90,7 @@ void SystemUssd::setModem(const QString& path)
     const bool wasWaiting = std::exchange(m_waiting, false);
     setState(State::Unavailable);
     if (wasWaiting)
-        emit failed(tr("The modem cannot send codes to the network."));
+        emit failed(unavailableText());
     if (path.isEmpty() || !m_bus.isConnected())
         return;
     m_bus.connect(ModemManager, path, PropertiesInterface, QStringLiteral("PropertiesChanged"),
@@ -179,7 +179,7 @@ void SystemUssd::onInterfacesRemoved(const QDBusMessage& message)
     const bool wasWaiting = std::exchange(m_waiting, false);
     setState(State::Unavailable);
     if (wasWaiting)
-        emit failed(tr("The modem cannot send codes to the network."));
+        emit failed(unavailableText());
 }
 
 void SystemUssd::readProperties(const QVariantMap& properties)
@@ -232,7 +232,7 @@ QString SystemUssd::errorText(const QDBusMessage& reply) const
         || DBusCall::isError(reply, QStringLiteral("NameHasNoOwner"))
         || DBusCall::isError(reply, QStringLiteral("UnknownObject"))
         || DBusCall::isError(reply, QStringLiteral("UnknownMethod")))
-        return tr("The modem cannot send codes to the network.");
+        return unavailableText();
     if (DBusCall::isError(reply, QStringLiteral("AccessDenied"))
         || DBusCall::isError(reply, QStringLiteral("Unauthorized"))
         || DBusCall::isError(reply, QStringLiteral("NotAuthorized")))

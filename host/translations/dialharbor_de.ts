@@ -52,6 +52,21 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>No modem found</source>
+        <translation>Kein Modem gefunden</translation>
+    </message>
+    <message>
+        <source>No modem was found. Plug in the modem and wait until the system has set it up, or try the demo modem: it only pretends to connect, and no data goes through it.</source>
+        <translation>Es wurde kein Modem gefunden. Schließen Sie das Modem an und warten Sie, bis das System es eingerichtet hat, oder probieren Sie das Demo-Modem aus: Es tut nur so, als ob es sich verbindet, und überträgt keine Daten.</translation>
+    </message>
+    <message>
+        <source>Use the &amp;demo modem</source>
+        <translation>&amp;Demo-Modem verwenden</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionIndicator</name>
     <message>
         <source>Disconnected</source>
@@ -68,6 +83,10 @@
     <message>
         <source>Disconnecting…</source>
         <translation>Verbindung wird getrennt…</translation>
+    </message>
+    <message>
+        <source>Demo: %1</source>
+        <translation>Demo: %1</translation>
     </message>
 </context>
 <context>
@@ -579,6 +598,10 @@
         <source>This modem cannot send or receive text messages.</source>
         <translation>Dieses Modem kann keine Textnachrichten senden oder empfangen.</translation>
     </message>
+    <message>
+        <source>The SIM card is locked: unlock it to read and send messages.</source>
+        <translation>Die SIM-Karte ist gesperrt: Entsperren Sie sie, um Nachrichten zu lesen und zu senden.</translation>
+    </message>
 </context>
 <context>
     <name>ModemController</name>
@@ -610,11 +633,11 @@
         <translation>&amp;Automatisch</translation>
     </message>
     <message>
-        <source>&amp;Simulated Modem</source>
-        <translation>&amp;Simuliertes Modem</translation>
+        <source>&amp;Demo modem</source>
+        <translation>&amp;Demo-Modem</translation>
     </message>
     <message>
-        <source>S&amp;ystem Modem</source>
+        <source>S&amp;ystem modem</source>
         <translation>Modem des S&amp;ystems</translation>
     </message>
 </context>
@@ -962,10 +985,6 @@
         <source>End session</source>
         <translation>Sitzung beenden</translation>
     </message>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>Das Modem kann keine Codes an das Netz senden.</translation>
-    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1142,6 +1161,10 @@
         <source>A PUK has 8 digits.</source>
         <translation>Eine PUK hat 8 Ziffern.</translation>
     </message>
+    <message>
+        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
+        <translation>Die SIM-Karte ist gesperrt. Geben Sie ihre PUK und eine neue PIN ein.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1255,19 +1278,23 @@
 <context>
     <name>SimulatedBackend</name>
     <message>
-        <source>Simulated modem</source>
-        <translation>Simuliertes Modem</translation>
+        <source>Demo modem (no modem found)</source>
+        <translation>Demo-Modem (kein Modem gefunden)</translation>
+    </message>
+    <message>
+        <source>Demo modem</source>
+        <translation>Demo-Modem</translation>
     </message>
 </context>
 <context>
     <name>SimulatedMessaging</name>
     <message>
-        <source>Welcome to DialHarbor! Your SIM card is ready: messages you receive appear here, and you can answer them or write new ones.</source>
-        <translation>Willkommen bei DialHarbor! Ihre SIM-Karte ist bereit: Empfangene Nachrichten erscheinen hier, und Sie können sie beantworten oder neue schreiben.</translation>
-    </message>
-    <message>
         <source>The network refused the message: %1</source>
         <translation>Das Netz hat die Nachricht abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Welcome to DialHarbor! This is the demo modem, which stands in while no modem is found: its connection, messages and balance are made up. With a real modem, the messages you receive appear here.</source>
+        <translation>Willkommen bei DialHarbor! Dies ist das Demo-Modem, das einspringt, solange kein Modem gefunden wird: Seine Verbindung, Nachrichten und sein Guthaben sind erfunden. Mit einem echten Modem erscheinen hier die Nachrichten, die Sie empfangen.</translation>
     </message>
 </context>
 <context>
@@ -1622,10 +1649,6 @@
         <translation>Der Netzwerkdienst hat abgelehnt: %1</translation>
     </message>
     <message>
-        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
-        <translation>Die SIM-Karte ist gesperrt. Geben Sie ihre PUK und eine neue PIN ein.</translation>
-    </message>
-    <message>
         <source>The PIN was wrong too often.</source>
         <translation>Die PIN war zu oft falsch.</translation>
     </message>
@@ -1686,10 +1709,6 @@
     <message>
         <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
         <translation>Das Modem ist noch nicht für Nachrichten bereit: Es startet noch, oder mobiles Breitband ist ausgeschaltet.</translation>
-    </message>
-    <message>
-        <source>The SIM card is locked: unlock it to read and send messages.</source>
-        <translation>Die SIM-Karte ist gesperrt: Entsperren Sie sie, um Nachrichten zu lesen und zu senden.</translation>
     </message>
 </context>
 <context>
@@ -1809,10 +1828,6 @@
 </context>
 <context>
     <name>SystemUssd</name>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>Das Modem kann keine Codes an das Netz senden.</translation>
-    </message>
     <message>
         <source>A USSD session is already open; end it first.</source>
         <translation>Es ist bereits eine USSD-Sitzung offen; beenden Sie sie zuerst.</translation>
@@ -2065,6 +2080,10 @@
     <message>
         <source>The network refused the code.</source>
         <translation>Das Netz hat den Code abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>Das Modem kann keine Codes an das Netz senden.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,21 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>No modem found</source>
+        <translation>No modem found</translation>
+    </message>
+    <message>
+        <source>No modem was found. Plug in the modem and wait until the system has set it up, or try the demo modem: it only pretends to connect, and no data goes through it.</source>
+        <translation>No modem was found. Plug in the modem and wait until the system has set it up, or try the demo modem: it only pretends to connect, and no data goes through it.</translation>
+    </message>
+    <message>
+        <source>Use the &amp;demo modem</source>
+        <translation>Use the &amp;demo modem</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionIndicator</name>
     <message>
         <source>Disconnected</source>
@@ -68,6 +83,10 @@
     <message>
         <source>Disconnecting…</source>
         <translation>Disconnecting…</translation>
+    </message>
+    <message>
+        <source>Demo: %1</source>
+        <translation>Demo: %1</translation>
     </message>
 </context>
 <context>
@@ -579,6 +598,10 @@
         <source>This modem cannot send or receive text messages.</source>
         <translation>This modem cannot send or receive text messages.</translation>
     </message>
+    <message>
+        <source>The SIM card is locked: unlock it to read and send messages.</source>
+        <translation>The SIM card is locked: unlock it to read and send messages.</translation>
+    </message>
 </context>
 <context>
     <name>ModemController</name>
@@ -610,12 +633,12 @@
         <translation>&amp;Automatic</translation>
     </message>
     <message>
-        <source>&amp;Simulated Modem</source>
-        <translation>&amp;Simulated Modem</translation>
+        <source>&amp;Demo modem</source>
+        <translation>&amp;Demo modem</translation>
     </message>
     <message>
-        <source>S&amp;ystem Modem</source>
-        <translation>S&amp;ystem Modem</translation>
+        <source>S&amp;ystem modem</source>
+        <translation>S&amp;ystem modem</translation>
     </message>
 </context>
 <context>
@@ -962,10 +985,6 @@
         <source>End session</source>
         <translation>End session</translation>
     </message>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>The modem cannot send codes to the network.</translation>
-    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1142,6 +1161,10 @@
         <source>A PUK has 8 digits.</source>
         <translation>A PUK has 8 digits.</translation>
     </message>
+    <message>
+        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
+        <translation>The SIM card is blocked. Enter its PUK and a new PIN.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1255,19 +1278,23 @@
 <context>
     <name>SimulatedBackend</name>
     <message>
-        <source>Simulated modem</source>
-        <translation>Simulated modem</translation>
+        <source>Demo modem (no modem found)</source>
+        <translation>Demo modem (no modem found)</translation>
+    </message>
+    <message>
+        <source>Demo modem</source>
+        <translation>Demo modem</translation>
     </message>
 </context>
 <context>
     <name>SimulatedMessaging</name>
     <message>
-        <source>Welcome to DialHarbor! Your SIM card is ready: messages you receive appear here, and you can answer them or write new ones.</source>
-        <translation>Welcome to DialHarbor! Your SIM card is ready: messages you receive appear here, and you can answer them or write new ones.</translation>
-    </message>
-    <message>
         <source>The network refused the message: %1</source>
         <translation>The network refused the message: %1</translation>
+    </message>
+    <message>
+        <source>Welcome to DialHarbor! This is the demo modem, which stands in while no modem is found: its connection, messages and balance are made up. With a real modem, the messages you receive appear here.</source>
+        <translation>Welcome to DialHarbor! This is the demo modem, which stands in while no modem is found: its connection, messages and balance are made up. With a real modem, the messages you receive appear here.</translation>
     </message>
 </context>
 <context>
@@ -1622,10 +1649,6 @@
         <translation>The network service refused: %1</translation>
     </message>
     <message>
-        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
-        <translation>The SIM card is blocked. Enter its PUK and a new PIN.</translation>
-    </message>
-    <message>
         <source>The PIN was wrong too often.</source>
         <translation>The PIN was wrong too often.</translation>
     </message>
@@ -1686,10 +1709,6 @@
     <message>
         <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
         <translation>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</translation>
-    </message>
-    <message>
-        <source>The SIM card is locked: unlock it to read and send messages.</source>
-        <translation>The SIM card is locked: unlock it to read and send messages.</translation>
     </message>
 </context>
 <context>
@@ -1809,10 +1828,6 @@
 </context>
 <context>
     <name>SystemUssd</name>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>The modem cannot send codes to the network.</translation>
-    </message>
     <message>
         <source>A USSD session is already open; end it first.</source>
         <translation>A USSD session is already open; end it first.</translation>
@@ -2065,6 +2080,10 @@
     <message>
         <source>The network refused the code.</source>
         <translation>The network refused the code.</translation>
+    </message>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>The modem cannot send codes to the network.</translation>
     </message>
 </context>
 <context>

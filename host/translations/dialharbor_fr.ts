@@ -52,6 +52,21 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>No modem found</source>
+        <translation>Aucun modem trouvé</translation>
+    </message>
+    <message>
+        <source>No modem was found. Plug in the modem and wait until the system has set it up, or try the demo modem: it only pretends to connect, and no data goes through it.</source>
+        <translation>Aucun modem n’a été trouvé. Branchez le modem et attendez que le système l’ait configuré, ou essayez le modem de démonstration : il fait seulement semblant de se connecter et ne transmet aucune donnée.</translation>
+    </message>
+    <message>
+        <source>Use the &amp;demo modem</source>
+        <translation>Utiliser le modem de &amp;démonstration</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionIndicator</name>
     <message>
         <source>Disconnected</source>
@@ -68,6 +83,10 @@
     <message>
         <source>Disconnecting…</source>
         <translation>Déconnexion en cours…</translation>
+    </message>
+    <message>
+        <source>Demo: %1</source>
+        <translation>Démo : %1</translation>
     </message>
 </context>
 <context>
@@ -579,6 +598,10 @@
         <source>This modem cannot send or receive text messages.</source>
         <translation>Ce modem ne peut ni envoyer ni recevoir de SMS.</translation>
     </message>
+    <message>
+        <source>The SIM card is locked: unlock it to read and send messages.</source>
+        <translation>La carte SIM est verrouillée : déverrouillez-la pour lire et envoyer des messages.</translation>
+    </message>
 </context>
 <context>
     <name>ModemController</name>
@@ -610,11 +633,11 @@
         <translation>&amp;Automatique</translation>
     </message>
     <message>
-        <source>&amp;Simulated Modem</source>
-        <translation>Modem &amp;simulé</translation>
+        <source>&amp;Demo modem</source>
+        <translation>Modem de &amp;démonstration</translation>
     </message>
     <message>
-        <source>S&amp;ystem Modem</source>
+        <source>S&amp;ystem modem</source>
         <translation>Modem du s&amp;ystème</translation>
     </message>
 </context>
@@ -962,10 +985,6 @@
         <source>End session</source>
         <translation>Terminer la session</translation>
     </message>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
-    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1142,6 +1161,10 @@
         <source>A PUK has 8 digits.</source>
         <translation>Un code PUK a 8 chiffres.</translation>
     </message>
+    <message>
+        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
+        <translation>La carte SIM est bloquée. Saisissez son code PUK et un nouveau code PIN.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1255,19 +1278,23 @@
 <context>
     <name>SimulatedBackend</name>
     <message>
-        <source>Simulated modem</source>
-        <translation>Modem simulé</translation>
+        <source>Demo modem (no modem found)</source>
+        <translation>Modem de démonstration (aucun modem trouvé)</translation>
+    </message>
+    <message>
+        <source>Demo modem</source>
+        <translation>Modem de démonstration</translation>
     </message>
 </context>
 <context>
     <name>SimulatedMessaging</name>
     <message>
-        <source>Welcome to DialHarbor! Your SIM card is ready: messages you receive appear here, and you can answer them or write new ones.</source>
-        <translation>Bienvenue dans DialHarbor ! Votre carte SIM est prête : les messages reçus apparaissent ici, et vous pouvez y répondre ou en écrire de nouveaux.</translation>
-    </message>
-    <message>
         <source>The network refused the message: %1</source>
         <translation>Le réseau a refusé le message : %1</translation>
+    </message>
+    <message>
+        <source>Welcome to DialHarbor! This is the demo modem, which stands in while no modem is found: its connection, messages and balance are made up. With a real modem, the messages you receive appear here.</source>
+        <translation>Bienvenue dans DialHarbor ! Voici le modem de démonstration, qui le remplace tant qu’aucun modem n’est trouvé : sa connexion, ses messages et son solde sont inventés. Avec un vrai modem, les messages que vous recevez apparaissent ici.</translation>
     </message>
 </context>
 <context>
@@ -1622,10 +1649,6 @@
         <translation>Le service réseau a refusé : %1</translation>
     </message>
     <message>
-        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
-        <translation>La carte SIM est bloquée. Saisissez son code PUK et un nouveau code PIN.</translation>
-    </message>
-    <message>
         <source>The PIN was wrong too often.</source>
         <translation>Le code PIN a été faux trop souvent.</translation>
     </message>
@@ -1686,10 +1709,6 @@
     <message>
         <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
         <translation>Le modem n’est pas prêt pour les messages : il démarre encore, ou le haut débit mobile est désactivé.</translation>
-    </message>
-    <message>
-        <source>The SIM card is locked: unlock it to read and send messages.</source>
-        <translation>La carte SIM est verrouillée : déverrouillez-la pour lire et envoyer des messages.</translation>
     </message>
 </context>
 <context>
@@ -1809,10 +1828,6 @@
 </context>
 <context>
     <name>SystemUssd</name>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
-    </message>
     <message>
         <source>A USSD session is already open; end it first.</source>
         <translation>Une session USSD est déjà ouverte ; terminez-la d’abord.</translation>
@@ -2065,6 +2080,10 @@
     <message>
         <source>The network refused the code.</source>
         <translation>Le réseau a refusé le code.</translation>
+    </message>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
     </message>
 </context>
 <context>

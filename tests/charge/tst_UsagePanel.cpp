@@ -197,6 +197,7 @@ void tst_UsagePanel::hostKeepsTheRecordsOverARestart()
     options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
     options.pluginPath = libraryDir.path();
     options.language = QStringLiteral("en");
+    options.modem = QStringLiteral("simulated");
     options.stepInterval = 5;
 
     // The host's names, without which QSettings keeps nothing.

@@ -93,6 +93,7 @@ void tst_EndToEnd::startHost(const QString& language)
     options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
     options.language = language;
     options.stepInterval = 30;
+    options.modem = QStringLiteral("simulated");
     m_host = std::make_unique<Host>(options);
     QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
     m_host->show();

@@ -1,3 +1,4 @@
+#include "ConnectionChecks.h"
 #include "ConnectionIndicator.h"
 #include "DialupService.h"
 #include "HelpMenuActions.h"
@@ -78,6 +79,8 @@ private slots:
     void pagesFollowTheFirstFrame_data();
     void pagesFollowTheFirstFrame();
     void readWelcomeStaysRead();
+    void demoModemSaysSo_data();
+    void demoModemSaysSo();
 
 private:
     HostOptions options(const QString& language);
@@ -125,6 +128,8 @@ HostOptions tst_HostWindow::options(const QString& language)
     options.pluginPath = m_libraryDir->path();
     options.language = language;
     options.stepInterval = 30;
+    // The demo chosen: in Auto it would ask before its first connection.
+    options.modem = QStringLiteral("simulated");
     return options;
 }
 
@@ -578,6 +583,66 @@ void tst_HostWindow::readWelcomeStaysRead()
     messaging = m_host->smsPage()->messaging();
     QVERIFY(messaging);
     QCOMPARE(messaging->unreadCount(), 0);
+}
+
+void tst_HostWindow::demoModemSaysSo_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("modem");
+    QTest::addColumn<QString>("name");
+    for (const LanguageManager::Language& language : LanguageManager::languages()) {
+        QTest::addRow("%s, auto", qPrintable(language.code))
+            << language.code << QStringLiteral("auto")
+            << QStringLiteral("Demo modem (no modem found)");
+        QTest::addRow("%s, chosen", qPrintable(language.code))
+            << language.code << QStringLiteral("simulated") << QStringLiteral("Demo modem");
+    }
+}
+
+// The simulation never passes for a modem: indicator and status bar say it is the demo, and
+// in Auto a press on Connect first says that no modem was found and offers the demo, once.
+void tst_HostWindow::demoModemSaysSo()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, modem);
+    QFETCH(QString, name);
+    HostOptions chosen = options(language);
+    chosen.modem = modem;
+    m_libraryDir->writeFile(QLatin1String(CustomizationPath), customization(""));
+    m_host = std::make_unique<Host>(chosen);
+    QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+
+    const bool asks = modem == QLatin1String("auto");
+    const auto demo = [&](const char* state) {
+        const QString text = shipped(language, "ConnectionIndicator", state);
+        return asks ? shipped(language, "ConnectionIndicator", "Demo: %1").arg(text) : text;
+    };
+    QCOMPARE(indicatorText(), demo("Disconnected"));
+    auto* status = window()->findChild<QLabel*>(QStringLiteral("connectionStatus"));
+    QVERIFY(status);
+    QVERIFY2(status->text().startsWith(shipped(language, "SimulatedBackend", qPrintable(name))),
+        qPrintable(status->text()));
+
+    m_host->dialup()->ConnectOrDisconnect();
+    QCOMPARE(m_host->connectionChecks()->question() != nullptr, asks);
+    if (asks) {
+        QMessageBox* question = m_host->connectionChecks()->question();
+        QCOMPARE(m_host->dialup()->state(), State::Disconnected);
+        QCOMPARE(question->defaultButton()->text(),
+            shipped(language, "ConnectionChecks", "Use the &demo modem"));
+        question->defaultButton()->click();
+    }
+    QTRY_COMPARE(m_host->dialup()->state(), State::Connected);
+    QCOMPARE(indicatorText(), demo("Connected, %1").arg(QStringLiteral("0:00:00")));
+    m_host->dialup()->ConnectOrDisconnect();
+    QTRY_COMPARE(m_host->dialup()->state(), State::Disconnected);
+
+    // Asked once: the user knows by now.
+    m_host->dialup()->ConnectOrDisconnect();
+    QVERIFY(!m_host->connectionChecks()->question());
+    QCOMPARE(m_host->dialup()->state(), State::Connecting);
 }
 
 QTEST_MAIN(tst_HostWindow)

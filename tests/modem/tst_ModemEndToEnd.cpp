@@ -156,7 +156,8 @@ void tst_ModemEndToEnd::autoMovesToAModemThatTurnsUp()
     startHost(QStringLiteral("auto"));
     QTRY_VERIFY(m_host->modem()->systemBackend()->isSettled());
     QVERIFY(m_host->dialup()->usesSimulation());
-    QVERIFY(statusText().contains(QLatin1String("Simulated modem")));
+    QVERIFY2(statusText().contains(QLatin1String("Demo modem (no modem found)")),
+        qPrintable(statusText()));
 
     QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 60));
     QVERIFY(m_bus->addModemDevice());
