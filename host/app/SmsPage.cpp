@@ -6,12 +6,14 @@
 #include <MessageTimes.h>
 #include <SmsLength.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QCompleter>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,6 +25,7 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -30,6 +33,19 @@ namespace {
 
 enum Column { PersonColumn, TextColumn, DateColumn };
 const int IdRole = Qt::UserRole;
+// The text box's height in lines: the least, and the most before it scrolls.
+const int ComposeLines = 3;
+const int ComposeMaxLines = 8;
+
+// Ctrl+Return (or Enter), which sends from inside the composer as mail and chat programs do.
+bool isSendKey(const QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
 
 // The number inside "Name <number>", as the completion writes it, or the whole text.
 QString numberOf(const QString& recipient)
@@ -97,7 +113,10 @@ SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, MessageTimes* re
     const int line = fontMetrics().lineSpacing();
     m_list->setMinimumHeight(line * 4);
     m_text->setMinimumHeight(line * 2);
-    m_compose->setMinimumHeight(line * 2);
+    fitComposeHeight();
+    // Inside the composer Ctrl+Return sends rather than connects.
+    m_recipient->installEventFilter(this);
+    m_compose->installEventFilter(this);
 
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_completer->setFilterMode(Qt::MatchContains);
@@ -145,6 +164,9 @@ SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, MessageTimes* re
     connect(m_deleteButton, &QPushButton::clicked, this, &SmsPage::removeSelected);
     connect(m_sendButton, &QPushButton::clicked, this, &SmsPage::send);
     connect(m_compose, &QPlainTextEdit::textChanged, this, &SmsPage::updateCount);
+    // Also when a narrower box wraps the same text into more lines.
+    connect(m_compose->document()->documentLayout(),
+        &QAbstractTextDocumentLayout::documentSizeChanged, this, &SmsPage::fitComposeHeight);
     connect(m_recipient, &QLineEdit::textChanged, this, [this] { m_sendStatus->clear(); });
     if (m_dialup)
         connect(m_dialup, &DialupService::backendChanged, this, &SmsPage::follow);
@@ -181,6 +203,31 @@ void SmsPage::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
+}
+
+bool SmsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_compose || watched == m_recipient) && isSendKey(event)) {
+        // Accepting the override takes the key from the window's shortcut.
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            send();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SmsPage::fitComposeHeight()
+{
+    // QPlainTextEdit's layout counts the document's height in lines, wrapped ones included.
+    const auto lines = qBound(ComposeLines,
+        qCeil(m_compose->document()->documentLayout()->documentSize().height()), ComposeMaxLines);
+    const QMargins margins = m_compose->contentsMargins();
+    const int height = lines * m_compose->fontMetrics().lineSpacing()
+        + 2 * qCeil(m_compose->document()->documentMargin()) + 2 * m_compose->frameWidth()
+        + margins.top() + margins.bottom();
+    if (height != m_compose->minimumHeight())
+        m_compose->setMinimumHeight(height);
 }
 
 void SmsPage::follow()

@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -79,6 +81,8 @@ private slots:
     void pagesFollowTheFirstFrame_data();
     void pagesFollowTheFirstFrame();
     void readWelcomeStaysRead();
+    void composerSendsWithCtrlReturn();
+    void composerGrowsWithItsText();
     void demoModemSaysSo_data();
     void demoModemSaysSo();
 
@@ -643,6 +647,56 @@ void tst_HostWindow::demoModemSaysSo()
     m_host->dialup()->ConnectOrDisconnect();
     QVERIFY(!m_host->connectionChecks()->question());
     QCOMPARE(m_host->dialup()->state(), State::Connecting);
+}
+
+// Inside the composer Ctrl+Return sends, as in mail and chat programs; anywhere else on the page
+// it still connects.
+void tst_HostWindow::composerSendsWithCtrlReturn()
+{
+    startHost(QStringLiteral("en"));
+    m_host->mainToolbar()->showModule(ModuleCatalog::Module::Sms);
+    SmsPage* sms = m_host->smsPage();
+    sms->compose(QStringLiteral("+4917012345678"));
+    auto* text = sms->findChild<QPlainTextEdit*>(QStringLiteral("composeText"));
+    QTRY_VERIFY(text->hasFocus());
+    QTest::keyClicks(text, QStringLiteral("See you"));
+    press(window()->connectAction()->shortcut());
+    QCOMPARE(m_host->dialup()->state(), State::Disconnected);
+    auto* status = sms->findChild<QLabel*>(QStringLiteral("sendStatus"));
+    QVERIFY2(status->text().startsWith(QLatin1String("Sending")), qPrintable(status->text()));
+    QCOMPARE(text->toPlainText(), QStringLiteral("See you"));
+
+    auto* list = sms->findChild<QWidget*>(QStringLiteral("messageList"));
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    press(window()->connectAction()->shortcut());
+    QCOMPARE(m_host->dialup()->state(), State::Connecting);
+}
+
+// At the window's default size a long message is seen whole while it is written, not its last
+// line alone; a very long one scrolls rather than pushing the rest of the page away.
+void tst_HostWindow::composerGrowsWithItsText()
+{
+    startHost(QStringLiteral("en"));
+    m_host->mainToolbar()->showModule(ModuleCatalog::Module::Sms);
+    SmsPage* sms = m_host->smsPage();
+    auto* text = sms->findChild<QPlainTextEdit*>(QStringLiteral("composeText"));
+    QTRY_VERIFY(text->isVisible());
+    const int empty = text->height();
+
+    QString message;
+    while (message.size() < 221)
+        message += QStringLiteral("Meet at the harbour at six. ");
+    message.truncate(221);
+    text->setPlainText(message);
+    QTRY_COMPARE(text->verticalScrollBar()->maximum(), 0);
+    text->setPlainText(message + message);
+    QTRY_VERIFY(text->height() > empty);
+    QTRY_COMPARE(text->verticalScrollBar()->maximum(), 0);
+
+    text->setPlainText(message.repeated(6));
+    QTRY_VERIFY(text->verticalScrollBar()->maximum() > 0);
+    QVERIFY(text->height() < window()->height() / 2);
 }
 
 QTEST_MAIN(tst_HostWindow)
