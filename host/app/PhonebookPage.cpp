@@ -5,6 +5,7 @@
 #include <Messaging.h>
 #include <VCard.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -106,6 +108,8 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     auto* right = new QVBoxLayout;
     right->addLayout(form, 1);
     right->addLayout(actions);
+    // Beside the buttons that lead to it, so that it is seen where the user looks.
+    right->addWidget(m_status);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 2);
@@ -115,12 +119,19 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_problemBox);
     layout->addLayout(columns, 1);
-    layout->addWidget(m_status);
 
     connect(m_search, &QLineEdit::textChanged, this, &PhonebookPage::search);
     connect(m_list, &QListWidget::currentItemChanged, this, &PhonebookPage::showSelected);
     connect(m_newButton, &QPushButton::clicked, this, &PhonebookPage::newContact);
     connect(m_saveButton, &QPushButton::clicked, this, &PhonebookPage::save);
+    connect(m_name, &QLineEdit::returnPressed, this, &PhonebookPage::save);
+    const auto mended = [this] {
+        if (m_statusIsProblem)
+            setStatus(QString());
+    };
+    connect(m_name, &QLineEdit::textEdited, this, mended);
+    connect(m_numbers, &QPlainTextEdit::textChanged, this, mended);
+    connect(m_note, &QPlainTextEdit::textChanged, this, mended);
     connect(m_deleteButton, &QPushButton::clicked, this, &PhonebookPage::removeSelected);
     connect(m_writeButton, &QPushButton::clicked, this, &PhonebookPage::write);
     connect(m_importButton, &QPushButton::clicked, this, &PhonebookPage::chooseImport);
@@ -241,9 +252,15 @@ void PhonebookPage::search()
 void PhonebookPage::showSelected()
 {
     const qint64 id = selectedId();
-    if (id == 0 || !m_contacts)
+    if (id == 0 || !m_contacts || id == m_editing)
         return;
+    if (!mayLeaveForm()) {
+        selectInList(m_editing);
+        return;
+    }
+    selectInList(id);
     const Contact contact = m_contacts->contact(id);
+    m_shown = contact;
     m_editing = contact.id;
     m_name->setText(contact.name);
     m_numbers->setPlainText(contact.numbers.join(QLatin1Char('\n')));
@@ -253,13 +270,17 @@ void PhonebookPage::showSelected()
 
 void PhonebookPage::newContact()
 {
-    m_list->setCurrentItem(nullptr);
+    if (!mayLeaveForm())
+        return;
+    selectInList(0);
     m_editing = 0;
+    m_shown = Contact();
     m_name->clear();
     m_numbers->clear();
     m_note->clear();
     m_deleteButton->setEnabled(false);
     m_name->setFocus();
+    reveal(m_name);
 }
 
 void PhonebookPage::save()
@@ -270,11 +291,12 @@ void PhonebookPage::save()
     const bool done = contact.id == 0 ? m_contacts->add(contact) : m_contacts->update(contact);
     if (!done) {
         // The form keeps what was typed.
-        setStatus(m_contacts->errorString());
+        setStatus(m_contacts->errorString(), true);
         updateDatabaseState();
         return;
     }
     m_editing = contact.id;
+    m_shown = contact;
     search();
     setStatus(tr("%1 is saved.").arg(contact.name));
 }
@@ -293,6 +315,7 @@ void PhonebookPage::removeSelected()
         setStatus(m_contacts->errorString());
         return;
     }
+    m_shown = formContact();
     newContact();
     setStatus(tr("%1 is deleted.").arg(contact.name));
 }
@@ -347,9 +370,58 @@ void PhonebookPage::startNew()
     emit databaseReopened();
 }
 
-void PhonebookPage::setStatus(const QString& text)
+void PhonebookPage::setStatus(const QString& text, bool problem)
 {
     m_status->setText(text);
+    m_statusIsProblem = problem && !text.isEmpty();
+    if (m_statusIsProblem)
+        reveal(m_status);
+}
+
+bool PhonebookPage::mayLeaveForm()
+{
+    const Contact edited = formContact();
+    if (!m_contacts || edited == m_shown)
+        return true;
+    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Unsaved changes"),
+        m_editing == 0 ? tr("Save the new contact?")
+                       : tr("Save the changes to %1?").arg(m_shown.name),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Discard)
+        return true;
+    const qint64 before = m_editing;
+    save();
+    return !m_statusIsProblem && (before != 0 || m_editing != 0);
+}
+
+void PhonebookPage::selectInList(qint64 id)
+{
+    const QSignalBlocker blocker(m_list);
+    m_list->setCurrentItem(nullptr);
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_list->item(row)->data(IdRole).toLongLong() == id && id != 0) {
+            m_list->setCurrentRow(row);
+            break;
+        }
+    }
+}
+
+void PhonebookPage::reveal(QWidget* widget)
+{
+    QScrollArea* area = nullptr;
+    for (QWidget* parent = widget->parentWidget(); parent && !area; parent = parent->parentWidget())
+        area = qobject_cast<QScrollArea*>(parent);
+    if (!area || !area->widget())
+        return;
+    // A new text may have changed the page's height: the page is laid out and sized to it
+    // first, so that the widget is where it will stay.
+    if (QLayout* layout = area->widget()->layout())
+        layout->activate();
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(area, &request);
+    area->ensureWidgetVisible(widget);
 }
 
 void PhonebookPage::retranslate()

@@ -48,7 +48,14 @@ private:
     void chooseExport();
     void retry();
     void startNew();
-    void setStatus(const QString& text);
+    // A problem stays in view until the user mends the form.
+    void setStatus(const QString& text, bool problem = false);
+    // Whether the form differs from the contact it shows; if so asks to save, drop or stay.
+    // True when the page may show something else.
+    bool mayLeaveForm();
+    void selectInList(qint64 id);
+    // Scrolls the page, inside the window's scroll area, so that widget is seen.
+    static void reveal(QWidget* widget);
     void retranslate();
     Contact formContact() const;
     qint64 selectedId() const;
@@ -56,6 +63,9 @@ private:
     QPointer<ContactStore> m_contacts;
     Database* m_database;
     qint64 m_editing = 0;
+    // The contact as the form showed it before the user's edits.
+    Contact m_shown;
+    bool m_statusIsProblem = false;
 
     QWidget* m_problemBox;
     QLabel* m_problem;

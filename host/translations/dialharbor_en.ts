@@ -938,6 +938,18 @@
         <source>E&amp;xport…</source>
         <translation>E&amp;xport…</translation>
     </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>Save the new contact?</source>
+        <translation>Save the new contact?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Save the changes to %1?</translation>
+    </message>
 </context>
 <context>
     <name>PrepaidPanel</name>

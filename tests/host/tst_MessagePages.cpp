@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +42,7 @@ private slots:
     void brokenVCardImportsNothing();
     void damagedDatabaseIsKeptAside();
     void writeToAContact();
+    void phonebookEditorKeepsTheWork();
 
 private:
     template <typename T>
@@ -300,6 +303,65 @@ void tst_MessagePages::writeToAContact()
     for (int i = 0; i < messages->topLevelItemCount(); ++i)
         named = named || messages->topLevelItem(i)->text(0) == ana.name;
     QVERIFY(named);
+}
+
+// In a window too small for the whole page: what the user acts on and what went wrong stay in
+// view, an error goes once the form is mended, Enter saves, and edits are not dropped unasked.
+void tst_MessagePages::phonebookEditorKeepsTheWork()
+{
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.setWidget(m_phonebook.release());
+    area.resize(800, 160);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QWidget* page = area.widget();
+    const auto inView = [&area](QWidget* widget) {
+        const QRect shown(widget->mapTo(area.viewport(), QPoint(0, 0)), widget->size());
+        return area.viewport()->rect().contains(shown);
+    };
+    auto* name = find<QLineEdit>(page, "contactName");
+    auto* numbers = find<QPlainTextEdit>(page, "contactNumbers");
+    auto* status = find<QLabel>(page, "phonebookStatus");
+    auto* list = find<QListWidget>(page, "contactList");
+
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    QTest::mouseClick(find<QPushButton>(page, "newContactButton"), Qt::LeftButton);
+    QTRY_VERIFY(name->hasFocus());
+    QTRY_VERIFY(inView(name));
+
+    numbers->setPlainText(QStringLiteral("+4917012345678"));
+    area.verticalScrollBar()->setValue(0);
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(!status->text().isEmpty());
+    QTRY_VERIFY(inView(status));
+    QTest::keyClicks(name, QStringLiteral("Ana"));
+    QVERIFY(status->text().isEmpty());
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(list->count(), 1);
+
+    QTest::mouseClick(find<QPushButton>(page, "newContactButton"), Qt::LeftButton);
+    QTest::keyClicks(name, QStringLiteral("Bea"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(list->count(), 2);
+
+    // Bea is shown and edited; choosing Ana asks first.
+    QTest::keyClicks(name, QStringLiteral("triz"));
+    const int ana = list->item(0)->text().startsWith(QLatin1String("Ana")) ? 0 : 1;
+    answerNextQuestion(QMessageBox::Cancel);
+    list->setCurrentRow(ana);
+    QCOMPARE(name->text(), QStringLiteral("Beatriz"));
+    QVERIFY(list->currentRow() != ana);
+    answerNextQuestion(QMessageBox::Discard);
+    list->setCurrentRow(ana);
+    QCOMPARE(name->text(), QStringLiteral("Ana"));
+    QCOMPARE(m_contacts->search(QStringLiteral("Beatriz")).size(), 0);
+
+    QTest::keyClicks(name, QStringLiteral(" Lima"));
+    answerNextQuestion(QMessageBox::Save);
+    QTest::mouseClick(find<QPushButton>(page, "newContactButton"), Qt::LeftButton);
+    QVERIFY(name->text().isEmpty());
+    QCOMPARE(m_contacts->search(QStringLiteral("Ana Lima")).size(), 1);
 }
 
 QTEST_MAIN(tst_MessagePages)
