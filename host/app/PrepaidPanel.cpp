@@ -2,12 +2,14 @@
 
 #include "DialupService.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 PrepaidPanel::PrepaidPanel(DialupService* dialup, QWidget* parent)
     : QGroupBox(parent)
@@ -20,6 +22,8 @@ PrepaidPanel::PrepaidPanel(DialupService* dialup, QWidget* parent)
     , m_responseEdit(new QLineEdit(this))
     , m_respondButton(new QPushButton(this))
     , m_cancelButton(new QPushButton(this))
+    , m_waiting(new QLabel(this))
+    , m_voucherMark(new QAction(this))
 {
     setObjectName(QStringLiteral("prepaidPanel"));
     m_balanceButton->setObjectName(QStringLiteral("balanceButton"));
@@ -29,6 +33,10 @@ PrepaidPanel::PrepaidPanel(DialupService* dialup, QWidget* parent)
     m_responseEdit->setObjectName(QStringLiteral("ussdResponseEdit"));
     m_respondButton->setObjectName(QStringLiteral("ussdRespondButton"));
     m_cancelButton->setObjectName(QStringLiteral("ussdCancelButton"));
+    m_waiting->setObjectName(QStringLiteral("ussdWaiting"));
+    m_waiting->setWordWrap(true);
+    m_voucherMark->setObjectName(QStringLiteral("voucherMark"));
+    m_voucherMark->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
 
     m_voucherLabel->setBuddy(m_voucherEdit);
     // Nothing of it may end up in an input method's history or a completer.
@@ -54,6 +62,7 @@ PrepaidPanel::PrepaidPanel(DialupService* dialup, QWidget* parent)
     answerRow->addWidget(m_cancelButton);
     answerRow->addStretch(1);
     grid->addLayout(answerRow, 3, 1, 1, 2);
+    grid->addWidget(m_waiting, 4, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
     connect(m_balanceButton, &QPushButton::clicked, this, &PrepaidPanel::checkBalance);
@@ -63,6 +72,7 @@ PrepaidPanel::PrepaidPanel(DialupService* dialup, QWidget* parent)
     connect(m_responseEdit, &QLineEdit::returnPressed, this, &PrepaidPanel::respond);
     connect(m_cancelButton, &QPushButton::clicked, this, &PrepaidPanel::cancel);
     connect(m_responseEdit, &QLineEdit::textChanged, this, &PrepaidPanel::updateControls);
+    connect(m_voucherEdit, &QLineEdit::textEdited, this, [this] { markVoucher(QString()); });
     if (m_dialup)
         connect(m_dialup, &DialupService::backendChanged, this, &PrepaidPanel::followBackend);
 
@@ -80,8 +90,7 @@ void PrepaidPanel::checkBalance()
 {
     if (!m_session || !m_balanceButton->isEnabled())
         return;
-    m_answer->setText(tr("Asking the network…"));
-    m_session->initiate(m_customization.balanceCode);
+    start(m_customization.balanceCode);
 }
 
 void PrepaidPanel::topUp()
@@ -94,10 +103,46 @@ void PrepaidPanel::topUp()
         m_voucherEdit->setFocus();
         return;
     }
-    // setText, unlike clear(), also empties the field's undo history.
-    m_voucherEdit->setText(QString());
+    markVoucher(QString());
+    m_topUpSent = true;
+    start(command);
+}
+
+void PrepaidPanel::start(const QString& command)
+{
+    if (m_session->state() == UssdSession::State::WaitingForUser)
+        m_session->cancel();
     m_answer->setText(tr("Asking the network…"));
     m_session->initiate(command);
+}
+
+void PrepaidPanel::onAnswered(const QString& text, bool expectsResponse)
+{
+    // The network took the number: setText, unlike clear(), also empties the field's undo
+    // history.
+    if (std::exchange(m_topUpSent, false))
+        m_voucherEdit->setText(QString());
+    showAnswer(text, expectsResponse);
+}
+
+void PrepaidPanel::onFailed(const QString& text)
+{
+    m_answer->setText(text);
+    // Kept, so that a typo is mended rather than the whole number typed again.
+    if (std::exchange(m_topUpSent, false))
+        markVoucher(text);
+}
+
+void PrepaidPanel::markVoucher(const QString& problem)
+{
+    m_voucherEdit->removeAction(m_voucherMark);
+    m_voucherMark->setToolTip(problem);
+    m_voucherEdit->setAccessibleDescription(problem);
+    if (problem.isEmpty())
+        return;
+    m_voucherEdit->addAction(m_voucherMark, QLineEdit::TrailingPosition);
+    m_voucherEdit->setFocus();
+    m_voucherEdit->selectAll();
 }
 
 void PrepaidPanel::respond()
@@ -114,6 +159,7 @@ void PrepaidPanel::cancel()
 {
     if (!m_session)
         return;
+    m_topUpSent = false;
     m_session->cancel();
     m_answer->setText(tr("The session was ended."));
 }
@@ -148,9 +194,9 @@ void PrepaidPanel::followBackend()
     m_session = session;
     if (m_session) {
         connect(m_session, &UssdSession::stateChanged, this, &PrepaidPanel::updateControls);
-        connect(m_session, &UssdSession::answered, this, &PrepaidPanel::showAnswer);
+        connect(m_session, &UssdSession::answered, this, &PrepaidPanel::onAnswered);
         connect(m_session, &UssdSession::networkMessage, this, &PrepaidPanel::showAnswer);
-        connect(m_session, &UssdSession::failed, m_answer, &QLabel::setText);
+        connect(m_session, &UssdSession::failed, this, &PrepaidPanel::onFailed);
     }
     updateControls();
 }
@@ -159,9 +205,15 @@ void PrepaidPanel::updateControls()
 {
     const UssdSession::State state
         = m_session ? m_session->state() : UssdSession::State::Unavailable;
-    const bool idle = state == UssdSession::State::Idle;
+    const bool waiting = state == UssdSession::State::WaitingForUser;
+    // A waiting menu does not hold the buttons: pressing one ends that session first.
+    const bool idle = state == UssdSession::State::Idle || waiting;
     const QString unavailable
         = state == UssdSession::State::Unavailable ? UssdSession::unavailableText() : QString();
+    m_waiting->setText(waiting ? tr("The network waits for your choice from its menu. Send it, "
+                                    "or end the session; Check balance and Top up end it too.")
+                               : QString());
+    m_waiting->setVisible(waiting);
 
     const QString balanceProblem = m_customization.balanceCodeProblem();
     m_balanceButton->setEnabled(idle && balanceProblem.isEmpty());
@@ -171,10 +223,9 @@ void PrepaidPanel::updateControls()
     const bool canTopUp = topUpProblem.isEmpty();
     m_topUpButton->setEnabled(idle && canTopUp);
     m_topUpButton->setToolTip(!canTopUp ? topUpProblem : unavailable);
-    m_voucherEdit->setEnabled(canTopUp);
+    m_voucherEdit->setEnabled(canTopUp && state != UssdSession::State::Active);
     m_voucherEdit->setToolTip(m_topUpButton->toolTip());
 
-    const bool waiting = state == UssdSession::State::WaitingForUser;
     m_responseEdit->setEnabled(waiting);
     m_respondButton->setEnabled(waiting && !m_responseEdit->text().trimmed().isEmpty());
     m_cancelButton->setEnabled(waiting || state == UssdSession::State::Active);

@@ -28,7 +28,8 @@ void SimulatedUssd::initiate(const QString& command)
     }
     const QString voucher = parts.at(1);
     if (voucher.size() < 12 || voucher.size() > 16) {
-        answerLater(tr("The voucher number is not valid."), false);
+        // Refused as a network refuses a code, which the modem reports as an error.
+        failLater(refusedText());
         return;
     }
     m_balanceCents += TopUpCents;

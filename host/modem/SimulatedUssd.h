@@ -4,7 +4,8 @@
 
 // The operator's network as the simulated modem knows it: its service codes start with *1. A
 // plain one (such as *100#) answers with a made-up balance and a small menu; one with a number
-// in it (such as *101*123456789012#) tops the balance up when the number has 12 to 16 digits.
+// in it (such as *101*123456789012#) tops the balance up when the number has 12 to 16 digits,
+// and is refused otherwise.
 // Every other code is refused, as a network refuses codes it does not know. Answers arrive after a
 // short delay, as from a real network.
 class SimulatedUssd : public UssdSession {

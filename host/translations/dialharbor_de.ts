@@ -997,6 +997,10 @@
         <source>End session</source>
         <translation>Sitzung beenden</translation>
     </message>
+    <message>
+        <source>The network waits for your choice from its menu. Send it, or end the session; Check balance and Top up end it too.</source>
+        <translation>Das Netz wartet auf Ihre Auswahl aus seinem Menü. Senden Sie sie oder beenden Sie die Sitzung; „Guthaben abfragen“ und „Guthaben aufladen“ beenden sie ebenfalls.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1366,10 +1370,6 @@
     <message>
         <source>A USSD session is already open; end it first.</source>
         <translation>Es ist bereits eine USSD-Sitzung offen; beenden Sie sie zuerst.</translation>
-    </message>
-    <message>
-        <source>The voucher number is not valid.</source>
-        <translation>Die Gutscheinnummer ist ungültig.</translation>
     </message>
     <message>
         <source>Your account was topped up by %1 EUR.</source>

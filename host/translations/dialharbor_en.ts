@@ -997,6 +997,10 @@
         <source>End session</source>
         <translation>End session</translation>
     </message>
+    <message>
+        <source>The network waits for your choice from its menu. Send it, or end the session; Check balance and Top up end it too.</source>
+        <translation>The network waits for your choice from its menu. Send it, or end the session; Check balance and Top up end it too.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1366,10 +1370,6 @@
     <message>
         <source>A USSD session is already open; end it first.</source>
         <translation>A USSD session is already open; end it first.</translation>
-    </message>
-    <message>
-        <source>The voucher number is not valid.</source>
-        <translation>The voucher number is not valid.</translation>
     </message>
     <message>
         <source>Your account was topped up by %1 EUR.</source>

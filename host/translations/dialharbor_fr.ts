@@ -997,6 +997,10 @@
         <source>End session</source>
         <translation>Terminer la session</translation>
     </message>
+    <message>
+        <source>The network waits for your choice from its menu. Send it, or end the session; Check balance and Top up end it too.</source>
+        <translation>Le réseau attend votre choix dans son menu. Envoyez-le ou terminez la session ; « Consulter le solde » et « Recharger » la terminent aussi.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1366,10 +1370,6 @@
     <message>
         <source>A USSD session is already open; end it first.</source>
         <translation>Une session USSD est déjà ouverte ; terminez-la d’abord.</translation>
-    </message>
-    <message>
-        <source>The voucher number is not valid.</source>
-        <translation>Le numéro de recharge n’est pas valable.</translation>
     </message>
     <message>
         <source>Your account was topped up by %1 EUR.</source>
