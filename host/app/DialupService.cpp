@@ -42,6 +42,12 @@ void DialupService::ConnectOrDisconnect()
     }
 }
 
+void DialupService::cancelConnecting()
+{
+    if (state() == State::Connecting)
+        backend()->cancelConnecting();
+}
+
 ModemBackend* DialupService::backend() const
 {
     return m_backend ? m_backend.data() : const_cast<SimulatedBackend*>(&m_simulation);

@@ -34,6 +34,8 @@ public:
     // Starts connecting when disconnected and disconnecting when connected; while a step is
     // under way the press is ignored, the step finishes first.
     void ConnectOrDisconnect() override;
+    // Gives up a connection under way.
+    void cancelConnecting();
 
     // The backend in use. Another one can be chosen only while the link is down; null goes
     // back to the simulation. The service does not own what it is given.

@@ -303,6 +303,8 @@ void Host::createServices()
     connect(window, &MainWindow::homeRequested, this, &Host::showHome);
     connect(
         window, &MainWindow::connectRequested, m_dialup.get(), &DialupService::ConnectOrDisconnect);
+    connect(window, &MainWindow::cancelConnectRequested, m_dialup.get(),
+        &DialupService::cancelConnecting);
     connect(m_helpMenuActions.get(), &HelpMenuActions::helpRequested, m_mainMenu.get(),
         &MainMenuService::ShowHelp);
     connect(window, &MainWindow::statusBarRequested, m_statusBar.get(),

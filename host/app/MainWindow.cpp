@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -27,6 +28,7 @@ MainWindow::MainWindow(QWidget* parent)
     , m_helpMenu(menuBar()->addMenu(QString()))
     , m_quitAction(new QAction(this))
     , m_connectAction(new QAction(this))
+    , m_cancelConnectAction(new QAction(this))
     , m_homeAction(new QAction(this))
     , m_statusBarAction(new QAction(this))
     , m_aboutAction(new QAction(this))
@@ -63,8 +65,16 @@ MainWindow::MainWindow(QWidget* parent)
 
     m_connectAction->setObjectName(QStringLiteral("connectAction"));
     m_connectAction->setShortcut(Qt::CTRL | Qt::Key_Return);
-    connect(m_connectAction, &QAction::triggered, this, &MainWindow::connectRequested);
+    connect(m_connectAction, &QAction::triggered, this, [this] {
+        if (m_connectionState == ModemBackend::State::Connecting)
+            emit cancelConnectRequested();
+        else
+            emit connectRequested();
+    });
     m_connectionMenu->addAction(m_connectAction);
+    m_cancelConnectAction->setObjectName(QStringLiteral("cancelConnectAction"));
+    m_cancelConnectAction->setVisible(false);
+    connect(m_cancelConnectAction, &QAction::triggered, this, &MainWindow::cancelConnectRequested);
 
     m_homeAction->setObjectName(QStringLiteral("homeAction"));
     m_homeAction->setCheckable(true);
@@ -146,6 +156,7 @@ void MainWindow::setConnectionIndicator(QWidget* indicator)
     auto* gap = new QWidget(m_toolBar);
     gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_toolBar->addWidget(gap);
+    m_toolBar->addAction(m_cancelConnectAction);
     m_toolBar->addWidget(indicator);
     // Tool buttons take no focus by default, which leaves a keyboard user only the shortcuts.
     const QList<QAction*> actions = m_toolBar->actions();
@@ -160,7 +171,13 @@ void MainWindow::setConnectionIndicator(QWidget* indicator)
 // extension menu.
 void MainWindow::keepToolBarWhole()
 {
-    setMinimumWidth(m_toolBar->sizeHint().width());
+    // Also with the Cancel entry, which shows while connecting.
+    int width = m_toolBar->sizeHint().width();
+    if (!m_cancelConnectAction->isVisible()) {
+        if (QWidget* cancel = m_toolBar->widgetForAction(m_cancelConnectAction))
+            width += cancel->sizeHint().width() + m_toolBar->layout()->spacing();
+    }
+    setMinimumWidth(width);
 }
 
 void MainWindow::setConnectionState(ModemBackend::State state)
@@ -238,7 +255,7 @@ void MainWindow::updateConnectAction()
         m_connectAction->setText(tr("&Connect"));
         break;
     case ModemBackend::State::Connecting:
-        m_connectAction->setText(tr("Connecting…"));
+        m_connectAction->setText(tr("&Cancel connecting"));
         break;
     case ModemBackend::State::Connected:
         m_connectAction->setText(tr("&Disconnect"));
@@ -247,8 +264,10 @@ void MainWindow::updateConnectAction()
         m_connectAction->setText(tr("Disconnecting…"));
         break;
     }
-    m_connectAction->setEnabled(m_connectionState == ModemBackend::State::Disconnected
-        || m_connectionState == ModemBackend::State::Connected);
+    m_connectAction->setEnabled(m_connectionState != ModemBackend::State::Disconnecting);
+    m_cancelConnectAction->setText(tr("Cancel"));
+    m_cancelConnectAction->setToolTip(tr("Give up connecting"));
+    m_cancelConnectAction->setVisible(m_connectionState == ModemBackend::State::Connecting);
 }
 
 void MainWindow::updateHomeCheck()

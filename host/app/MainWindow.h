@@ -29,6 +29,7 @@ public:
     QAction* homeAction() const { return m_homeAction; }
     QAction* statusBarAction() const { return m_statusBarAction; }
     QAction* connectAction() const { return m_connectAction; }
+    QAction* cancelConnectAction() const { return m_cancelConnectAction; }
     QMenu* helpMenu() const { return m_helpMenu; }
     QMenu* languageMenu() const { return m_languageMenu; }
     // Null for a language the menu does not offer.
@@ -55,6 +56,7 @@ public:
 signals:
     void homeRequested();
     void connectRequested();
+    void cancelConnectRequested();
     void statusBarRequested(bool shown);
     void languageRequested(const QString& code);
     void modemRequested(ModemSettings::Choice choice);
@@ -74,6 +76,8 @@ private:
     QMenu* m_helpMenu;
     QAction* m_quitAction;
     QAction* m_connectAction;
+    // On the toolbar beside the indicator while a connection is under way.
+    QAction* m_cancelConnectAction;
     QAction* m_homeAction;
     QAction* m_statusBarAction;
     QAction* m_aboutAction;

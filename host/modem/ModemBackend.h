@@ -46,6 +46,8 @@ public:
     // Start bringing the link up, or tear it down; ignored while a step is under way.
     virtual void connectLink() = 0;
     virtual void disconnectLink() = 0;
+    // Gives up a connection under way; ignored otherwise.
+    virtual void cancelConnecting() = 0;
 
     // Bytes since the link came up.
     virtual qint64 bytesReceived() const = 0;

@@ -61,6 +61,14 @@ void SimulatedBackend::disconnectLink()
     m_stepTimer.start();
 }
 
+void SimulatedBackend::cancelConnecting()
+{
+    if (m_state != State::Connecting)
+        return;
+    m_stepTimer.stop();
+    setState(State::Disconnected);
+}
+
 QString SimulatedBackend::displayName() const
 {
     return m_standsIn ? tr("Demo modem (no modem found)") : tr("Demo modem");

@@ -24,6 +24,7 @@ public:
     State state() const override { return m_state; }
     void connectLink() override;
     void disconnectLink() override;
+    void cancelConnecting() override;
     qint64 bytesReceived() const override { return m_bytesReceived; }
     qint64 bytesSent() const override { return m_bytesSent; }
     QString displayName() const override;

@@ -269,17 +269,7 @@ void SystemBackend::disconnectLink()
     if (m_state != State::Connected)
         return;
     setState(State::Disconnecting);
-    const QString active = m_activeConnection;
-    call(DBusCall::method(NetworkManager, NetworkManagerPath, NetworkManager,
-             QStringLiteral("DeactivateConnection"),
-             { QVariant::fromValue(QDBusObjectPath(active)) }),
-        Wait::ForUser, [this](const QDBusMessage& reply) {
-            if (DBusCall::succeeded(reply) || m_state != State::Disconnecting)
-                return;
-            reportCallError(reply);
-            // What the device says now decides; until it answers the link is taken as still up.
-            setState(m_deviceState == DeviceActivated ? State::Connected : State::Disconnected);
-        });
+    deactivate(m_activeConnection);
 }
 
 void SystemBackend::sendPin(const QString& pin)
@@ -310,6 +300,38 @@ void SystemBackend::cancelUnlock()
         return;
     m_waitingForUnlock = false;
     setState(State::Disconnected);
+}
+
+void SystemBackend::cancelConnecting()
+{
+    if (m_state != State::Connecting)
+        return;
+    ++m_cancelledAttempts;
+    m_waitingForUnlock = false;
+    if (!m_activeConnection.isEmpty() || m_activationPending) {
+        // What NetworkManager started is taken down, now or once it says what it started.
+        m_givingUp = true;
+        setState(State::Disconnecting);
+        if (!m_activeConnection.isEmpty())
+            deactivate(m_activeConnection);
+        return;
+    }
+    // Nothing is active yet: each step's answer finds the attempt over.
+    setState(State::Disconnected);
+}
+
+void SystemBackend::deactivate(const QString& active)
+{
+    call(DBusCall::method(NetworkManager, NetworkManagerPath, NetworkManager,
+             QStringLiteral("DeactivateConnection"),
+             { QVariant::fromValue(QDBusObjectPath(active)) }),
+        Wait::ForUser, [this](const QDBusMessage& reply) {
+            if (DBusCall::succeeded(reply) || m_state != State::Disconnecting)
+                return;
+            reportCallError(reply);
+            // What the device says now decides; until it answers the link is taken as still up.
+            setState(m_deviceState == DeviceActivated ? State::Connected : State::Disconnected);
+        });
 }
 
 void SystemBackend::enableRadio()
@@ -849,12 +871,26 @@ void SystemBackend::addProfileAndActivate()
 
 void SystemBackend::activateProfile(const QString& profilePath)
 {
+    const quint64 attempt = m_cancelledAttempts;
+    m_activationPending = true;
     call(DBusCall::method(NetworkManager, NetworkManagerPath, NetworkManager,
              QStringLiteral("ActivateConnection"),
              { QVariant::fromValue(QDBusObjectPath(profilePath)),
                  QVariant::fromValue(QDBusObjectPath(m_devicePath)),
                  QVariant::fromValue(QDBusObjectPath(QStringLiteral("/"))) }),
-        Wait::ForUser, [this](const QDBusMessage& reply) {
+        Wait::ForUser, [this, attempt](const QDBusMessage& reply) {
+            m_activationPending = false;
+            // Given up while NetworkManager was starting it: it is taken down again.
+            if (attempt != m_cancelledAttempts) {
+                const QString active = DBusCall::succeeded(reply)
+                    ? objectOrEmpty(reply.arguments().constFirst())
+                    : QString();
+                if (!active.isEmpty() && m_deviceState > DeviceDisconnected)
+                    deactivate(active);
+                else if (m_state == State::Disconnecting)
+                    setState(State::Disconnected);
+                return;
+            }
             if (m_state != State::Connecting)
                 return;
             if (!DBusCall::succeeded(reply)) {
@@ -946,6 +982,8 @@ void SystemBackend::unlockAnswered(const QDBusMessage& reply, Unlock kind)
 
 void SystemBackend::setState(State state)
 {
+    if (state == State::Disconnected)
+        m_givingUp = false;
     if (state == m_state)
         return;
     m_state = state;
@@ -976,6 +1014,8 @@ void SystemBackend::setDeviceState(uint newState, uint reason)
         return;
     }
     if (m_waitingForUnlock)
+        return;
+    if (m_givingUp && newState > DeviceDisconnected && newState != DeviceDeactivating)
         return;
     if (newState <= DeviceDisconnected) {
         if (m_state == State::Connected && reason != ReasonUserRequested && reason > 1)

@@ -41,6 +41,7 @@ public:
     void sendPin(const QString& pin) override;
     void sendPuk(const QString& puk, const QString& newPin) override;
     void cancelUnlock() override;
+    void cancelConnecting() override;
     UssdSession* ussd() const override;
     ConnectionProfiles* profiles() override;
     NetworkSelection* networks() override;
@@ -122,6 +123,7 @@ private:
     void activateProfile(const QString& profilePath);
     void addProfileAndActivate();
     void failConnecting(Problem kind, const QString& text);
+    void deactivate(const QString& activeConnection);
     void reportCallError(const QDBusMessage& reply);
     void askForUnlock(bool afterWrongCode);
     void unlockAnswered(const QDBusMessage& reply, Unlock kind);
@@ -180,5 +182,11 @@ private:
     State m_state = State::Disconnected;
     // Connecting waits for the SIM to be unlocked.
     bool m_waitingForUnlock = false;
+    // Counts the attempts given up, so that a late answer to one is undone.
+    quint64 m_cancelledAttempts = 0;
+    // ActivateConnection is on its way; once it was given up, the device's steps up are not
+    // followed until it is down again.
+    bool m_activationPending = false;
+    bool m_givingUp = false;
     std::unique_ptr<SystemUssd> m_ussd;
 };

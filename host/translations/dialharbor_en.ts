@@ -564,16 +564,24 @@
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connecting…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Disconnect</translation>
     </message>
     <message>
         <source>Disconnecting…</source>
         <translation>Disconnecting…</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel connecting</source>
+        <translation>&amp;Cancel connecting</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Give up connecting</source>
+        <translation>Give up connecting</translation>
     </message>
 </context>
 <context>

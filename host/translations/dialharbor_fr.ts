@@ -564,16 +564,24 @@
         <translation>Se &amp;connecter</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connexion en cours…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>Se &amp;déconnecter</translation>
     </message>
     <message>
         <source>Disconnecting…</source>
         <translation>Déconnexion en cours…</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel connecting</source>
+        <translation>&amp;Annuler la connexion</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Give up connecting</source>
+        <translation>Renoncer à la connexion en cours</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,7 @@ public:
     State state() const override { return State::Disconnected; }
     void connectLink() override { }
     void disconnectLink() override { }
+    void cancelConnecting() override { }
     qint64 bytesReceived() const override { return 0; }
     qint64 bytesSent() const override { return 0; }
     QString displayName() const override { return QStringLiteral("Harbor Mobile"); }

@@ -67,6 +67,8 @@ private slots:
 
     void connectsFromTheKeyboard_data();
     void connectsFromTheKeyboard();
+    void cancelsAConnectionUnderWay_data();
+    void cancelsAConnectionUnderWay();
     void modulesFromTheKeyboard();
     void helpMenuHoldsThePopUpsEntries();
     void noBrowserShowsTheAddress();
@@ -193,8 +195,10 @@ void tst_HostWindow::connectsFromTheKeyboard()
     press(connect->shortcut());
     QCOMPARE(m_host->dialup()->state(), State::Connecting);
     QCOMPARE(indicatorText(), shipped(language, "ConnectionIndicator", "Connecting…"));
-    QVERIFY(!connect->isEnabled());
-    QCOMPARE(connect->text(), shipped(language, "MainWindow", "Connecting…"));
+    // While connecting the entry gives up the attempt, and the toolbar offers the same.
+    QVERIFY(connect->isEnabled());
+    QCOMPARE(connect->text(), shipped(language, "MainWindow", "&Cancel connecting"));
+    QVERIFY(window()->cancelConnectAction()->isVisible());
 
     QTRY_COMPARE(m_host->dialup()->state(), State::Connected);
     QCOMPARE(indicatorText(),
@@ -206,6 +210,44 @@ void tst_HostWindow::connectsFromTheKeyboard()
     QCOMPARE(indicatorText(), shipped(language, "ConnectionIndicator", "Disconnecting…"));
     QTRY_COMPARE(m_host->dialup()->state(), State::Disconnected);
     QCOMPARE(indicatorText(), shipped(language, "ConnectionIndicator", "Disconnected"));
+}
+
+void tst_HostWindow::cancelsAConnectionUnderWay_data()
+{
+    QTest::addColumn<bool>("fromToolbar");
+    QTest::newRow("Connection menu") << false;
+    QTest::newRow("toolbar") << true;
+}
+
+// The Connection menu's entry and the toolbar's Cancel give up a connection under way, and the
+// toolbar's Cancel goes again; the window keeps room for it in the toolbar.
+void tst_HostWindow::cancelsAConnectionUnderWay()
+{
+    QFETCH(bool, fromToolbar);
+    startHost(QStringLiteral("en"));
+    m_host->dialup()->simulation()->setStepInterval(5000);
+    QToolBar* toolbar = window()->mainToolBar();
+    QAction* cancel = window()->cancelConnectAction();
+    QVERIFY(!toolbar->widgetForAction(cancel)->isVisible());
+    window()->resize(window()->minimumWidth(), window()->height());
+
+    press(window()->connectAction()->shortcut());
+    QCOMPARE(m_host->dialup()->state(), State::Connecting);
+    QWidget* button = toolbar->widgetForAction(cancel);
+    QTRY_VERIFY(button->isVisible());
+    // Whole, not folded into the toolbar's extension.
+    QVERIFY(toolbar->rect().contains(button->geometry()));
+    if (fromToolbar)
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        window()->connectAction()->trigger();
+    QCOMPARE(m_host->dialup()->state(), State::Disconnected);
+    QCOMPARE(indicatorText(), QStringLiteral("Disconnected"));
+    QTRY_VERIFY(!button->isVisible());
+    QCOMPARE(window()->connectAction()->text(), QStringLiteral("&Connect"));
+    // Nothing comes up later.
+    QTest::qWait(100);
+    QCOMPARE(m_host->dialup()->state(), State::Disconnected);
 }
 
 // Alt+1 to Alt+4 open the modules in the toolbar's order and Alt+Home comes back; the toolbar's

@@ -51,6 +51,7 @@ private slots:
     void linkLostWhileConnected_data();
     void linkLostWhileConnected();
     void switchesMobileBroadbandOn();
+    void cancelGivesUpTheAttempt();
 
 private:
     // Starts both mocks with a modem and its device, and a backend that has found them.
@@ -522,6 +523,31 @@ void tst_SystemBackend::switchesMobileBroadbandOn()
                     QStringLiteral("WwanEnabled"))
                 .toBool());
     connectAndWait();
+}
+
+// Given up before NetworkManager answered: the attempt is over at once, and the answers that
+// come later bring nothing up.
+void tst_SystemBackend::cancelGivesUpTheAttempt()
+{
+    startModem();
+    QVERIFY(m_bus->scriptActivation(WayUp));
+    m_bus->pause(Service::NetworkManager);
+    m_dialup->ConnectOrDisconnect();
+    QCOMPARE(m_dialup->state(), State::Connecting);
+    m_dialup->cancelConnecting();
+    QCOMPARE(m_dialup->state(), State::Disconnected);
+    m_bus->resume(Service::NetworkManager);
+    QTest::qWait(500);
+    QCOMPARE(m_dialup->state(), State::Disconnected);
+    QVERIFY(m_bus
+                ->lastCall(Service::NetworkManager, NetworkManagerPath,
+                    QStringLiteral("ActivateConnection"))
+                .isEmpty());
+    QCOMPARE(m_problems->count(), 0);
+
+    // The next press connects as ever.
+    m_dialup->ConnectOrDisconnect();
+    QTRY_COMPARE(m_dialup->state(), State::Connected);
 }
 
 QTEST_GUILESS_MAIN(tst_SystemBackend)
