@@ -3,12 +3,14 @@
 #include "DialupService.h"
 #include "ModemController.h"
 
+#include <QDate>
+
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
 
-enum Step { Demo, Done };
+enum Step { Demo, Allowance, Done };
 
 } // namespace
 
@@ -57,6 +59,20 @@ void ConnectionChecks::ask(int step, const std::function<void()>& proceed)
         yes = tr("Use the &demo modem");
         accepted = [this] { m_demoAccepted = true; };
         break;
+    case Allowance: {
+        const QString problem
+            = m_allowance ? m_allowance->connectProblem(QDate::currentDate()) : QString();
+        if (problem.isEmpty())
+            return ask(step + 1, proceed);
+        // Nothing to choose here: the connection would drop within seconds.
+        auto* box = new QMessageBox(
+            QMessageBox::Warning, tr("Data allowance used up"), problem, QMessageBox::Ok, m_window);
+        box->setObjectName(QStringLiteral("connectQuestion"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        m_question = box;
+        box->open();
+        return;
+    }
     default:
         proceed();
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UsageAllowance.h"
+
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -20,6 +22,9 @@ public:
         DialupService* dialup, ModemController* modem, QWidget* window, QObject* parent = nullptr);
     ~ConnectionChecks() override;
 
+    // Known once the records are open.
+    void setAllowance(UsageAllowance* allowance) { m_allowance = allowance; }
+
     // The open question, if any.
     QMessageBox* question() const { return m_question; }
 
@@ -31,6 +36,7 @@ private:
     QPointer<DialupService> m_dialup;
     QPointer<ModemController> m_modem;
     QPointer<QWidget> m_window;
+    QPointer<UsageAllowance> m_allowance;
     QPointer<QMessageBox> m_question;
     // Once per run: the user knows by then.
     bool m_demoAccepted = false;

@@ -437,6 +437,7 @@ void Host::openRecords()
     m_usageRecorder = std::make_unique<UsageRecorder>(*m_usageStore, m_dialup.get());
     m_allowance = std::make_unique<UsageAllowance>(*m_usageStore, m_dialup.get());
     m_allowance->setSettings(UsageAllowance::loadSettings());
+    m_connectionChecks->setAllowance(m_allowance.get());
     connect(m_usageRecorder.get(), &UsageRecorder::recorded, m_allowance.get(),
         [this] { m_allowance->check(m_usageRecorder->backend(), QDate::currentDate()); });
     connect(m_allowance.get(), &UsageAllowance::warning, this,

@@ -81,7 +81,8 @@ UsagePanel::UsagePanel(DialupService* dialup, UsageStore* store, UsageAllowance*
     m_from->setDate(m_today.addDays(1 - ChartDays));
     m_to->setDate(m_today);
     m_allowanceEdit->setRange(0, 10000);
-    m_allowanceEdit->setDecimals(1);
+    // Down to a megabyte, so that 0.25 GB or a small test allowance is kept as typed.
+    m_allowanceEdit->setDecimals(3);
     m_allowanceEdit->setSingleStep(0.5);
     m_startDay->setRange(1, 31);
     m_status->setWordWrap(true);
@@ -250,7 +251,7 @@ void UsagePanel::applySettings()
     if (!m_allowance)
         return;
     UsageAllowance::Settings settings;
-    settings.bytes = qint64(m_allowanceEdit->value() * BytesPerGigabyte);
+    settings.bytes = qRound64(m_allowanceEdit->value() * BytesPerGigabyte);
     settings.startDay = m_startDay->value();
     settings.disconnectAtLimit = m_disconnect->isChecked();
     m_allowance->setSettings(settings);

@@ -65,6 +65,10 @@
         <source>Use the &amp;demo modem</source>
         <translation>&amp;Demo-Modem verwenden</translation>
     </message>
+    <message>
+        <source>Data allowance used up</source>
+        <translation>Datenvolumen aufgebraucht</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionIndicator</name>
@@ -1988,8 +1992,12 @@
         <translation>Das Datenvolumen von %1 für diesen Zeitraum ist aufgebraucht.</translation>
     </message>
     <message>
-        <source>80 % of the data allowance of %1 for this period is used.</source>
-        <translation>80 % des Datenvolumens von %1 für diesen Zeitraum sind verbraucht.</translation>
+        <source>The data allowance of %1 for this period is used up, and a connection would be ended at once. Raise the allowance, or let the connection go on past it, on the charge page.</source>
+        <translation>Das Datenvolumen von %1 für diesen Zeitraum ist aufgebraucht, und eine Verbindung würde sofort wieder getrennt. Erhöhen Sie das Datenvolumen oder lassen Sie die Verbindung darüber hinaus bestehen – beides auf der Seite „Aufladen“.</translation>
+    </message>
+    <message>
+        <source>%1 % of the data allowance of %2 for this period is used.</source>
+        <translation>%1 % des Datenvolumens von %2 für diesen Zeitraum sind verbraucht.</translation>
     </message>
 </context>
 <context>

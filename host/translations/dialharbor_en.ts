@@ -65,6 +65,10 @@
         <source>Use the &amp;demo modem</source>
         <translation>Use the &amp;demo modem</translation>
     </message>
+    <message>
+        <source>Data allowance used up</source>
+        <translation>Data allowance used up</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionIndicator</name>
@@ -1988,8 +1992,12 @@
         <translation>The data allowance of %1 for this period is used up.</translation>
     </message>
     <message>
-        <source>80 % of the data allowance of %1 for this period is used.</source>
-        <translation>80 % of the data allowance of %1 for this period is used.</translation>
+        <source>The data allowance of %1 for this period is used up, and a connection would be ended at once. Raise the allowance, or let the connection go on past it, on the charge page.</source>
+        <translation>The data allowance of %1 for this period is used up, and a connection would be ended at once. Raise the allowance, or let the connection go on past it, on the charge page.</translation>
+    </message>
+    <message>
+        <source>%1 % of the data allowance of %2 for this period is used.</source>
+        <translation>%1 % of the data allowance of %2 for this period is used.</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,10 @@
         <source>Use the &amp;demo modem</source>
         <translation>Utiliser le modem de &amp;démonstration</translation>
     </message>
+    <message>
+        <source>Data allowance used up</source>
+        <translation>Forfait de données épuisé</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionIndicator</name>
@@ -1988,8 +1992,12 @@
         <translation>Le forfait de données de %1 pour cette période est épuisé.</translation>
     </message>
     <message>
-        <source>80 % of the data allowance of %1 for this period is used.</source>
-        <translation>80 % du forfait de données de %1 pour cette période sont utilisés.</translation>
+        <source>The data allowance of %1 for this period is used up, and a connection would be ended at once. Raise the allowance, or let the connection go on past it, on the charge page.</source>
+        <translation>Le forfait de données de %1 pour cette période est épuisé : une connexion serait aussitôt coupée. Augmentez le forfait, ou laissez la connexion continuer au-delà, sur la page « Recharge ».</translation>
+    </message>
+    <message>
+        <source>%1 % of the data allowance of %2 for this period is used.</source>
+        <translation>%1 % du forfait de données de %2 pour cette période est utilisé.</translation>
     </message>
 </context>
 <context>

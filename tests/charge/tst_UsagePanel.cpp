@@ -1,3 +1,4 @@
+#include "ConnectionChecks.h"
 #include "DialupService.h"
 #include "Host.h"
 #include "LanguageManager.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -172,6 +174,15 @@ void tst_UsagePanel::showsTheRecords()
     QCOMPARE(warnings.at(0).at(0).toInt(), 100);
     panel.findChild<QDoubleSpinBox*>(QStringLiteral("allowanceEdit"))->setValue(0.4);
     QCOMPARE(warnings.size(), 1);
+    // Kept as typed, down to a megabyte.
+    auto* edit = panel.findChild<QDoubleSpinBox*>(QStringLiteral("allowanceEdit"));
+    for (const auto& [typed, bytes] :
+        { std::pair<const char*, qint64> { "0.25", 250000000 }, { "0.001", 1000000 } }) {
+        edit->selectAll();
+        QTest::keyClicks(edit, QLocale().toString(QString::fromLatin1(typed).toDouble(), 'f', 3));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(allowance.settings().bytes, bytes);
+    }
 
     const QString csv = dir.filePath(QStringLiteral("export.csv"));
     QVERIFY(panel.exportTo(csv));
@@ -238,6 +249,26 @@ void tst_UsagePanel::hostKeepsTheRecordsOverARestart()
                 host.window()->statusBar()->currentMessage().contains(QLatin1String("used up")));
             warning->close();
         }
+    }
+
+    // Used up, with the link ended at the limit: Connect says why rather than dropping the
+    // link a few seconds later.
+    allowance.disconnectAtLimit = true;
+    QVERIFY(UsageAllowance::saveSettings(allowance));
+    {
+        Host host(options);
+        QVERIFY2(host.start(), qPrintable(host.errorString()));
+        host.mainToolbar()->showModule(ModuleCatalog::Module::Charge);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.window()));
+        host.dialup()->ConnectOrDisconnect();
+        QMessageBox* box = host.connectionChecks()->question();
+        QVERIFY(box);
+        QVERIFY2(box->text().contains(QLatin1String("used up")), qPrintable(box->text()));
+        QCOMPARE(host.dialup()->state(), DialupService::State::Disconnected);
+        box->button(QMessageBox::Ok)->click();
+        QTest::qWait(50);
+        QCOMPARE(host.dialup()->state(), DialupService::State::Disconnected);
     }
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
