@@ -612,6 +612,7 @@ void Host::retranslate()
     m_mainToolbar->retranslate();
     m_mainMenu->retranslate();
     m_helpMenuActions->retranslate();
+    m_statusBar->clearMessage();
     if (m_connectionStatus)
         m_connectionStatus->retranslate();
     if (auto* indicator = m_window->findChild<ConnectionIndicator*>())

@@ -133,6 +133,8 @@ void NetworkSection::retranslate()
     m_scan->setText(tr("&Search for Networks"));
     m_cancel->setText(tr("&Cancel"));
     m_register->setText(tr("&Register"));
+    // A message in the former language would stay until the next one.
+    m_message->clear();
     showScan(m_found);
     showStatus();
 }

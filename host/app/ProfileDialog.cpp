@@ -66,6 +66,9 @@ ProfileDialog::ProfileDialog(
     };
     connect(m_user, &QLineEdit::textChanged, this, updateLogin);
     updateLogin();
+    // An error goes as soon as the user mends the input.
+    for (QLineEdit* field : { m_name, m_apn, m_user, m_password })
+        connect(field, &QLineEdit::textEdited, m_error, &QWidget::hide);
 }
 
 ProfileDialog::~ProfileDialog()

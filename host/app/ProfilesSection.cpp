@@ -95,6 +95,8 @@ void ProfilesSection::retranslate()
     m_edit->setText(tr("&Edit…"));
     m_remove->setText(tr("&Delete"));
     m_use->setText(tr("&Use for Connecting"));
+    // A message in the former language would stay until the next one.
+    m_message->clear();
     fill();
 }
 
@@ -199,8 +201,11 @@ void ProfilesSection::removeCurrent()
 
 void ProfilesSection::useCurrent()
 {
-    if (m_profiles && !currentUuid().isEmpty())
-        m_profiles->setPreferred(currentUuid());
+    if (!m_profiles || currentUuid().isEmpty())
+        return;
+    // The list says which one is in use now; an older message would speak of another moment.
+    m_message->clear();
+    m_profiles->setPreferred(currentUuid());
 }
 
 void ProfilesSection::showMessage(const QString& text, bool error)

@@ -151,6 +151,8 @@ void SimPinSection::retranslate()
     m_unblockPinLabel->setText(tr("N&ew PIN:"));
     m_unblockRepeatLabel->setText(tr("Rep&eat the new PIN:"));
     m_unblock->setText(tr("Un&block"));
+    // A message in the former language would stay until the next one.
+    m_message->clear();
     showState();
 }
 

@@ -9,6 +9,7 @@
 #include "ModulePage.h"
 #include "PanelPage.h"
 #include "SmsPage.h"
+#include "StatusBarService.h"
 
 #include "PluginLibraryDir.h"
 #include "UrlRecorder.h"
@@ -84,6 +85,7 @@ private slots:
     void pagesFollowTheFirstFrame();
     void readWelcomeStaysRead();
     void composerSendsWithCtrlReturn();
+    void statusMessageGoesWithTheLanguage();
     void composerGrowsWithItsText();
     void demoModemSaysSo_data();
     void demoModemSaysSo();
@@ -689,6 +691,16 @@ void tst_HostWindow::demoModemSaysSo()
     m_host->dialup()->ConnectOrDisconnect();
     QVERIFY(!m_host->connectionChecks()->question());
     QCOMPARE(m_host->dialup()->state(), State::Connecting);
+}
+
+// A message in the status bar is in the language it was given in: a new language ends it.
+void tst_HostWindow::statusMessageGoesWithTheLanguage()
+{
+    startHost(QStringLiteral("en"));
+    m_host->statusBar()->showMessage(QStringLiteral("The choice of modem could not be saved."));
+    QVERIFY(!window()->statusBar()->currentMessage().isEmpty());
+    m_host->chooseLanguage(QStringLiteral("de"));
+    QVERIFY(window()->statusBar()->currentMessage().isEmpty());
 }
 
 // Inside the composer Ctrl+Return sends, as in mail and chat programs; anywhere else on the page

@@ -63,6 +63,7 @@ private slots:
     void customizationNamesTheFirstAccessPoint_data();
     void customizationNamesTheFirstAccessPoint();
     void hostPutsThePageInPlace();
+    void messagesGoWithTheirMoment();
 
 private:
     template <typename T>
@@ -455,6 +456,50 @@ void tst_SettingsPage::hostPutsThePageInPlace()
     page->showUpdateSettings();
     QCOMPARE(host.window()->stack()->currentWidget(),
         host.mainToolbar()->page(ModuleCatalog::Module::Settings));
+}
+
+// A message belongs to its moment: the next action, a mended input and a change of language
+// each take it away.
+void tst_SettingsPage::messagesGoWithTheirMoment()
+{
+    m_page->showTab(SettingsPage::Tab::Profiles);
+    ConnectionProfiles* profiles = m_dialup->backend()->profiles();
+    for (const char* name : { "Work", "Abroad" }) {
+        ConnectionProfile profile;
+        profile.name = QLatin1String(name);
+        profile.apn = QStringLiteral("internet");
+        profiles->save(profile, std::nullopt);
+    }
+    ProfileDialog* dialog = openEditor("addProfileButton");
+    QVERIFY(dialog);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("profileName"));
+    name->setText(QStringLiteral("Home"));
+    auto* apn = dialog->findChild<QLineEdit*>(QStringLiteral("profileApn"));
+    apn->setText(QStringLiteral("my apn"));
+    QTest::keyClick(dialog, Qt::Key_Return);
+    auto* error = dialog->findChild<QLabel*>(QStringLiteral("profileError"));
+    QVERIFY(error->isVisible());
+    QTest::keyClick(apn, Qt::Key_Backspace);
+    QVERIFY(!error->isVisible());
+    apn->setText(QStringLiteral("home.example"));
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QTRY_VERIFY(!m_page->findChild<ProfileDialog*>());
+
+    auto* message = child<QLabel>("profileMessage");
+    QTRY_COMPARE(message->text(), QStringLiteral("The profile was saved."));
+    auto* list = child<QTreeWidget>("profileList");
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        if (list->topLevelItem(row)->text(0) == QLatin1String("Home"))
+            list->setCurrentItem(list->topLevelItem(row));
+    }
+    click("useProfileButton");
+    QVERIFY(message->text().isEmpty());
+
+    profiles->remove(list->currentItem()->data(0, Qt::UserRole).toString());
+    QTRY_VERIFY(!message->text().isEmpty());
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_page, &change);
+    QVERIFY(message->text().isEmpty());
 }
 
 QTEST_MAIN(tst_SettingsPage)
