@@ -126,7 +126,7 @@ void NetworkSection::retranslate()
     m_technologyLabel->setText(tr("Technology:"));
     m_signalLabel->setText(tr("Signal:"));
     m_automatic->setText(tr("Choose the network &automatically"));
-    m_manual->setText(tr("Use the network chosen from the &list"));
+    m_manual->setText(tr("Use the network chosen from the lis&t"));
     m_list->setHeaderLabels({ tr("Network"), tr("Technology"), tr("Availability") });
     m_list->setAccessibleName(tr("Networks found"));
     m_progress->setAccessibleName(tr("Searching for networks"));

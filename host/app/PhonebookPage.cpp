@@ -433,7 +433,7 @@ void PhonebookPage::retranslate()
     m_numbersLabel->setText(tr("N&umbers:"));
     m_numbers->setPlaceholderText(tr("One number per line"));
     m_noteLabel->setText(tr("N&ote:"));
-    m_newButton->setText(tr("&New contact"));
+    m_newButton->setText(tr("New con&tact"));
     m_saveButton->setText(tr("&Save"));
     m_deleteButton->setText(tr("&Delete"));
     m_writeButton->setText(tr("&Write message"));

@@ -175,7 +175,7 @@ void PrepaidPanel::retranslate()
 {
     setTitle(tr("Prepaid account"));
     m_balanceButton->setText(tr("Check balance"));
-    m_voucherLabel->setText(tr("&Voucher number:"));
+    m_voucherLabel->setText(tr("Voucher &number:"));
     m_voucherEdit->setPlaceholderText(tr("The digits on the voucher"));
     m_topUpButton->setText(tr("Top up"));
     m_responseEdit->setPlaceholderText(tr("Your choice"));

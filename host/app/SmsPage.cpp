@@ -162,6 +162,7 @@ SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, MessageTimes* re
     connect(m_newButton, &QPushButton::clicked, this, [this] { compose(QString()); });
     connect(m_replyButton, &QPushButton::clicked, this, &SmsPage::reply);
     connect(m_deleteButton, &QPushButton::clicked, this, &SmsPage::removeSelected);
+    m_list->installEventFilter(this);
     connect(m_sendButton, &QPushButton::clicked, this, &SmsPage::send);
     connect(m_compose, &QPlainTextEdit::textChanged, this, &SmsPage::updateCount);
     // Also when a narrower box wraps the same text into more lines.
@@ -212,6 +213,12 @@ bool SmsPage::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         if (event->type() == QEvent::KeyPress)
             send();
+        return true;
+    }
+    // Delete in the list removes the selected message, after the same question as the button.
+    if (watched == m_list && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+        removeSelected();
         return true;
     }
     return QWidget::eventFilter(watched, event);

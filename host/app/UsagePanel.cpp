@@ -233,7 +233,7 @@ void UsagePanel::retranslate()
     m_todayCaption->setText(tr("Today:"));
     // Named with its dates once there are records to count.
     m_periodCaption->setText(tr("This period:"));
-    m_rangeCaption->setText(tr("&From – to:"));
+    m_rangeCaption->setText(tr("F&rom – to:"));
     m_chartCaption->setText(tr("The last 30 days:"));
     m_chart->setAccessibleName(m_chartCaption->text());
     m_chart->setAccessibleName(tr("Data used per day over the last 30 days"));

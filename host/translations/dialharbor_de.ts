@@ -245,27 +245,27 @@
     </message>
     <message>
         <source>&amp;Modem to use:</source>
-        <translation>&amp;Verwendetes Modem:</translation>
+        <translation>Verwendetes &amp;Modem:</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>&amp;Language of the program:</source>
-        <translation>&amp;Sprache des Programms:</translation>
+        <source>Lan&amp;guage of the program:</source>
+        <translation>Sprache des &amp;Programms:</translation>
     </message>
     <message>
         <source>Updates</source>
         <translation>Aktualisierungen</translation>
     </message>
     <message>
-        <source>&amp;Check for a new version automatically</source>
-        <translation>Automatisch nach einer neuen Version &amp;suchen</translation>
+        <source>Check for a new version a&amp;utomatically</source>
+        <translation>Automatisch nach einer neuen Version su&amp;chen</translation>
     </message>
     <message>
         <source>&amp;Interval in days:</source>
-        <translation>&amp;Abstand in Tagen:</translation>
+        <translation>Abs&amp;tand in Tagen:</translation>
     </message>
     <message>
         <source>The update settings cannot be saved in %1.</source>
@@ -715,10 +715,10 @@
     </message>
     <message>
         <source>Choose the network &amp;automatically</source>
-        <translation>Netz &amp;automatisch wählen</translation>
+        <translation>Netz a&amp;utomatisch wählen</translation>
     </message>
     <message>
-        <source>Use the network chosen from the &amp;list</source>
+        <source>Use the network chosen from the lis&amp;t</source>
         <translation>Das aus der &amp;Liste gewählte Netz verwenden</translation>
     </message>
     <message>
@@ -735,7 +735,7 @@
     </message>
     <message>
         <source>&amp;Search for Networks</source>
-        <translation>Nach Netzen &amp;suchen</translation>
+        <translation>Nach Netzen su&amp;chen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>&amp;Register</source>
-        <translation>&amp;Anmelden</translation>
+        <translation>An&amp;melden</translation>
     </message>
     <message>
         <source>not registered</source>
@@ -927,12 +927,12 @@
         <translation>N&amp;otiz:</translation>
     </message>
     <message>
-        <source>&amp;New contact</source>
-        <translation>&amp;Neuer Kontakt</translation>
+        <source>New con&amp;tact</source>
+        <translation>Neuer &amp;Kontakt</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
+        <translation>S&amp;peichern</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>&amp;Write message</source>
-        <translation>Nachricht &amp;schreiben</translation>
+        <translation>Nachricht schrei&amp;ben</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
@@ -986,7 +986,7 @@
         <translation>Guthaben abfragen</translation>
     </message>
     <message>
-        <source>&amp;Voucher number:</source>
+        <source>Voucher &amp;number:</source>
         <translation>&amp;Gutscheinnummer:</translation>
     </message>
     <message>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation>&amp;Hinzufügen…</translation>
+        <translation>H&amp;inzufügen…</translation>
     </message>
     <message>
         <source>&amp;Edit…</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>&amp;Use for Connecting</source>
-        <translation>Zum &amp;Verbinden verwenden</translation>
+        <translation>Zum Verbinden ver&amp;wenden</translation>
     </message>
     <message>
         <source>%1 (in use)</source>
@@ -1225,7 +1225,7 @@
         <translation>Aktuelle &amp;PIN:</translation>
     </message>
     <message>
-        <source>A&amp;pply</source>
+        <source>Appl&amp;y</source>
         <translation>Ü&amp;bernehmen</translation>
     </message>
     <message>
@@ -1245,8 +1245,8 @@
         <translation>Neue PIN &amp;wiederholen:</translation>
     </message>
     <message>
-        <source>&amp;Change PIN</source>
-        <translation>PIN ä&amp;ndern</translation>
+        <source>Chan&amp;ge PIN</source>
+        <translation>PIN &amp;ändern</translation>
     </message>
     <message>
         <source>Unblock the SIM card</source>
@@ -1483,7 +1483,7 @@
     </message>
     <message>
         <source>&amp;Reply</source>
-        <translation>&amp;Antworten</translation>
+        <translation>Ant&amp;worten</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1495,7 +1495,7 @@
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;An:</translation>
+        <translation>E&amp;mpfänger:</translation>
     </message>
     <message>
         <source>Number, or a name from the phonebook</source>
@@ -1507,7 +1507,7 @@
     </message>
     <message>
         <source>&amp;Send</source>
-        <translation>&amp;Senden</translation>
+        <translation>S&amp;enden</translation>
     </message>
     <message>
         <source>Characters: %1 · Messages: %2 · Left: %3</source>
@@ -2055,8 +2055,8 @@
         <translation>Dieser Zeitraum:</translation>
     </message>
     <message>
-        <source>&amp;From – to:</source>
-        <translation>&amp;Von – bis:</translation>
+        <source>F&amp;rom – to:</source>
+        <translation>V&amp;on – bis:</translation>
     </message>
     <message>
         <source>The last 30 days:</source>
@@ -2068,7 +2068,7 @@
     </message>
     <message>
         <source>&amp;Allowance per period:</source>
-        <translation>&amp;Datenvolumen pro Zeitraum:</translation>
+        <translation>Datenvolumen &amp;pro Zeitraum:</translation>
     </message>
     <message>
         <source> GB</source>

@@ -252,16 +252,16 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>&amp;Language of the program:</source>
-        <translation>&amp;Language of the program:</translation>
+        <source>Lan&amp;guage of the program:</source>
+        <translation>Lan&amp;guage of the program:</translation>
     </message>
     <message>
         <source>Updates</source>
         <translation>Updates</translation>
     </message>
     <message>
-        <source>&amp;Check for a new version automatically</source>
-        <translation>&amp;Check for a new version automatically</translation>
+        <source>Check for a new version a&amp;utomatically</source>
+        <translation>Check for a new version a&amp;utomatically</translation>
     </message>
     <message>
         <source>&amp;Interval in days:</source>
@@ -718,8 +718,8 @@
         <translation>Choose the network &amp;automatically</translation>
     </message>
     <message>
-        <source>Use the network chosen from the &amp;list</source>
-        <translation>Use the network chosen from the &amp;list</translation>
+        <source>Use the network chosen from the lis&amp;t</source>
+        <translation>Use the network chosen from the lis&amp;t</translation>
     </message>
     <message>
         <source>Network</source>
@@ -927,8 +927,8 @@
         <translation>N&amp;ote:</translation>
     </message>
     <message>
-        <source>&amp;New contact</source>
-        <translation>&amp;New contact</translation>
+        <source>New con&amp;tact</source>
+        <translation>New con&amp;tact</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -986,8 +986,8 @@
         <translation>Check balance</translation>
     </message>
     <message>
-        <source>&amp;Voucher number:</source>
-        <translation>&amp;Voucher number:</translation>
+        <source>Voucher &amp;number:</source>
+        <translation>Voucher &amp;number:</translation>
     </message>
     <message>
         <source>The digits on the voucher</source>
@@ -1225,8 +1225,8 @@
         <translation>Current &amp;PIN:</translation>
     </message>
     <message>
-        <source>A&amp;pply</source>
-        <translation>A&amp;pply</translation>
+        <source>Appl&amp;y</source>
+        <translation>Appl&amp;y</translation>
     </message>
     <message>
         <source>Change the PIN</source>
@@ -1245,8 +1245,8 @@
         <translation>&amp;Repeat the new PIN:</translation>
     </message>
     <message>
-        <source>&amp;Change PIN</source>
-        <translation>&amp;Change PIN</translation>
+        <source>Chan&amp;ge PIN</source>
+        <translation>Chan&amp;ge PIN</translation>
     </message>
     <message>
         <source>Unblock the SIM card</source>
@@ -2055,8 +2055,8 @@
         <translation>This period:</translation>
     </message>
     <message>
-        <source>&amp;From – to:</source>
-        <translation>&amp;From – to:</translation>
+        <source>F&amp;rom – to:</source>
+        <translation>F&amp;rom – to:</translation>
     </message>
     <message>
         <source>The last 30 days:</source>

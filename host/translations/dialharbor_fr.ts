@@ -252,15 +252,15 @@
         <translation>Langue</translation>
     </message>
     <message>
-        <source>&amp;Language of the program:</source>
-        <translation>&amp;Langue du programme :</translation>
+        <source>Lan&amp;guage of the program:</source>
+        <translation>Lan&amp;gue du programme :</translation>
     </message>
     <message>
         <source>Updates</source>
         <translation>Mises à jour</translation>
     </message>
     <message>
-        <source>&amp;Check for a new version automatically</source>
+        <source>Check for a new version a&amp;utomatically</source>
         <translation>&amp;Rechercher automatiquement une nouvelle version</translation>
     </message>
     <message>
@@ -715,11 +715,11 @@
     </message>
     <message>
         <source>Choose the network &amp;automatically</source>
-        <translation>Choisir le réseau &amp;automatiquement</translation>
+        <translation>Choisir le réseau a&amp;utomatiquement</translation>
     </message>
     <message>
-        <source>Use the network chosen from the &amp;list</source>
-        <translation>Utiliser le réseau choisi dans la &amp;liste</translation>
+        <source>Use the network chosen from the lis&amp;t</source>
+        <translation>Utiliser le réseau choisi dans la lis&amp;te</translation>
     </message>
     <message>
         <source>Network</source>
@@ -927,12 +927,12 @@
         <translation>N&amp;ote :</translation>
     </message>
     <message>
-        <source>&amp;New contact</source>
-        <translation>&amp;Nouveau contact</translation>
+        <source>New con&amp;tact</source>
+        <translation>Nouveau con&amp;tact</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
+        <translation>Enre&amp;gistrer</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>&amp;Write message</source>
-        <translation>É&amp;crire un message</translation>
+        <translation>Écrire un &amp;message</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
@@ -986,7 +986,7 @@
         <translation>Consulter le solde</translation>
     </message>
     <message>
-        <source>&amp;Voucher number:</source>
+        <source>Voucher &amp;number:</source>
         <translation>&amp;Numéro de recharge :</translation>
     </message>
     <message>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation>&amp;Ajouter…</translation>
+        <translation>A&amp;jouter…</translation>
     </message>
     <message>
         <source>&amp;Edit…</source>
@@ -1225,8 +1225,8 @@
         <translation>Code &amp;PIN actuel :</translation>
     </message>
     <message>
-        <source>A&amp;pply</source>
-        <translation>A&amp;ppliquer</translation>
+        <source>Appl&amp;y</source>
+        <translation>Appli&amp;quer</translation>
     </message>
     <message>
         <source>Change the PIN</source>
@@ -1234,7 +1234,7 @@
     </message>
     <message>
         <source>C&amp;urrent PIN:</source>
-        <translation>Code PIN a&amp;ctuel :</translation>
+        <translation>Code PIN ac&amp;tuel :</translation>
     </message>
     <message>
         <source>&amp;New PIN:</source>
@@ -1245,7 +1245,7 @@
         <translation>&amp;Répéter le nouveau code PIN :</translation>
     </message>
     <message>
-        <source>&amp;Change PIN</source>
+        <source>Chan&amp;ge PIN</source>
         <translation>&amp;Modifier le code PIN</translation>
     </message>
     <message>
@@ -1507,7 +1507,7 @@
     </message>
     <message>
         <source>&amp;Send</source>
-        <translation>&amp;Envoyer</translation>
+        <translation>En&amp;voyer</translation>
     </message>
     <message>
         <source>Characters: %1 · Messages: %2 · Left: %3</source>
@@ -2055,7 +2055,7 @@
         <translation>Cette période :</translation>
     </message>
     <message>
-        <source>&amp;From – to:</source>
+        <source>F&amp;rom – to:</source>
         <translation>&amp;Du – au :</translation>
     </message>
     <message>
@@ -2068,7 +2068,7 @@
     </message>
     <message>
         <source>&amp;Allowance per period:</source>
-        <translation>&amp;Forfait par période :</translation>
+        <translation>F&amp;orfait par période :</translation>
     </message>
     <message>
         <source> GB</source>
@@ -2080,15 +2080,15 @@
     </message>
     <message>
         <source>Period &amp;starts on day:</source>
-        <translation>La période &amp;commence le jour :</translation>
+        <translation>La &amp;période commence le jour :</translation>
     </message>
     <message>
         <source>&amp;Disconnect when the allowance is used up</source>
-        <translation>&amp;Couper la connexion quand le forfait est épuisé</translation>
+        <translation>Co&amp;uper la connexion quand le forfait est épuisé</translation>
     </message>
     <message>
         <source>&amp;Export as CSV…</source>
-        <translation>&amp;Exporter en CSV…</translation>
+        <translation>E&amp;xporter en CSV…</translation>
     </message>
     <message>
         <source>The allowance cannot be saved in your settings.</source>

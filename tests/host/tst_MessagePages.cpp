@@ -182,6 +182,21 @@ void tst_MessagePages::declinedDeleteKeepsTheMessage()
     QTest::mouseClick(find<QPushButton>(m_sms.get(), "deleteMessageButton"), Qt::LeftButton);
     QVERIFY(simulation()->messages().isEmpty());
     QCOMPARE(list->topLevelItemCount(), 0);
+
+    // The Delete key in the list asks the same.
+    simulation()->receive(QStringLiteral("+4917012345678"), QStringLiteral("Hi"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    m_sms->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_sms.get()));
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    answerNextQuestion(QMessageBox::No);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(simulation()->messages().size(), 1);
+    answerNextQuestion(QMessageBox::Yes);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(simulation()->messages().isEmpty());
 }
 
 void tst_MessagePages::contactsGoOutAndComeBackAsVCard()

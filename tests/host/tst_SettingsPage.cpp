@@ -307,7 +307,8 @@ void tst_SettingsPage::switchesThePinOnAndChangesIt()
     click("askPinAtStart");
     auto* lockPin = child<QLineEdit>("lockPin");
     QTest::keyClicks(lockPin, "2468");
-    click("applyPinLockButton");
+    // Enter applies, as the button does.
+    QTest::keyClick(lockPin, Qt::Key_Return);
     // The code leaves the field as soon as it is sent.
     QVERIFY(lockPin->text().isEmpty());
     QCOMPARE(state->text(),
@@ -330,7 +331,7 @@ void tst_SettingsPage::switchesThePinOnAndChangesIt()
     click("changePinButton");
     QCOMPARE(child<QLabel>("simMessage")->text(), QStringLiteral("The two new PINs differ."));
     QTest::keyClicks(child<QLineEdit>("repeatPin"), "97531");
-    click("changePinButton");
+    QTest::keyClick(child<QLineEdit>("repeatPin"), Qt::Key_Enter);
     QCOMPARE(child<QLabel>("simMessage")->text(), QStringLiteral("The PIN was changed."));
     for (const char* field : { "currentPin", "newPin", "repeatPin" })
         QVERIFY(child<QLineEdit>(field)->text().isEmpty());
@@ -360,7 +361,7 @@ void tst_SettingsPage::blockedSimIsUnblockedWithThePuk()
     QTest::keyClicks(child<QLineEdit>("puk"), "12345678");
     QTest::keyClicks(child<QLineEdit>("unblockPin"), "1357");
     QTest::keyClicks(child<QLineEdit>("unblockRepeatPin"), "1357");
-    click("unblockButton");
+    QTest::keyClick(child<QLineEdit>("puk"), Qt::Key_Return);
     QCOMPARE(child<QLabel>("simMessage")->text(),
         QStringLiteral("The SIM card is unblocked and has its new PIN."));
     QVERIFY(!child<QWidget>("unblockBox")->isVisible());
