@@ -178,18 +178,15 @@ bool PhonebookPage::importFile(const QString& fileName)
         updateDatabaseState();
         return false;
     }
-    const QLocale locale;
-    QString text
-        = tr("Imported %1 contacts from %2.")
-              .arg(locale.toString(result.contacts.size()), QDir::toNativeSeparators(fileName));
+    QString text = tr("Imported %Ln contact(s) from %1.", nullptr, int(result.contacts.size()))
+                       .arg(QDir::toNativeSeparators(fileName));
     if (!result.ignored.isEmpty())
         text += QLatin1Char(' ')
             + tr("Left out, as the phonebook does not keep them: %1.")
                   .arg(result.ignored.join(QLatin1String(", ")));
     if (numbersLeftOut > 0)
         text += QLatin1Char(' ')
-            + tr("Numbers left out that are not phone numbers: %1.")
-                  .arg(locale.toString(numbersLeftOut));
+            + tr("%Ln number(s) left out that are not phone numbers.", nullptr, numbersLeftOut);
     setStatus(text);
     return true;
 }
@@ -204,8 +201,8 @@ bool PhonebookPage::exportFile(const QString& fileName)
                       .arg(QDir::toNativeSeparators(fileName), file.errorString()));
         return false;
     }
-    setStatus(tr("Exported %1 contacts to %2.")
-                  .arg(QLocale().toString(contacts.size()), QDir::toNativeSeparators(fileName)));
+    setStatus(tr("Exported %Ln contact(s) to %1.", nullptr, int(contacts.size()))
+                  .arg(QDir::toNativeSeparators(fileName)));
     return true;
 }
 

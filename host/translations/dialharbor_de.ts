@@ -835,24 +835,12 @@
         <translation>Aus %1 wurde nichts importiert. %2</translation>
     </message>
     <message>
-        <source>Imported %1 contacts from %2.</source>
-        <translation>%1 Kontakte aus %2 importiert.</translation>
-    </message>
-    <message>
         <source>Left out, as the phonebook does not keep them: %1.</source>
         <translation>Weggelassen, da das Telefonbuch sie nicht aufbewahrt: %1.</translation>
     </message>
     <message>
-        <source>Numbers left out that are not phone numbers: %1.</source>
-        <translation>Weggelassene Nummern, die keine Telefonnummern sind: %1.</translation>
-    </message>
-    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Exported %1 contacts to %2.</source>
-        <translation>%1 Kontakte nach %2 exportiert.</translation>
     </message>
     <message>
         <source>%1 is saved.</source>
@@ -961,6 +949,27 @@
     <message>
         <source>Save the changes to %1?</source>
         <translation>Die Änderungen an %1 speichern?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %Ln contact(s) from %1.</source>
+        <translation>
+            <numerusform>%Ln Kontakt aus %1 importiert.</numerusform>
+            <numerusform>%Ln Kontakte aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln number(s) left out that are not phone numbers.</source>
+        <translation>
+            <numerusform>%Ln Nummer weggelassen, die keine Telefonnummer ist.</numerusform>
+            <numerusform>%Ln Nummern weggelassen, die keine Telefonnummern sind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln contact(s) to %1.</source>
+        <translation>
+            <numerusform>%Ln Kontakt nach %1 exportiert.</numerusform>
+            <numerusform>%Ln Kontakte nach %1 exportiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -835,24 +835,12 @@
         <translation>Nothing was imported from %1. %2</translation>
     </message>
     <message>
-        <source>Imported %1 contacts from %2.</source>
-        <translation>Imported %1 contacts from %2.</translation>
-    </message>
-    <message>
         <source>Left out, as the phonebook does not keep them: %1.</source>
         <translation>Left out, as the phonebook does not keep them: %1.</translation>
     </message>
     <message>
-        <source>Numbers left out that are not phone numbers: %1.</source>
-        <translation>Numbers left out that are not phone numbers: %1.</translation>
-    </message>
-    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 cannot be written: %2</translation>
-    </message>
-    <message>
-        <source>Exported %1 contacts to %2.</source>
-        <translation>Exported %1 contacts to %2.</translation>
     </message>
     <message>
         <source>%1 is saved.</source>
@@ -961,6 +949,27 @@
     <message>
         <source>Save the changes to %1?</source>
         <translation>Save the changes to %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %Ln contact(s) from %1.</source>
+        <translation>
+            <numerusform>Imported %Ln contact from %1.</numerusform>
+            <numerusform>Imported %Ln contacts from %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln number(s) left out that are not phone numbers.</source>
+        <translation>
+            <numerusform>%Ln number left out that is not a phone number.</numerusform>
+            <numerusform>%Ln numbers left out that are not phone numbers.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln contact(s) to %1.</source>
+        <translation>
+            <numerusform>Exported %Ln contact to %1.</numerusform>
+            <numerusform>Exported %Ln contacts to %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

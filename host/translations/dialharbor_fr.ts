@@ -835,24 +835,12 @@
         <translation>Rien n’a été importé depuis %1. %2</translation>
     </message>
     <message>
-        <source>Imported %1 contacts from %2.</source>
-        <translation>%1 contacts importés depuis %2.</translation>
-    </message>
-    <message>
         <source>Left out, as the phonebook does not keep them: %1.</source>
         <translation>Laissés de côté, car le répertoire ne les conserve pas : %1.</translation>
     </message>
     <message>
-        <source>Numbers left out that are not phone numbers: %1.</source>
-        <translation>Numéros laissés de côté qui ne sont pas des numéros de téléphone : %1.</translation>
-    </message>
-    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 ne peut pas être écrit : %2</translation>
-    </message>
-    <message>
-        <source>Exported %1 contacts to %2.</source>
-        <translation>%1 contacts exportés vers %2.</translation>
     </message>
     <message>
         <source>%1 is saved.</source>
@@ -961,6 +949,27 @@
     <message>
         <source>Save the changes to %1?</source>
         <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %Ln contact(s) from %1.</source>
+        <translation>
+            <numerusform>%Ln contact importé depuis %1.</numerusform>
+            <numerusform>%Ln contacts importés depuis %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln number(s) left out that are not phone numbers.</source>
+        <translation>
+            <numerusform>%Ln numéro laissé de côté, qui n’est pas un numéro de téléphone.</numerusform>
+            <numerusform>%Ln numéros laissés de côté, qui ne sont pas des numéros de téléphone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln contact(s) to %1.</source>
+        <translation>
+            <numerusform>%Ln contact exporté vers %1.</numerusform>
+            <numerusform>%Ln contacts exportés vers %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
