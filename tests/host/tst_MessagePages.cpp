@@ -1,4 +1,5 @@
 #include "DialupService.h"
+#include "LanguageManager.h"
 #include "PhonebookPage.h"
 #include "SmsPage.h"
 
@@ -30,6 +31,7 @@ class tst_MessagePages : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -54,6 +56,8 @@ private:
     SimulatedMessaging* simulation() { return m_dialup->simulation()->simulatedMessaging(); }
     void answerNextQuestion(QMessageBox::StandardButton button);
 
+    // English as the host shows it, plural forms and all.
+    std::unique_ptr<LanguageManager> m_languages;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<DialupService> m_dialup;
     std::unique_ptr<Database> m_database;
@@ -61,6 +65,13 @@ private:
     std::unique_ptr<SmsPage> m_sms;
     std::unique_ptr<PhonebookPage> m_phonebook;
 };
+
+void tst_MessagePages::initTestCase()
+{
+    m_languages = std::make_unique<LanguageManager>(QStringLiteral(TRANSLATIONS_DIR));
+    QVERIFY2(
+        m_languages->setLanguage(QStringLiteral("en")), qPrintable(m_languages->errorString()));
+}
 
 void tst_MessagePages::init()
 {
