@@ -10,6 +10,11 @@ ConnectionIndicator::ConnectionIndicator(DialupService* dialup, QWidget* parent)
     setFont(bold);
     setContentsMargins(8, 0, 8, 0);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(this, &QLabel::linkActivated, this, [this] {
+        if (m_dialup)
+            m_dialup->cancelConnecting();
+    });
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &ConnectionIndicator::retranslate);
     connect(dialup, &DialupService::stateChanged, this, &ConnectionIndicator::retranslate);
@@ -34,6 +39,11 @@ QString ConnectionIndicator::describe(DialupService::State state, qint64 seconds
     return QString();
 }
 
+QString ConnectionIndicator::cancelText()
+{
+    return tr("Cancel");
+}
+
 QString ConnectionIndicator::duration(qint64 seconds)
 {
     return QStringLiteral("%1:%2:%3")
@@ -54,7 +64,9 @@ void ConnectionIndicator::retranslate()
         { DialupService::State::Disconnected, DialupService::State::Connecting,
             DialupService::State::Connected, DialupService::State::Disconnecting })
         width = qMax(width,
-            fontMetrics().horizontalAdvance(describe(state, 99 * 3600 + 59 * 60 + 59, demo)));
+            fontMetrics().horizontalAdvance(describe(state, 99 * 3600 + 59 * 60 + 59, demo)
+                + (state == DialupService::State::Connecting ? QStringLiteral("  ") + cancelText()
+                                                             : QString())));
     const QMargins margins = contentsMargins();
     setMinimumWidth(width + margins.left() + margins.right());
     if (!m_dialup) {
@@ -67,6 +79,14 @@ void ConnectionIndicator::retranslate()
         m_clock.start();
     else
         m_clock.stop();
-    setText(describe(state, m_dialup->secondsOnline(), demo));
+    const QString text = describe(state, m_dialup->secondsOnline(), demo);
+    if (state == DialupService::State::Connecting) {
+        setTextFormat(Qt::RichText);
+        setText(text.toHtmlEscaped() + QStringLiteral("&nbsp; <a href=\"cancel\">")
+            + cancelText().toHtmlEscaped() + QStringLiteral("</a>"));
+    } else {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+    }
     setToolTip(demo ? m_dialup->backend()->displayName() : QString());
 }

@@ -15,6 +15,8 @@ class ConnectionIndicator : public QLabel {
 public:
     explicit ConnectionIndicator(DialupService* dialup, QWidget* parent = nullptr);
 
+    // The text while connecting ends with a link that gives the attempt up.
+    static QString cancelText();
     // demo: the simulation is in use, which the text must not hide.
     static QString describe(DialupService::State state, qint64 secondsOnline, bool demo = false);
     // A time online as 1:02:03.

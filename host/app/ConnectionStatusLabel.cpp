@@ -1,5 +1,7 @@
 #include "ConnectionStatusLabel.h"
 
+#include "DataSize.h"
+
 #include "ConnectionIndicator.h"
 #include "DialupService.h"
 
@@ -29,19 +31,16 @@ QString ConnectionStatusLabel::describe(const DialupService& dialup)
 
 QString ConnectionStatusLabel::describeState(const DialupService& dialup)
 {
-    const QLocale locale;
     switch (dialup.state()) {
     case DialupService::State::Disconnected:
-        return tr("Not connected");
     case DialupService::State::Connecting:
-        return tr("Connecting…");
+    case DialupService::State::Disconnecting:
+        // The same words as the toolbar's.
+        return ConnectionIndicator::describe(dialup.state(), 0);
     case DialupService::State::Connected:
         return tr("Connected for %1, %2 received, %3 sent")
             .arg(ConnectionIndicator::duration(dialup.secondsOnline()),
-                locale.formattedDataSize(dialup.bytesReceived()),
-                locale.formattedDataSize(dialup.bytesSent()));
-    case DialupService::State::Disconnecting:
-        return tr("Disconnecting…");
+                DataSize::text(dialup.bytesReceived()), DataSize::text(dialup.bytesSent()));
     }
     return QString();
 }

@@ -7,7 +7,6 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QIcon>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -28,7 +27,6 @@ MainWindow::MainWindow(QWidget* parent)
     , m_helpMenu(menuBar()->addMenu(QString()))
     , m_quitAction(new QAction(this))
     , m_connectAction(new QAction(this))
-    , m_cancelConnectAction(new QAction(this))
     , m_homeAction(new QAction(this))
     , m_statusBarAction(new QAction(this))
     , m_aboutAction(new QAction(this))
@@ -72,9 +70,6 @@ MainWindow::MainWindow(QWidget* parent)
             emit connectRequested();
     });
     m_connectionMenu->addAction(m_connectAction);
-    m_cancelConnectAction->setObjectName(QStringLiteral("cancelConnectAction"));
-    m_cancelConnectAction->setVisible(false);
-    connect(m_cancelConnectAction, &QAction::triggered, this, &MainWindow::cancelConnectRequested);
 
     m_homeAction->setObjectName(QStringLiteral("homeAction"));
     m_homeAction->setCheckable(true);
@@ -156,7 +151,6 @@ void MainWindow::setConnectionIndicator(QWidget* indicator)
     auto* gap = new QWidget(m_toolBar);
     gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_toolBar->addWidget(gap);
-    m_toolBar->addAction(m_cancelConnectAction);
     m_toolBar->addWidget(indicator);
     // Tool buttons take no focus by default, which leaves a keyboard user only the shortcuts.
     const QList<QAction*> actions = m_toolBar->actions();
@@ -171,13 +165,7 @@ void MainWindow::setConnectionIndicator(QWidget* indicator)
 // extension menu.
 void MainWindow::keepToolBarWhole()
 {
-    // Also with the Cancel entry, which shows while connecting.
-    int width = m_toolBar->sizeHint().width();
-    if (!m_cancelConnectAction->isVisible()) {
-        if (QWidget* cancel = m_toolBar->widgetForAction(m_cancelConnectAction))
-            width += cancel->sizeHint().width() + m_toolBar->layout()->spacing();
-    }
-    setMinimumWidth(width);
+    setMinimumWidth(m_toolBar->sizeHint().width());
 }
 
 void MainWindow::setConnectionState(ModemBackend::State state)
@@ -230,7 +218,7 @@ void MainWindow::retranslate()
     m_quitAction->setText(tr("&Quit"));
     m_homeAction->setText(tr("Home"));
     m_homeAction->setToolTip(tr("Back to the main panel"));
-    m_statusBarAction->setText(tr("&Status Bar"));
+    m_statusBarAction->setText(tr("&Status bar"));
     m_modemMenu->setTitle(tr("&Modem"));
     const QList<QAction*> modemActions = m_modemGroup->actions();
     for (QAction* action : modemActions)
@@ -265,9 +253,6 @@ void MainWindow::updateConnectAction()
         break;
     }
     m_connectAction->setEnabled(m_connectionState != ModemBackend::State::Disconnecting);
-    m_cancelConnectAction->setText(tr("Cancel"));
-    m_cancelConnectAction->setToolTip(tr("Give up connecting"));
-    m_cancelConnectAction->setVisible(m_connectionState == ModemBackend::State::Connecting);
 }
 
 void MainWindow::updateHomeCheck()

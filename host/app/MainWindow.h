@@ -29,7 +29,6 @@ public:
     QAction* homeAction() const { return m_homeAction; }
     QAction* statusBarAction() const { return m_statusBarAction; }
     QAction* connectAction() const { return m_connectAction; }
-    QAction* cancelConnectAction() const { return m_cancelConnectAction; }
     QMenu* helpMenu() const { return m_helpMenu; }
     QMenu* languageMenu() const { return m_languageMenu; }
     // Null for a language the menu does not offer.
@@ -76,8 +75,6 @@ private:
     QMenu* m_helpMenu;
     QAction* m_quitAction;
     QAction* m_connectAction;
-    // On the toolbar beside the indicator while a connection is under way.
-    QAction* m_cancelConnectAction;
     QAction* m_homeAction;
     QAction* m_statusBarAction;
     QAction* m_aboutAction;

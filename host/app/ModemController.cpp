@@ -174,7 +174,7 @@ void ModemController::askForApn()
 {
     auto* dialog = new QInputDialog(m_window);
     dialog->setObjectName(QStringLiteral("apnDialog"));
-    dialog->setWindowTitle(tr("Access Point Name"));
+    dialog->setWindowTitle(tr("Access point name"));
     dialog->setLabelText(tr("The access point name (APN) of your operator, for example "
                             "“internet”. It is in the operator's documents or on its web site."));
     dialog->setTextValue(m_apn);
@@ -196,7 +196,7 @@ void ModemController::askForApn()
 
 void ModemController::offerRadio()
 {
-    auto* box = new QMessageBox(QMessageBox::Question, tr("Mobile Broadband Off"),
+    auto* box = new QMessageBox(QMessageBox::Question, tr("Mobile broadband off"),
         tr("Mobile broadband is switched off on this computer. Switch it on?"),
         QMessageBox::Yes | QMessageBox::No, m_window);
     box->setObjectName(QStringLiteral("radioDialog"));

@@ -130,7 +130,7 @@ void NetworkSection::retranslate()
     m_list->setHeaderLabels({ tr("Network"), tr("Technology"), tr("Availability") });
     m_list->setAccessibleName(tr("Networks found"));
     m_progress->setAccessibleName(tr("Searching for networks"));
-    m_scan->setText(tr("&Search for Networks"));
+    m_scan->setText(tr("&Search for networks"));
     m_cancel->setText(tr("&Cancel"));
     m_register->setText(tr("&Register"));
     // A message in the former language would stay until the next one.

@@ -94,7 +94,7 @@ void ProfilesSection::retranslate()
     m_add->setText(tr("&Add…"));
     m_edit->setText(tr("&Edit…"));
     m_remove->setText(tr("&Delete"));
-    m_use->setText(tr("&Use for Connecting"));
+    m_use->setText(tr("&Use for connecting"));
     // A message in the former language would stay until the next one.
     m_message->clear();
     fill();
@@ -191,7 +191,7 @@ void ProfilesSection::removeCurrent()
     if (!m_profiles || uuid.isEmpty())
         return;
     const ConnectionProfile profile = m_profiles->profile(uuid);
-    const auto answer = QMessageBox::question(this, tr("Delete Profile"),
+    const auto answer = QMessageBox::question(this, tr("Delete profile"),
         tr("Delete the profile “%1”?").arg(profile.name), QMessageBox::Yes | QMessageBox::No,
         QMessageBox::No);
     if (answer != QMessageBox::Yes)

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStringListModel>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -368,7 +369,8 @@ void SmsPage::removeSelected()
         return;
     const Messaging::Message message = m_messaging->message(id);
     const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Delete message"),
-        tr("Delete this message from %1? It cannot be brought back.")
+        (message.incoming ? tr("Delete this message from %1? It cannot be brought back.")
+                          : tr("Delete this message to %1? It cannot be brought back."))
             .arg(displayName(message.number)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
@@ -409,11 +411,16 @@ void SmsPage::onSendFinished(int request, const QString& error)
 
 void SmsPage::updateCount()
 {
-    const SmsLength length = SmsLength::of(m_compose->toPlainText());
-    const QLocale locale;
-    QString text = tr("Characters: %1 · Messages: %2 · Left: %3")
-                       .arg(locale.toString(length.units), locale.toString(length.parts),
-                           locale.toString(length.remaining));
+    const QString typed = m_compose->toPlainText();
+    const SmsLength length = SmsLength::of(typed);
+    // The characters as the user sees them: an emoji or an accent typed apart counts once.
+    int seen = 0;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, typed);
+    while (graphemes.toNextBoundary() > 0)
+        ++seen;
+    QString text = tr("%Ln character(s)", nullptr, seen) + QStringLiteral(" · ")
+        + tr("%Ln message(s)", nullptr, length.parts) + QStringLiteral(" · ")
+        + tr("room for %Ln more", nullptr, length.remaining);
     if (length.encoding == SmsLength::Encoding::Ucs2)
         text += QStringLiteral(" · ") + tr("special characters: 70 per message");
     m_counter->setText(text);

@@ -1,5 +1,7 @@
 #include "UsageAllowance.h"
 
+#include "DataSize.h"
+
 #include "DialupService.h"
 
 #include <BillingPeriod.h>
@@ -63,7 +65,7 @@ QString UsageAllowance::connectProblem(const QDate& today) const
     return tr("The data allowance of %1 for this period is used up, and a connection would be "
               "ended at once. Raise the allowance, or let the connection go on past it, on the "
               "charge page.")
-        .arg(QLocale().formattedDataSize(m_settings.bytes, 1, QLocale::DataSizeSIFormat));
+        .arg(DataSize::text(m_settings.bytes));
 }
 
 void UsageAllowance::check(const QString& backend, const QDate& today)
@@ -72,8 +74,7 @@ void UsageAllowance::check(const QString& backend, const QDate& today)
     if (percent < 80)
         return;
     const BillingPeriod period = BillingPeriod::containing(today, m_settings.startDay);
-    const QString allowance
-        = QLocale().formattedDataSize(m_settings.bytes, 1, QLocale::DataSizeSIFormat);
+    const QString allowance = DataSize::text(m_settings.bytes);
     const bool linkOfBackend = m_dialup && m_dialup->isConnected()
         && m_dialup->usesSimulation() == (backend == QLatin1String(UsageStore::Simulated));
     const bool disconnect = percent >= 100 && m_settings.disconnectAtLimit && linkOfBackend;

@@ -1,5 +1,7 @@
 #include "UsagePanel.h"
 
+#include "DataSize.h"
+
 #include "DialupService.h"
 #include "UsageAllowance.h"
 #include "UsageChart.h"
@@ -29,11 +31,9 @@ constexpr double BytesPerGigabyte = 1e9;
 
 QString amount(const UsageStore::Totals& totals)
 {
-    const QLocale locale;
     return UsagePanel::tr("%1 (%2 received, %3 sent)")
-        .arg(locale.formattedDataSize(totals.total(), 1, QLocale::DataSizeSIFormat),
-            locale.formattedDataSize(totals.received, 1, QLocale::DataSizeSIFormat),
-            locale.formattedDataSize(totals.sent, 1, QLocale::DataSizeSIFormat));
+        .arg(DataSize::text(totals.total()), DataSize::text(totals.received),
+            DataSize::text(totals.sent));
 }
 
 } // namespace

@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
+        <translation>Verbinde…</translation>
     </message>
     <message>
         <source>Connected, %1</source>
@@ -91,6 +91,10 @@
     <message>
         <source>Demo: %1</source>
         <translation>Demo: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -147,20 +151,8 @@
 <context>
     <name>ConnectionStatusLabel</name>
     <message>
-        <source>Not connected</source>
-        <translation>Nicht verbunden</translation>
-    </message>
-    <message>
-        <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Verbunden seit %1, %2 empfangen, %3 gesendet</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Verbindung wird getrennt…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -288,7 +280,7 @@
     </message>
     <message>
         <source>&lt;p&gt;Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While the connection is set up, the indicator at the right of the toolbar reads &lt;i&gt;Connecting…&lt;/i&gt;; once it is up, the button reads %2 and the indicator shows how long you have been online. The status bar of the module pages also shows how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Drücken Sie %1 im Hauptfenster oder Strg+Eingabe, um sich über das Modem einzuwählen. Während die Verbindung aufgebaut wird, steht in der Anzeige rechts in der Werkzeugleiste &lt;i&gt;Verbindung wird aufgebaut…&lt;/i&gt;; sobald sie steht, heißt die Schaltfläche %2, und die Anzeige zeigt, wie lange Sie schon online sind. Die Statusleiste der Modulseiten zeigt außerdem, wie viele Daten empfangen und gesendet wurden.&lt;/p&gt;&lt;p&gt;Drücken Sie %2, um die Verbindung zu beenden.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Drücken Sie %1 im Hauptfenster oder Strg+Eingabe, um sich über das Modem einzuwählen. Während die Verbindung aufgebaut wird, steht in der Anzeige rechts in der Werkzeugleiste &lt;i&gt;Verbinde…&lt;/i&gt;; sobald sie steht, heißt die Schaltfläche %2, und die Anzeige zeigt, wie lange Sie schon online sind. Die Statusleiste der Modulseiten zeigt außerdem, wie viele Daten empfangen und gesendet wurden.&lt;/p&gt;&lt;p&gt;Drücken Sie %2, um die Verbindung zu beenden.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, answer them, write new ones and send them. The toolbar shows how many are unread.&lt;/p&gt;</source>
@@ -463,22 +455,22 @@
     <message>
         <source>IDS_MENU_3GHOMESITE</source>
         <extracomment>Help menu entry that opens the operator&apos;s 3G home page</extracomment>
-        <translation>3G-Startseite</translation>
+        <translation>Website des Anbieters</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINESALESOFFICE</source>
         <extracomment>Help menu entry that opens the operator&apos;s online shop</extracomment>
-        <translation>Online-Shop</translation>
+        <translation>Online-Shop des Anbieters</translation>
     </message>
     <message>
         <source>IDS_TREE_CHECKNOW</source>
         <extracomment>Help menu entry that looks for a newer version now</extracomment>
-        <translation>Jetzt prüfen</translation>
+        <translation>Jetzt nach Updates suchen</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINEUPDATE</source>
         <extracomment>Help menu entry that looks for a newer version (older menus)</extracomment>
-        <translation>Online-Aktualisierung</translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>IDS_TREE_SETTINGS</source>
@@ -540,7 +532,7 @@
         <translation>Zurück zum Hauptfenster</translation>
     </message>
     <message>
-        <source>&amp;Status Bar</source>
+        <source>&amp;Status bar</source>
         <translation>&amp;Statusleiste</translation>
     </message>
     <message>
@@ -579,14 +571,6 @@
         <source>&amp;Cancel connecting</source>
         <translation>Verbindungsaufbau &amp;abbrechen</translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Give up connecting</source>
-        <translation>Den Verbindungsaufbau abbrechen</translation>
-    </message>
 </context>
 <context>
     <name>Messaging</name>
@@ -618,7 +602,7 @@
 <context>
     <name>ModemController</name>
     <message>
-        <source>Access Point Name</source>
+        <source>Access point name</source>
         <translation>Zugangspunkt (APN)</translation>
     </message>
     <message>
@@ -626,7 +610,7 @@
         <translation>Der Zugangspunkt (APN) Ihres Netzbetreibers, zum Beispiel „internet“. Er steht in den Unterlagen oder auf der Website des Betreibers.</translation>
     </message>
     <message>
-        <source>Mobile Broadband Off</source>
+        <source>Mobile broadband off</source>
         <translation>Mobiles Breitband aus</translation>
     </message>
     <message>
@@ -734,7 +718,7 @@
         <translation>Verfügbarkeit</translation>
     </message>
     <message>
-        <source>&amp;Search for Networks</source>
+        <source>&amp;Search for networks</source>
         <translation>Nach Netzen su&amp;chen</translation>
     </message>
     <message>
@@ -1004,7 +988,7 @@
     </message>
     <message>
         <source>Top up</source>
-        <translation>Aufladen</translation>
+        <translation>Guthaben aufladen</translation>
     </message>
     <message>
         <source>Your choice</source>
@@ -1030,16 +1014,12 @@
         <translation>Das Passwort in den Einstellungen des Systems aufbewahren, nicht in meinem Schlüsselbund</translation>
     </message>
     <message>
-        <source>New Profile</source>
+        <source>New profile</source>
         <translation>Neues Profil</translation>
     </message>
     <message>
-        <source>Edit Profile</source>
+        <source>Edit profile</source>
         <translation>Profil bearbeiten</translation>
-    </message>
-    <message>
-        <source>unchanged</source>
-        <translation>unverändert</translation>
     </message>
     <message>
         <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
@@ -1068,6 +1048,10 @@
     <message>
         <source>Enter the password again to change where it is kept.</source>
         <translation>Geben Sie das Passwort erneut ein, um zu ändern, wo es aufbewahrt wird.</translation>
+    </message>
+    <message>
+        <source>Left empty, the password stays as it is</source>
+        <translation>Leer gelassen, bleibt das Passwort, wie es ist</translation>
     </message>
 </context>
 <context>
@@ -1105,7 +1089,7 @@
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>&amp;Use for Connecting</source>
+        <source>&amp;Use for connecting</source>
         <translation>Zum Verbinden ver&amp;wenden</translation>
     </message>
     <message>
@@ -1129,7 +1113,7 @@
         <translation>Das Profil wurde gespeichert.</translation>
     </message>
     <message>
-        <source>Delete Profile</source>
+        <source>Delete profile</source>
         <translation>Profil löschen</translation>
     </message>
     <message>
@@ -1519,8 +1503,29 @@
         <translation>S&amp;enden</translation>
     </message>
     <message>
-        <source>Characters: %1 · Messages: %2 · Left: %3</source>
-        <translation>Zeichen: %1 · Nachrichten: %2 · Übrig: %3</translation>
+        <source>Delete this message to %1? It cannot be brought back.</source>
+        <translation>Diese Nachricht an %1 löschen? Sie lässt sich nicht zurückholen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln Zeichen</numerusform>
+            <numerusform>%Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message(s)</source>
+        <translation>
+            <numerusform>%Ln Nachricht</numerusform>
+            <numerusform>%Ln Nachrichten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>room for %Ln more</source>
+        <translation>
+            <numerusform>Platz für %Ln weiteres</numerusform>
+            <numerusform>Platz für %Ln weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1943,7 +1948,7 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <source>Check for Updates</source>
+        <source>Check for updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
@@ -1978,7 +1983,7 @@
         <translation>Automatisch nach einer neuen Version suchen</translation>
     </message>
     <message>
-        <source>Update Settings</source>
+        <source>Update settings</source>
         <translation>Update-Einstellungen</translation>
     </message>
     <message>

@@ -92,6 +92,10 @@
         <source>Demo: %1</source>
         <translation>Demo: %1</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionProfile</name>
@@ -147,20 +151,8 @@
 <context>
     <name>ConnectionStatusLabel</name>
     <message>
-        <source>Not connected</source>
-        <translation>Not connected</translation>
-    </message>
-    <message>
-        <source>Connecting…</source>
-        <translation>Connecting…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Connected for %1, %2 received, %3 sent</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Disconnecting…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -458,32 +450,32 @@
     <message>
         <source>IDS_MENU_HELPTOPICS</source>
         <extracomment>Help menu entry that opens the help window</extracomment>
-        <translation>Help Topics</translation>
+        <translation>Help topics</translation>
     </message>
     <message>
         <source>IDS_MENU_3GHOMESITE</source>
         <extracomment>Help menu entry that opens the operator&apos;s 3G home page</extracomment>
-        <translation>3G Home Page</translation>
+        <translation>Operator&apos;s web site</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINESALESOFFICE</source>
         <extracomment>Help menu entry that opens the operator&apos;s online shop</extracomment>
-        <translation>Online Sales Office</translation>
+        <translation>Operator&apos;s online shop</translation>
     </message>
     <message>
         <source>IDS_TREE_CHECKNOW</source>
         <extracomment>Help menu entry that looks for a newer version now</extracomment>
-        <translation>Check Now</translation>
+        <translation>Check for updates now</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINEUPDATE</source>
         <extracomment>Help menu entry that looks for a newer version (older menus)</extracomment>
-        <translation>Online Update</translation>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <source>IDS_TREE_SETTINGS</source>
         <extracomment>Help menu entry that opens the settings of the update check</extracomment>
-        <translation>Update Settings</translation>
+        <translation>Update settings</translation>
     </message>
 </context>
 <context>
@@ -540,8 +532,8 @@
         <translation>Back to the main panel</translation>
     </message>
     <message>
-        <source>&amp;Status Bar</source>
-        <translation>&amp;Status Bar</translation>
+        <source>&amp;Status bar</source>
+        <translation>&amp;Status bar</translation>
     </message>
     <message>
         <source>&amp;About DialHarbor</source>
@@ -579,14 +571,6 @@
         <source>&amp;Cancel connecting</source>
         <translation>&amp;Cancel connecting</translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Give up connecting</source>
-        <translation>Give up connecting</translation>
-    </message>
 </context>
 <context>
     <name>Messaging</name>
@@ -618,16 +602,16 @@
 <context>
     <name>ModemController</name>
     <message>
-        <source>Access Point Name</source>
-        <translation>Access Point Name</translation>
+        <source>Access point name</source>
+        <translation>Access point name</translation>
     </message>
     <message>
         <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
         <translation>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</translation>
     </message>
     <message>
-        <source>Mobile Broadband Off</source>
-        <translation>Mobile Broadband Off</translation>
+        <source>Mobile broadband off</source>
+        <translation>Mobile broadband off</translation>
     </message>
     <message>
         <source>Mobile broadband is switched off on this computer. Switch it on?</source>
@@ -734,8 +718,8 @@
         <translation>Availability</translation>
     </message>
     <message>
-        <source>&amp;Search for Networks</source>
-        <translation>&amp;Search for Networks</translation>
+        <source>&amp;Search for networks</source>
+        <translation>&amp;Search for networks</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1030,16 +1014,12 @@
         <translation>Keep the password in the system&apos;s settings, not in my key ring</translation>
     </message>
     <message>
-        <source>New Profile</source>
-        <translation>New Profile</translation>
+        <source>New profile</source>
+        <translation>New profile</translation>
     </message>
     <message>
-        <source>Edit Profile</source>
-        <translation>Edit Profile</translation>
-    </message>
-    <message>
-        <source>unchanged</source>
-        <translation>unchanged</translation>
+        <source>Edit profile</source>
+        <translation>Edit profile</translation>
     </message>
     <message>
         <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
@@ -1068,6 +1048,10 @@
     <message>
         <source>Enter the password again to change where it is kept.</source>
         <translation>Enter the password again to change where it is kept.</translation>
+    </message>
+    <message>
+        <source>Left empty, the password stays as it is</source>
+        <translation>Left empty, the password stays as it is</translation>
     </message>
 </context>
 <context>
@@ -1105,8 +1089,8 @@
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <source>&amp;Use for Connecting</source>
-        <translation>&amp;Use for Connecting</translation>
+        <source>&amp;Use for connecting</source>
+        <translation>&amp;Use for connecting</translation>
     </message>
     <message>
         <source>%1 (in use)</source>
@@ -1129,8 +1113,8 @@
         <translation>The profile was saved.</translation>
     </message>
     <message>
-        <source>Delete Profile</source>
-        <translation>Delete Profile</translation>
+        <source>Delete profile</source>
+        <translation>Delete profile</translation>
     </message>
     <message>
         <source>Delete the profile “%1”?</source>
@@ -1519,8 +1503,29 @@
         <translation>&amp;Send</translation>
     </message>
     <message>
-        <source>Characters: %1 · Messages: %2 · Left: %3</source>
-        <translation>Characters: %1 · Messages: %2 · Left: %3</translation>
+        <source>Delete this message to %1? It cannot be brought back.</source>
+        <translation>Delete this message to %1? It cannot be brought back.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln character</numerusform>
+            <numerusform>%Ln characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message(s)</source>
+        <translation>
+            <numerusform>%Ln message</numerusform>
+            <numerusform>%Ln messages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>room for %Ln more</source>
+        <translation>
+            <numerusform>room for %Ln more</numerusform>
+            <numerusform>room for %Ln more</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1943,8 +1948,8 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <source>Check for Updates</source>
-        <translation>Check for Updates</translation>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <source>Could not check for a newer version.</source>
@@ -1978,8 +1983,8 @@
         <translation>Check for a new version automatically</translation>
     </message>
     <message>
-        <source>Update Settings</source>
-        <translation>Update Settings</translation>
+        <source>Update settings</source>
+        <translation>Update settings</translation>
     </message>
     <message>
         <source>Interval in days:</source>

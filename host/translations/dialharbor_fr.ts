@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Connecting…</source>
-        <translation>Connexion en cours…</translation>
+        <translation>Connexion…</translation>
     </message>
     <message>
         <source>Connected, %1</source>
@@ -91,6 +91,10 @@
     <message>
         <source>Demo: %1</source>
         <translation>Démo : %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -147,20 +151,8 @@
 <context>
     <name>ConnectionStatusLabel</name>
     <message>
-        <source>Not connected</source>
-        <translation>Non connecté</translation>
-    </message>
-    <message>
-        <source>Connecting…</source>
-        <translation>Connexion en cours…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Connecté depuis %1, %2 reçus, %3 envoyés</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Déconnexion en cours…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -288,7 +280,7 @@
     </message>
     <message>
         <source>&lt;p&gt;Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While the connection is set up, the indicator at the right of the toolbar reads &lt;i&gt;Connecting…&lt;/i&gt;; once it is up, the button reads %2 and the indicator shows how long you have been online. The status bar of the module pages also shows how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Appuyez sur %1 dans le panneau principal, ou sur Ctrl+Entrée, pour vous connecter par le modem. Pendant l&apos;établissement de la connexion, l&apos;indicateur à droite de la barre d&apos;outils affiche &lt;i&gt;Connexion en cours…&lt;/i&gt; ; une fois la connexion établie, le bouton devient %2 et l&apos;indicateur affiche depuis combien de temps vous êtes en ligne. La barre d&apos;état des pages des modules affiche aussi la quantité de données reçues et envoyées.&lt;/p&gt;&lt;p&gt;Appuyez sur %2 pour mettre fin à la connexion.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Appuyez sur %1 dans le panneau principal, ou sur Ctrl+Entrée, pour vous connecter par le modem. Pendant l&apos;établissement de la connexion, l&apos;indicateur à droite de la barre d&apos;outils affiche &lt;i&gt;Connexion…&lt;/i&gt; ; une fois la connexion établie, le bouton devient %2 et l&apos;indicateur affiche depuis combien de temps vous êtes en ligne. La barre d&apos;état des pages des modules affiche aussi la quantité de données reçues et envoyées.&lt;/p&gt;&lt;p&gt;Appuyez sur %2 pour mettre fin à la connexion.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, answer them, write new ones and send them. The toolbar shows how many are unread.&lt;/p&gt;</source>
@@ -463,22 +455,22 @@
     <message>
         <source>IDS_MENU_3GHOMESITE</source>
         <extracomment>Help menu entry that opens the operator&apos;s 3G home page</extracomment>
-        <translation>Page d&apos;accueil 3G</translation>
+        <translation>Site web de l&apos;opérateur</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINESALESOFFICE</source>
         <extracomment>Help menu entry that opens the operator&apos;s online shop</extracomment>
-        <translation>Boutique en ligne</translation>
+        <translation>Boutique en ligne de l&apos;opérateur</translation>
     </message>
     <message>
         <source>IDS_TREE_CHECKNOW</source>
         <extracomment>Help menu entry that looks for a newer version now</extracomment>
-        <translation>Vérifier maintenant</translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINEUPDATE</source>
         <extracomment>Help menu entry that looks for a newer version (older menus)</extracomment>
-        <translation>Mise à jour en ligne</translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>IDS_TREE_SETTINGS</source>
@@ -540,7 +532,7 @@
         <translation>Retour au panneau principal</translation>
     </message>
     <message>
-        <source>&amp;Status Bar</source>
+        <source>&amp;Status bar</source>
         <translation>&amp;Barre d&apos;état</translation>
     </message>
     <message>
@@ -579,14 +571,6 @@
         <source>&amp;Cancel connecting</source>
         <translation>&amp;Annuler la connexion</translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Give up connecting</source>
-        <translation>Renoncer à la connexion en cours</translation>
-    </message>
 </context>
 <context>
     <name>Messaging</name>
@@ -618,7 +602,7 @@
 <context>
     <name>ModemController</name>
     <message>
-        <source>Access Point Name</source>
+        <source>Access point name</source>
         <translation>Point d’accès (APN)</translation>
     </message>
     <message>
@@ -626,7 +610,7 @@
         <translation>Le point d’accès (APN) de votre opérateur, par exemple « internet ». Il figure dans les documents de l’opérateur ou sur son site web.</translation>
     </message>
     <message>
-        <source>Mobile Broadband Off</source>
+        <source>Mobile broadband off</source>
         <translation>Haut débit mobile désactivé</translation>
     </message>
     <message>
@@ -734,7 +718,7 @@
         <translation>Disponibilité</translation>
     </message>
     <message>
-        <source>&amp;Search for Networks</source>
+        <source>&amp;Search for networks</source>
         <translation>&amp;Rechercher les réseaux</translation>
     </message>
     <message>
@@ -980,7 +964,7 @@
     </message>
     <message>
         <source>A voucher number has only digits, at least six of them.</source>
-        <translation>Un numéro de recharge ne contient que des chiffres, au moins six.</translation>
+        <translation>Un numéro de coupon ne contient que des chiffres, au moins six.</translation>
     </message>
     <message>
         <source>The session was ended.</source>
@@ -996,7 +980,7 @@
     </message>
     <message>
         <source>Voucher &amp;number:</source>
-        <translation>&amp;Numéro de recharge :</translation>
+        <translation>&amp;Numéro du coupon :</translation>
     </message>
     <message>
         <source>The digits on the voucher</source>
@@ -1030,16 +1014,12 @@
         <translation>Conserver le mot de passe dans les réglages du système, pas dans mon trousseau</translation>
     </message>
     <message>
-        <source>New Profile</source>
+        <source>New profile</source>
         <translation>Nouveau profil</translation>
     </message>
     <message>
-        <source>Edit Profile</source>
+        <source>Edit profile</source>
         <translation>Modifier le profil</translation>
-    </message>
-    <message>
-        <source>unchanged</source>
-        <translation>inchangé</translation>
     </message>
     <message>
         <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
@@ -1068,6 +1048,10 @@
     <message>
         <source>Enter the password again to change where it is kept.</source>
         <translation>Saisissez à nouveau le mot de passe pour changer l’endroit où il est conservé.</translation>
+    </message>
+    <message>
+        <source>Left empty, the password stays as it is</source>
+        <translation>Laissé vide, le mot de passe reste tel quel</translation>
     </message>
 </context>
 <context>
@@ -1105,7 +1089,7 @@
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <source>&amp;Use for Connecting</source>
+        <source>&amp;Use for connecting</source>
         <translation>&amp;Utiliser pour la connexion</translation>
     </message>
     <message>
@@ -1129,7 +1113,7 @@
         <translation>Le profil a été enregistré.</translation>
     </message>
     <message>
-        <source>Delete Profile</source>
+        <source>Delete profile</source>
         <translation>Supprimer le profil</translation>
     </message>
     <message>
@@ -1519,8 +1503,29 @@
         <translation>En&amp;voyer</translation>
     </message>
     <message>
-        <source>Characters: %1 · Messages: %2 · Left: %3</source>
-        <translation>Caractères : %1 · Messages : %2 · Restants : %3</translation>
+        <source>Delete this message to %1? It cannot be brought back.</source>
+        <translation>Supprimer ce message envoyé à %1 ? Il ne pourra pas être récupéré.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln caractère</numerusform>
+            <numerusform>%Ln caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message(s)</source>
+        <translation>
+            <numerusform>%Ln message</numerusform>
+            <numerusform>%Ln messages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>room for %Ln more</source>
+        <translation>
+            <numerusform>encore %Ln possible</numerusform>
+            <numerusform>encore %Ln possibles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1943,7 +1948,7 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <source>Check for Updates</source>
+        <source>Check for updates</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
@@ -1978,7 +1983,7 @@
         <translation>Rechercher automatiquement une nouvelle version</translation>
     </message>
     <message>
-        <source>Update Settings</source>
+        <source>Update settings</source>
         <translation>Paramètres de mise à jour</translation>
     </message>
     <message>

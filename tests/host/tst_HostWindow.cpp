@@ -1,5 +1,6 @@
 #include "ConnectionChecks.h"
 #include "ConnectionIndicator.h"
+#include "DataSize.h"
 #include "DialupService.h"
 #include "HelpMenuActions.h"
 #include "Host.h"
@@ -30,6 +31,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -86,6 +88,7 @@ private slots:
     void readWelcomeStaysRead();
     void composerSendsWithCtrlReturn();
     void statusMessageGoesWithTheLanguage();
+    void statusBarCountsInThePagesUnits();
     void composerGrowsWithItsText();
     void demoModemSaysSo_data();
     void demoModemSaysSo();
@@ -166,7 +169,12 @@ QString tst_HostWindow::shipped(const QString& language, const char* context, co
 QString tst_HostWindow::indicatorText() const
 {
     auto* indicator = window()->findChild<QLabel*>(QStringLiteral("connectionIndicator"));
-    return indicator && indicator->isVisible() ? indicator->text() : QStringLiteral("<hidden>");
+    if (!indicator || !indicator->isVisible())
+        return QStringLiteral("<hidden>");
+    // What it shows: while connecting, a link follows the state.
+    return indicator->textFormat() == Qt::RichText
+        ? QTextDocumentFragment::fromHtml(indicator->text()).toPlainText()
+        : indicator->text();
 }
 
 void tst_HostWindow::press(const QKeySequence& keys)
@@ -193,14 +201,18 @@ void tst_HostWindow::connectsFromTheKeyboard()
     QVERIFY(!window()->statusBar()->isVisible());
     QCOMPARE(indicatorText(), shipped(language, "ConnectionIndicator", "Disconnected"));
     QCOMPARE(connect->text(), shipped(language, "MainWindow", "&Connect"));
+    // One word for the state: the status bar says what the toolbar says.
+    auto* status = window()->findChild<QLabel*>(QStringLiteral("connectionStatus"));
+    QVERIFY2(status->text().endsWith(indicatorText()), qPrintable(status->text()));
 
     press(connect->shortcut());
     QCOMPARE(m_host->dialup()->state(), State::Connecting);
-    QCOMPARE(indicatorText(), shipped(language, "ConnectionIndicator", "Connecting…"));
-    // While connecting the entry gives up the attempt, and the toolbar offers the same.
+    // While connecting the entry gives up the attempt, and the indicator offers the same.
+    QCOMPARE(indicatorText(),
+        shipped(language, "ConnectionIndicator", "Connecting…") + QStringLiteral("  ")
+            + shipped(language, "ConnectionIndicator", "Cancel"));
     QVERIFY(connect->isEnabled());
     QCOMPARE(connect->text(), shipped(language, "MainWindow", "&Cancel connecting"));
-    QVERIFY(window()->cancelConnectAction()->isVisible());
 
     QTRY_COMPARE(m_host->dialup()->state(), State::Connected);
     QCOMPARE(indicatorText(),
@@ -216,36 +228,34 @@ void tst_HostWindow::connectsFromTheKeyboard()
 
 void tst_HostWindow::cancelsAConnectionUnderWay_data()
 {
-    QTest::addColumn<bool>("fromToolbar");
+    QTest::addColumn<bool>("fromIndicator");
     QTest::newRow("Connection menu") << false;
-    QTest::newRow("toolbar") << true;
+    QTest::newRow("indicator") << true;
 }
 
-// The Connection menu's entry and the toolbar's Cancel give up a connection under way, and the
-// toolbar's Cancel goes again; the window keeps room for it in the toolbar.
+// The Connection menu's entry and the indicator's Cancel, reached from the keyboard, give up a
+// connection under way; the indicator keeps its width meanwhile.
 void tst_HostWindow::cancelsAConnectionUnderWay()
 {
-    QFETCH(bool, fromToolbar);
+    QFETCH(bool, fromIndicator);
     startHost(QStringLiteral("en"));
     m_host->dialup()->simulation()->setStepInterval(5000);
-    QToolBar* toolbar = window()->mainToolBar();
-    QAction* cancel = window()->cancelConnectAction();
-    QVERIFY(!toolbar->widgetForAction(cancel)->isVisible());
-    window()->resize(window()->minimumWidth(), window()->height());
+    auto* indicator = window()->findChild<QLabel*>(QStringLiteral("connectionIndicator"));
+    const int width = indicator->width();
 
     press(window()->connectAction()->shortcut());
     QCOMPARE(m_host->dialup()->state(), State::Connecting);
-    QWidget* button = toolbar->widgetForAction(cancel);
-    QTRY_VERIFY(button->isVisible());
-    // Whole, not folded into the toolbar's extension.
-    QVERIFY(toolbar->rect().contains(button->geometry()));
-    if (fromToolbar)
-        QTest::mouseClick(button, Qt::LeftButton);
-    else
+    QCOMPARE(indicatorText(), QStringLiteral("Connecting…  Cancel"));
+    QCOMPARE(indicator->width(), width);
+    if (fromIndicator) {
+        indicator->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(indicator, Qt::Key_Tab);
+        QTest::keyClick(indicator, Qt::Key_Return);
+    } else {
         window()->connectAction()->trigger();
+    }
     QCOMPARE(m_host->dialup()->state(), State::Disconnected);
     QCOMPARE(indicatorText(), QStringLiteral("Disconnected"));
-    QTRY_VERIFY(!button->isVisible());
     QCOMPARE(window()->connectAction()->text(), QStringLiteral("&Connect"));
     // Nothing comes up later.
     QTest::qWait(100);
@@ -691,6 +701,20 @@ void tst_HostWindow::demoModemSaysSo()
     m_host->dialup()->ConnectOrDisconnect();
     QVERIFY(!m_host->connectionChecks()->question());
     QCOMPARE(m_host->dialup()->state(), State::Connecting);
+}
+
+// The status bar counts the traffic as the charge page does, in 1000-based units.
+void tst_HostWindow::statusBarCountsInThePagesUnits()
+{
+    startHost(QStringLiteral("en"));
+    m_host->dialup()->simulation()->setTrafficInterval(5);
+    m_host->dialup()->simulation()->connectNow();
+    QTRY_VERIFY(m_host->dialup()->bytesReceived() > 2 * 1000 * 1000);
+    auto* status = window()->findChild<QLabel*>(QStringLiteral("connectionStatus"));
+    const QString text = status->text();
+    QVERIFY2(text.contains(DataSize::text(m_host->dialup()->bytesReceived())), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String(" MB")) && !text.contains(QLatin1String("iB")),
+        qPrintable(text));
 }
 
 // A message in the status bar is in the language it was given in: a new language ends it.

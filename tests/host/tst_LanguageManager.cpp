@@ -116,17 +116,17 @@ void tst_LanguageManager::englishCaptions_data()
                               << "IDS_PLUGIN_NAME"
                               << "Settings";
     QTest::newRow("help topics") << menu << "IDS_MENU_HELPTOPICS"
-                                 << "Help Topics";
+                                 << "Help topics";
     QTest::newRow("3G home page") << menu << "IDS_MENU_3GHOMESITE"
-                                  << "3G Home Page";
+                                  << "Operator's web site";
     QTest::newRow("sales office") << menu << "IDS_MENU_ONLINESALESOFFICE"
-                                  << "Online Sales Office";
+                                  << "Operator's online shop";
     QTest::newRow("check now") << menu << "IDS_TREE_CHECKNOW"
-                               << "Check Now";
+                               << "Check for updates now";
     QTest::newRow("online update") << menu << "IDS_MENU_ONLINEUPDATE"
-                                   << "Online Update";
+                                   << "Check for updates";
     QTest::newRow("update settings") << menu << "IDS_TREE_SETTINGS"
-                                     << "Update Settings";
+                                     << "Update settings";
 }
 
 void tst_LanguageManager::englishCaptions()

@@ -173,11 +173,15 @@ void tst_MessagePages::partCounterFollowsTheText()
     auto* text = find<QPlainTextEdit>(m_sms.get(), "composeText");
     auto* counter = find<QLabel>(m_sms.get(), "partCounter");
     text->setPlainText(QString(161, QLatin1Char('a')));
-    QCOMPARE(counter->text(), QStringLiteral("Characters: 161 · Messages: 2 · Left: 145"));
+    QCOMPARE(counter->text(), QStringLiteral("161 characters · 2 messages · room for 145 more"));
     text->setPlainText(QStringLiteral("Привет"));
     QCOMPARE(counter->text(),
         QStringLiteral(
-            "Characters: 6 · Messages: 1 · Left: 64 · special characters: 70 per message"));
+            "6 characters · 1 message · room for 64 more · special characters: 70 per message"));
+    // What the user sees: 29 letters and one emoji are 30 characters, though 31 units long.
+    text->setPlainText(QString(29, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80"));
+    QVERIFY2(counter->text().startsWith(QStringLiteral("30 characters · 1 message · ")),
+        qPrintable(counter->text()));
 }
 
 void tst_MessagePages::declinedDeleteKeepsTheMessage()

@@ -1,3 +1,4 @@
+#include "DataSize.h"
 #include "DialupService.h"
 #include "Host.h"
 #include "MainWindow.h"
@@ -142,13 +143,12 @@ void tst_ModemEndToEnd::connectsThroughTheSystemModem()
     QVERIFY(m_bus->setProperty(Service::NetworkManager, MockBus::DevicePath,
         QStringLiteral("org.freedesktop.NetworkManager.Device.Statistics"),
         QStringLiteral("RxBytes"), QVariant::fromValue(quint64(5000 + 3 * 1000 * 1000))));
-    QTRY_VERIFY2(statusText().contains(QLocale().formattedDataSize(3 * 1000 * 1000)),
-        qPrintable(statusText()));
+    QTRY_VERIFY2(statusText().contains(DataSize::text(3 * 1000 * 1000)), qPrintable(statusText()));
 
     QTest::mouseClick(connectButton(), Qt::LeftButton);
     QTRY_COMPARE(m_host->dialup()->state(), State::Disconnected);
     QTRY_COMPARE(caption(), connectCaption);
-    QVERIFY(statusText().contains(QLatin1String("Not connected")));
+    QVERIFY(statusText().contains(QLatin1String("Disconnected")));
 }
 
 void tst_ModemEndToEnd::autoMovesToAModemThatTurnsUp()
