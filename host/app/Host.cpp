@@ -47,6 +47,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTranslator>
@@ -318,6 +319,11 @@ void Host::createServices()
         });
     connect(m_dialup.get(), &DialupService::connectedChanged, this,
         [this] { notifyPanel(ConnectionChangedCode); });
+    // One rule however a page is reached (panel, toolbar, keyboard, --page): the module pages
+    // show the status bar, the panel's page does without.
+    connect(m_window->stack(), &QStackedWidget::currentChanged, this, [this] {
+        m_statusBar->SetStatusBarShown(m_window->stack()->currentWidget() != m_window->panelPage());
+    });
 }
 
 SettingsPage* Host::createSettingsPage(QWidget* parent)

@@ -88,6 +88,8 @@ private slots:
     void readWelcomeStaysRead();
     void composerSendsWithCtrlReturn();
     void statusMessageGoesWithTheLanguage();
+    void statusBarFollowsThePage_data();
+    void statusBarFollowsThePage();
     void statusBarCountsInThePagesUnits();
     void composerGrowsWithItsText();
     void demoModemSaysSo_data();
@@ -715,6 +717,47 @@ void tst_HostWindow::statusBarCountsInThePagesUnits()
     QVERIFY2(text.contains(DataSize::text(m_host->dialup()->bytesReceived())), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String(" MB")) && !text.contains(QLatin1String("iB")),
         qPrintable(text));
+}
+
+void tst_HostWindow::statusBarFollowsThePage_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("panel button") << "panel";
+    QTest::newRow("toolbar") << "toolbar";
+    QTest::newRow("Alt+number") << "keyboard";
+    QTest::newRow("--page") << "option";
+}
+
+// However a module page is reached, it shows the status bar, and Home hides it.
+void tst_HostWindow::statusBarFollowsThePage()
+{
+    QFETCH(QString, route);
+    if (route == QLatin1String("option")) {
+        HostOptions chosen = options(QStringLiteral("en"));
+        chosen.page = QStringLiteral("phonebook");
+        m_libraryDir->writeFile(QLatin1String(CustomizationPath), customization(""));
+        m_host = std::make_unique<Host>(chosen);
+        QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    } else {
+        startHost(QStringLiteral("en"));
+        QVERIFY(!window()->statusBar()->isVisible());
+        QAction* phonebook = m_host->mainToolbar()->action(ModuleCatalog::Module::Phonebook);
+        if (route == QLatin1String("panel"))
+            QTest::mouseClick(
+                window()->findChild<QWidget*>(QStringLiteral("ZelnorMainPanelPlugin_PBButton")),
+                Qt::LeftButton);
+        else if (route == QLatin1String("toolbar"))
+            QTest::mouseClick(window()->mainToolBar()->widgetForAction(phonebook), Qt::LeftButton);
+        else
+            press(phonebook->shortcut());
+    }
+    QCOMPARE(window()->stack()->currentWidget(),
+        m_host->mainToolbar()->page(ModuleCatalog::Module::Phonebook));
+    QTRY_VERIFY(window()->statusBar()->isVisible());
+    press(window()->homeAction()->shortcut());
+    QTRY_VERIFY(!window()->statusBar()->isVisible());
 }
 
 // A message in the status bar is in the language it was given in: a new language ends it.
