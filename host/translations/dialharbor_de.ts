@@ -444,6 +444,10 @@
         <source>Unknown page “%1”; choose one of %2.</source>
         <translation>Unbekannte Seite „%1“; wählen Sie eine von %2.</translation>
     </message>
+    <message>
+        <source>Also write the main panel&apos;s trace lines to the standard error output, where warnings and errors always go.</source>
+        <translation>Auch die Ablaufzeilen des Hauptfensters in die Standardfehlerausgabe schreiben, wohin Warnungen und Fehler immer gehen.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageChangePlugin</name>

@@ -444,6 +444,10 @@
         <source>Unknown page “%1”; choose one of %2.</source>
         <translation>Unknown page “%1”; choose one of %2.</translation>
     </message>
+    <message>
+        <source>Also write the main panel&apos;s trace lines to the standard error output, where warnings and errors always go.</source>
+        <translation>Also write the main panel&apos;s trace lines to the standard error output, where warnings and errors always go.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageChangePlugin</name>

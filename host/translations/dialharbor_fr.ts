@@ -444,6 +444,10 @@
         <source>Unknown page “%1”; choose one of %2.</source>
         <translation>Page « %1 » inconnue ; choisissez parmi %2.</translation>
     </message>
+    <message>
+        <source>Also write the main panel&apos;s trace lines to the standard error output, where warnings and errors always go.</source>
+        <translation>Écrire aussi les lignes de trace du panneau principal sur la sortie d’erreur standard, où vont toujours les avertissements et les erreurs.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageChangePlugin</name>
