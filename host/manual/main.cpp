@@ -1,7 +1,7 @@
 // dialharbor-manual FILE: writes the host's manual page in roff, with its options taken from the
 // table that --help is made from, so that the two cannot drift apart. Run by the build.
 
-#include "HostOptions.h"
+#include "process/HostOptions.h"
 
 #include <QCommandLineOption>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "Database.h"
 
-#include <Messaging.h>
+#include <PhoneNumber.h>
 
 #include <QCollator>
 #include <QSqlQuery>
@@ -70,8 +70,8 @@ QVector<Contact> ContactStore::search(const QString& text) const
             digits.append(c);
     }
     // Only digits and separators: a number being typed.
-    const bool isNumber = !digits.isEmpty()
-        && !Messaging::normalizedNumber(wanted + QStringLiteral("000")).isEmpty();
+    const bool isNumber
+        = !digits.isEmpty() && !PhoneNumber::normalized(wanted + QStringLiteral("000")).isEmpty();
     const auto matches = [&](const Contact& contact) {
         if (contact.name.contains(wanted, Qt::CaseInsensitive))
             return true;
@@ -189,7 +189,7 @@ QString ContactStore::problem(const Contact& contact)
     if (contact.name.trimmed().isEmpty())
         return tr("Enter a name for the contact.");
     for (const QString& number : contact.numbers) {
-        if (Messaging::normalizedNumber(number).isEmpty())
+        if (PhoneNumber::normalized(number).isEmpty())
             return tr("“%1” is not a phone number: use digits, with a + in front for an "
                       "international number.")
                 .arg(number.trimmed());

@@ -10,6 +10,25 @@
     </message>
 </context>
 <context>
+    <name>ApnDialog</name>
+    <message>
+        <source>Access point name</source>
+        <translation>Zugangspunkt (APN)</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
+        <translation>Der Zugangspunkt (APN) Ihres Netzbetreibers, zum Beispiel „internet“. Er steht in den Unterlagen oder auf der Website des Betreibers.</translation>
+    </message>
+    <message>
+        <source>&amp;Let the network choose</source>
+        <translation>Das &amp;Netz wählen lassen</translation>
+    </message>
+    <message>
+        <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
+        <translation>Das Modem nimmt den Zugangspunkt, den das Netz anbietet. Nicht jedes Netz und jedes Modem kann das.</translation>
+    </message>
+</context>
+<context>
     <name>ChargeCustomization</name>
     <message>
         <source>The operator&apos;s customization file gives no balance code (%1).</source>
@@ -259,10 +278,6 @@
         <source>&amp;Interval in days:</source>
         <translation>Abs&amp;tand in Tagen:</translation>
     </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -312,14 +327,6 @@
     <message>
         <source>There is no module named “%1”.</source>
         <translation>Es gibt kein Modul namens „%1“.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>Das Hauptfenster %1 konnte sich nicht einrichten.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
     </message>
     <message>
         <source>Your settings cannot be saved in %1.</source>
@@ -606,14 +613,6 @@
 <context>
     <name>ModemController</name>
     <message>
-        <source>Access point name</source>
-        <translation>Zugangspunkt (APN)</translation>
-    </message>
-    <message>
-        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
-        <translation>Der Zugangspunkt (APN) Ihres Netzbetreibers, zum Beispiel „internet“. Er steht in den Unterlagen oder auf der Website des Betreibers.</translation>
-    </message>
-    <message>
         <source>Mobile broadband off</source>
         <translation>Mobiles Breitband aus</translation>
     </message>
@@ -624,6 +623,14 @@
     <message>
         <source>Modem</source>
         <translation>Modem</translation>
+    </message>
+    <message>
+        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
+        <translation>Die Liste der Mobilfunkanbieter hat keinen Zugangspunkt für das Netz Ihrer SIM-Karte (%1).</translation>
+    </message>
+    <message>
+        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
+        <translation>Verbindung über den Zugangspunkt „%1“ von %2 aus der Liste der Mobilfunkanbieter.</translation>
     </message>
 </context>
 <context>
@@ -799,6 +806,21 @@
     <message>
         <source>5G</source>
         <translation>5G</translation>
+    </message>
+</context>
+<context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>Das Hauptfenster %1 konnte sich nicht einrichten.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
+    </message>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1032,26 @@
         <source>The network waits for your choice from its menu. Send it, or end the session; Check balance and Top up end it too.</source>
         <translation>Das Netz wartet auf Ihre Auswahl aus seinem Menü. Senden Sie sie oder beenden Sie die Sitzung; „Guthaben abfragen“ und „Guthaben aufladen“ beenden sie ebenfalls.</translation>
     </message>
+    <message>
+        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>Ein USSD-Code besteht nur aus Ziffern, * und #, beginnt mit * oder # und endet mit #, zum Beispiel *100#.</translation>
+    </message>
+    <message>
+        <source>&amp;Other code:</source>
+        <translation>Anderer &amp;Code:</translation>
+    </message>
+    <message>
+        <source>For example *100#</source>
+        <translation>Zum Beispiel *100#</translation>
+    </message>
+    <message>
+        <source>Send code</source>
+        <translation>Code senden</translation>
+    </message>
+    <message>
+        <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
+        <translation>Die Codes von %1 aus der Liste der Mobilfunkanbieter, da die Anpassungsdatei des Betreibers keine nennt.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1056,6 +1098,10 @@
     <message>
         <source>Left empty, the password stays as it is</source>
         <translation>Leer gelassen, bleibt das Passwort, wie es ist</translation>
+    </message>
+    <message>
+        <source>Choose from the Pro&amp;vider List…</source>
+        <translation>Aus der Anbieter&amp;liste wählen …</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1173,63 @@
     <message>
         <source>Connection profiles</source>
         <translation>Verbindungsprofile</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderChoice</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderChoiceDialog</name>
+    <message>
+        <source>Choose your provider</source>
+        <translation>Anbieter wählen</translation>
+    </message>
+    <message>
+        <source>Several providers use the network of your SIM card (%1). Choose yours and its access point:</source>
+        <translation>Mehrere Anbieter nutzen das Netz Ihrer SIM-Karte (%1). Wählen Sie Ihren und seinen Zugangspunkt:</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Other access point…</source>
+        <translation>&amp;Anderer Zugangspunkt …</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderListDialog</name>
+    <message>
+        <source>Reading the list of mobile broadband providers…</source>
+        <translation>Die Liste der Mobilfunkanbieter wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Provider List</source>
+        <translation>Anbieterliste</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Land:</translation>
+    </message>
+    <message>
+        <source>P&amp;rovider:</source>
+        <translation>A&amp;nbieter:</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>&amp;Zugangspunkt:</translation>
     </message>
 </context>
 <context>
@@ -1981,6 +2084,13 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateSettingsDialog</name>
     <message>
         <source>Check for a new version automatically</source>
@@ -1993,10 +2103,6 @@
     <message>
         <source>Interval in days:</source>
         <translation>Abstand in Tagen:</translation>
-    </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>

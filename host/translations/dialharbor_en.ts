@@ -10,6 +10,25 @@
     </message>
 </context>
 <context>
+    <name>ApnDialog</name>
+    <message>
+        <source>Access point name</source>
+        <translation>Access point name</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
+        <translation>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</translation>
+    </message>
+    <message>
+        <source>&amp;Let the network choose</source>
+        <translation>&amp;Let the network choose</translation>
+    </message>
+    <message>
+        <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
+        <translation>The modem takes the access point that the network offers. Not every network and modem can do this.</translation>
+    </message>
+</context>
+<context>
     <name>ChargeCustomization</name>
     <message>
         <source>The operator&apos;s customization file gives no balance code (%1).</source>
@@ -259,10 +278,6 @@
         <source>&amp;Interval in days:</source>
         <translation>&amp;Interval in days:</translation>
     </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>The update settings cannot be saved in %1.</translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -312,14 +327,6 @@
     <message>
         <source>There is no module named “%1”.</source>
         <translation>There is no module named “%1”.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>The main panel %1 could not set itself up.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>The main panel %1 has no window to show.</translation>
     </message>
     <message>
         <source>Your settings cannot be saved in %1.</source>
@@ -606,14 +613,6 @@
 <context>
     <name>ModemController</name>
     <message>
-        <source>Access point name</source>
-        <translation>Access point name</translation>
-    </message>
-    <message>
-        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
-        <translation>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</translation>
-    </message>
-    <message>
         <source>Mobile broadband off</source>
         <translation>Mobile broadband off</translation>
     </message>
@@ -624,6 +623,14 @@
     <message>
         <source>Modem</source>
         <translation>Modem</translation>
+    </message>
+    <message>
+        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
+        <translation>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</translation>
+    </message>
+    <message>
+        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
+        <translation>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</translation>
     </message>
 </context>
 <context>
@@ -799,6 +806,21 @@
     <message>
         <source>5G</source>
         <translation>5G</translation>
+    </message>
+</context>
+<context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>The main panel %1 could not set itself up.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>The main panel %1 has no window to show.</translation>
+    </message>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1032,26 @@
         <source>The network waits for your choice from its menu. Send it, or end the session; Check balance and Top up end it too.</source>
         <translation>The network waits for your choice from its menu. Send it, or end the session; Check balance and Top up end it too.</translation>
     </message>
+    <message>
+        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</translation>
+    </message>
+    <message>
+        <source>&amp;Other code:</source>
+        <translation>&amp;Other code:</translation>
+    </message>
+    <message>
+        <source>For example *100#</source>
+        <translation>For example *100#</translation>
+    </message>
+    <message>
+        <source>Send code</source>
+        <translation>Send code</translation>
+    </message>
+    <message>
+        <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
+        <translation>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1056,6 +1098,10 @@
     <message>
         <source>Left empty, the password stays as it is</source>
         <translation>Left empty, the password stays as it is</translation>
+    </message>
+    <message>
+        <source>Choose from the Pro&amp;vider List…</source>
+        <translation>Choose from the Pro&amp;vider List…</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1173,63 @@
     <message>
         <source>Connection profiles</source>
         <translation>Connection profiles</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderChoice</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderChoiceDialog</name>
+    <message>
+        <source>Choose your provider</source>
+        <translation>Choose your provider</translation>
+    </message>
+    <message>
+        <source>Several providers use the network of your SIM card (%1). Choose yours and its access point:</source>
+        <translation>Several providers use the network of your SIM card (%1). Choose yours and its access point:</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connect</translation>
+    </message>
+    <message>
+        <source>&amp;Other access point…</source>
+        <translation>&amp;Other access point…</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderListDialog</name>
+    <message>
+        <source>Reading the list of mobile broadband providers…</source>
+        <translation>Reading the list of mobile broadband providers…</translation>
+    </message>
+    <message>
+        <source>Provider List</source>
+        <translation>Provider List</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Country:</translation>
+    </message>
+    <message>
+        <source>P&amp;rovider:</source>
+        <translation>P&amp;rovider:</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>&amp;Access point:</translation>
     </message>
 </context>
 <context>
@@ -1981,6 +2084,13 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>The update settings cannot be saved in %1.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateSettingsDialog</name>
     <message>
         <source>Check for a new version automatically</source>
@@ -1993,10 +2103,6 @@
     <message>
         <source>Interval in days:</source>
         <translation>Interval in days:</translation>
-    </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>The update settings cannot be saved in %1.</translation>
     </message>
 </context>
 <context>

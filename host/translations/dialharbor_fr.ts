@@ -10,6 +10,25 @@
     </message>
 </context>
 <context>
+    <name>ApnDialog</name>
+    <message>
+        <source>Access point name</source>
+        <translation>Point d’accès (APN)</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
+        <translation>Le point d’accès (APN) de votre opérateur, par exemple « internet ». Il figure dans les documents de l’opérateur ou sur son site web.</translation>
+    </message>
+    <message>
+        <source>&amp;Let the network choose</source>
+        <translation>&amp;Laisser le réseau choisir</translation>
+    </message>
+    <message>
+        <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
+        <translation>Le modem prend le point d’accès que propose le réseau. Tous les réseaux et modems n’en sont pas capables.</translation>
+    </message>
+</context>
+<context>
     <name>ChargeCustomization</name>
     <message>
         <source>The operator&apos;s customization file gives no balance code (%1).</source>
@@ -259,10 +278,6 @@
         <source>&amp;Interval in days:</source>
         <translation>&amp;Intervalle en jours :</translation>
     </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>Les réglages de mise à jour ne peuvent pas être enregistrés dans %1.</translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -312,14 +327,6 @@
     <message>
         <source>There is no module named “%1”.</source>
         <translation>Aucun module ne s&apos;appelle « %1 ».</translation>
-    </message>
-    <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>Le panneau principal %1 n&apos;a pas pu s&apos;initialiser.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>Le panneau principal %1 n&apos;a aucune fenêtre à afficher.</translation>
     </message>
     <message>
         <source>Your settings cannot be saved in %1.</source>
@@ -606,14 +613,6 @@
 <context>
     <name>ModemController</name>
     <message>
-        <source>Access point name</source>
-        <translation>Point d’accès (APN)</translation>
-    </message>
-    <message>
-        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
-        <translation>Le point d’accès (APN) de votre opérateur, par exemple « internet ». Il figure dans les documents de l’opérateur ou sur son site web.</translation>
-    </message>
-    <message>
         <source>Mobile broadband off</source>
         <translation>Haut débit mobile désactivé</translation>
     </message>
@@ -624,6 +623,14 @@
     <message>
         <source>Modem</source>
         <translation>Modem</translation>
+    </message>
+    <message>
+        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
+        <translation>La liste des opérateurs mobiles n’a aucun point d’accès pour le réseau de votre carte SIM (%1).</translation>
+    </message>
+    <message>
+        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
+        <translation>Connexion par le point d’accès « %1 » de %2, d’après la liste des opérateurs mobiles.</translation>
     </message>
 </context>
 <context>
@@ -799,6 +806,21 @@
     <message>
         <source>5G</source>
         <translation>5G</translation>
+    </message>
+</context>
+<context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>Le panneau principal %1 n&apos;a pas pu s&apos;initialiser.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>Le panneau principal %1 n&apos;a aucune fenêtre à afficher.</translation>
+    </message>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1032,26 @@
         <source>The network waits for your choice from its menu. Send it, or end the session; Check balance and Top up end it too.</source>
         <translation>Le réseau attend votre choix dans son menu. Envoyez-le ou terminez la session ; « Consulter le solde » et « Recharger » la terminent aussi.</translation>
     </message>
+    <message>
+        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>Un code USSD ne contient que des chiffres, * et #, commence par * ou # et finit par #, par exemple *100#.</translation>
+    </message>
+    <message>
+        <source>&amp;Other code:</source>
+        <translation>Au&amp;tre code :</translation>
+    </message>
+    <message>
+        <source>For example *100#</source>
+        <translation>Par exemple *100#</translation>
+    </message>
+    <message>
+        <source>Send code</source>
+        <translation>Envoyer le code</translation>
+    </message>
+    <message>
+        <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
+        <translation>Les codes de %1 d’après la liste des opérateurs mobiles, car le fichier de personnalisation de l’opérateur n’en donne pas.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1056,6 +1098,10 @@
     <message>
         <source>Left empty, the password stays as it is</source>
         <translation>Laissé vide, le mot de passe reste tel quel</translation>
+    </message>
+    <message>
+        <source>Choose from the Pro&amp;vider List…</source>
+        <translation>Choisir dans la &amp;liste des opérateurs…</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1173,63 @@
     <message>
         <source>Connection profiles</source>
         <translation>Profils de connexion</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderChoice</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderChoiceDialog</name>
+    <message>
+        <source>Choose your provider</source>
+        <translation>Choisir votre opérateur</translation>
+    </message>
+    <message>
+        <source>Several providers use the network of your SIM card (%1). Choose yours and its access point:</source>
+        <translation>Plusieurs opérateurs utilisent le réseau de votre carte SIM (%1). Choisissez le vôtre et son point d’accès :</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+        <source>&amp;Other access point…</source>
+        <translation>&amp;Autre point d’accès…</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderListDialog</name>
+    <message>
+        <source>Reading the list of mobile broadband providers…</source>
+        <translation>Lecture de la liste des opérateurs mobiles…</translation>
+    </message>
+    <message>
+        <source>Provider List</source>
+        <translation>Liste des opérateurs</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Pays :</translation>
+    </message>
+    <message>
+        <source>P&amp;rovider:</source>
+        <translation>&amp;Opérateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>Point d’&amp;accès :</translation>
     </message>
 </context>
 <context>
@@ -1981,6 +2084,13 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>Les réglages de mise à jour ne peuvent pas être enregistrés dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateSettingsDialog</name>
     <message>
         <source>Check for a new version automatically</source>
@@ -1993,10 +2103,6 @@
     <message>
         <source>Interval in days:</source>
         <translation>Intervalle en jours :</translation>
-    </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>Les réglages de mise à jour ne peuvent pas être enregistrés dans %1.</translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,13 @@
-#include "ConnectionChecks.h"
-#include "DialupService.h"
 #include "Host.h"
-#include "LanguageManager.h"
-#include "MainToolbarService.h"
-#include "MainWindow.h"
 #include "PluginLibraryDir.h"
 #include "UsageAllowance.h"
-#include "UsageChart.h"
-#include "UsagePanel.h"
+#include "connection/ConnectionChecks.h"
+#include "pages/charge/UsageChart.h"
+#include "pages/charge/UsagePanel.h"
+#include "process/LanguageManager.h"
+#include "services/DialupService.h"
+#include "services/MainToolbarService.h"
+#include "window/MainWindow.h"
 
 #include <Database.h>
 #include <UsageStore.h>

@@ -1,4 +1,6 @@
-#include "DialupService.h"
+#include "services/DialupService.h"
+
+#include <SimulatedBackend.h>
 
 #include <Messaging.h>
 #include <SimPin.h>

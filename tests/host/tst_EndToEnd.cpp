@@ -1,15 +1,17 @@
-#include "DialupService.h"
-#include "HelpWindow.h"
 #include "Host.h"
-#include "LanguageManager.h"
-#include "MainFrameService.h"
-#include "MainMenuService.h"
-#include "MainToolbarService.h"
-#include "MainWindow.h"
-#include "ModulePage.h"
-#include "PanelPage.h"
+#include "panel/PanelPage.h"
+#include "process/LanguageManager.h"
+#include "services/DialupService.h"
+#include "services/MainFrameService.h"
+#include "services/MainMenuService.h"
+#include "services/MainToolbarService.h"
+#include "window/HelpWindow.h"
+#include "window/MainWindow.h"
+#include "window/ModulePage.h"
 
 #include "UrlRecorder.h"
+
+#include <CustomizationFile.h>
 
 #include <QAction>
 #include <QLabel>
@@ -138,8 +140,7 @@ QString tst_EndToEnd::shipped(const QString& language, const char* context, cons
 
 QString tst_EndToEnd::customization(const QString& id)
 {
-    QFile file(QStringLiteral(PLUGIN_LIBRARY_DIR)
-        + QStringLiteral("/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml"));
+    QFile file(QStringLiteral(PLUGIN_LIBRARY_DIR) + QLatin1String(CustomizationFile::Path));
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("<no customization file>");
     QXmlStreamReader reader(&file);

@@ -1,4 +1,4 @@
-#include "HostOptions.h"
+#include "process/HostOptions.h"
 
 #include <QtTest>
 
@@ -140,8 +140,8 @@ void tst_HostOptions::refuses_data()
         << QStringList { "--step-interval", "fast" } << HostOptions::Outcome::Invalid << "fast";
     QTest::newRow("unknown page") << QStringList { "--page", "inbox" }
                                   << HostOptions::Outcome::Invalid << "inbox";
-    QTest::newRow("unknown modem") << QStringList { "--modem", "real" }
-                                   << HostOptions::Outcome::Invalid << "real";
+    QTest::newRow("unknown modem")
+        << QStringList { "--modem", "real" } << HostOptions::Outcome::Invalid << "real";
     QTest::newRow("access point name with a space")
         << QStringList { "--apn", "my apn" } << HostOptions::Outcome::Invalid << "spaces";
     QTest::newRow("access point name ending in a dot")

@@ -1,7 +1,7 @@
-#include "HelpWindow.h"
-#include "MainFrameService.h"
-#include "MainMenuService.h"
-#include "StatusBarService.h"
+#include "services/MainFrameService.h"
+#include "services/MainMenuService.h"
+#include "services/StatusBarService.h"
+#include "window/HelpWindow.h"
 
 #include "TestTranslator.h"
 

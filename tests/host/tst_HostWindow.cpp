@@ -1,21 +1,24 @@
-#include "ConnectionChecks.h"
-#include "ConnectionIndicator.h"
-#include "DataSize.h"
-#include "DialupService.h"
-#include "HelpMenuActions.h"
 #include "Host.h"
-#include "LanguageManager.h"
-#include "MainToolbarService.h"
-#include "MainWindow.h"
-#include "ModulePage.h"
-#include "PanelPage.h"
-#include "SmsPage.h"
-#include "StatusBarService.h"
+#include "connection/ConnectionChecks.h"
+#include "pages/sms/SmsPage.h"
+#include "panel/PanelPage.h"
+#include "process/LanguageManager.h"
+#include "services/DialupService.h"
+#include "services/MainToolbarService.h"
+#include "services/StatusBarService.h"
+#include "window/ConnectionIndicator.h"
+#include "window/HelpMenuActions.h"
+#include "window/MainWindow.h"
+#include "window/ModulePage.h"
+
+#include <DataSize.h>
 
 #include "PluginLibraryDir.h"
 #include "UrlRecorder.h"
 
+#include <CustomizationFile.h>
 #include <Database.h>
+#include <SimulatedBackend.h>
 
 #include <QAction>
 #include <QDir>
@@ -43,8 +46,6 @@
 using State = DialupService::State;
 
 namespace {
-
-const char* const CustomizationPath = "plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml";
 
 QByteArray customization(const QByteArray& results)
 {
@@ -148,7 +149,7 @@ HostOptions tst_HostWindow::options(const QString& language)
 
 void tst_HostWindow::startHost(const QString& language, const QByteArray& customizationFile)
 {
-    m_libraryDir->writeFile(QLatin1String(CustomizationPath), customizationFile);
+    m_libraryDir->writeFile(QLatin1String(CustomizationFile::RelativePath), customizationFile);
     m_host = std::make_unique<Host>(options(language));
     QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
     m_host->show();
@@ -594,7 +595,7 @@ void tst_HostWindow::pagesFollowTheFirstFrame()
     QFETCH(QStringList, built);
     QFETCH(bool, records);
     QFile::remove(Database::defaultFileName());
-    m_libraryDir->writeFile(QLatin1String(CustomizationPath), customization(""));
+    m_libraryDir->writeFile(QLatin1String(CustomizationFile::RelativePath), customization(""));
     HostOptions chosen = options(QStringLiteral("en"));
     chosen.page = page;
     m_host = std::make_unique<Host>(chosen);
@@ -668,7 +669,7 @@ void tst_HostWindow::demoModemSaysSo()
     QFETCH(QString, name);
     HostOptions chosen = options(language);
     chosen.modem = modem;
-    m_libraryDir->writeFile(QLatin1String(CustomizationPath), customization(""));
+    m_libraryDir->writeFile(QLatin1String(CustomizationFile::RelativePath), customization(""));
     m_host = std::make_unique<Host>(chosen);
     QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
     m_host->show();
@@ -735,7 +736,7 @@ void tst_HostWindow::statusBarFollowsThePage()
     if (route == QLatin1String("option")) {
         HostOptions chosen = options(QStringLiteral("en"));
         chosen.page = QStringLiteral("phonebook");
-        m_libraryDir->writeFile(QLatin1String(CustomizationPath), customization(""));
+        m_libraryDir->writeFile(QLatin1String(CustomizationFile::RelativePath), customization(""));
         m_host = std::make_unique<Host>(chosen);
         QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
         m_host->show();

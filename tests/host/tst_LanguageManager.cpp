@@ -1,6 +1,6 @@
-#include "LanguageManager.h"
-#include "PhonebookPage.h"
-#include "StringTable.h"
+#include "pages/phonebook/PhonebookPage.h"
+#include "panel/StringTable.h"
+#include "process/LanguageManager.h"
 
 #include <ContactStore.h>
 #include <Database.h>

@@ -1,5 +1,5 @@
-#include "MainToolbarService.h"
-#include "ModulePage.h"
+#include "services/MainToolbarService.h"
+#include "window/ModulePage.h"
 
 #include "TestTranslator.h"
 

@@ -1,10 +1,11 @@
-#include "DialupService.h"
-#include "LanguageManager.h"
-#include "PhonebookPage.h"
-#include "SmsPage.h"
+#include "pages/phonebook/PhonebookPage.h"
+#include "pages/sms/SmsPage.h"
+#include "process/LanguageManager.h"
+#include "services/DialupService.h"
 
 #include <ContactStore.h>
 #include <Database.h>
+#include <SimulatedBackend.h>
 #include <SimulatedMessaging.h>
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "Host.h"
-#include "LanguageManager.h"
-#include "MainToolbarService.h"
-#include "MainWindow.h"
-#include "ModulePage.h"
-#include "ProfileDialog.h"
-#include "SettingsPage.h"
-#include "UnlockDialog.h"
+#include "connection/UnlockDialog.h"
+#include "pages/settings/ProfileDialog.h"
+#include "pages/settings/SettingsPage.h"
+#include "process/LanguageManager.h"
+#include "services/MainToolbarService.h"
+#include "window/MainWindow.h"
+#include "window/ModulePage.h"
 
 #include "PluginLibraryDir.h"
 

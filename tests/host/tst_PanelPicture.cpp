@@ -1,4 +1,4 @@
-#include "PanelPicture.h"
+#include "panel/PanelPicture.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,9 +1,9 @@
-#include "DialupService.h"
-#include "MainFrameService.h"
-#include "MainMenuService.h"
-#include "MainToolbarService.h"
-#include "PluginContainer.h"
-#include "StatusBarService.h"
+#include "panel/PluginContainer.h"
+#include "services/DialupService.h"
+#include "services/MainFrameService.h"
+#include "services/MainMenuService.h"
+#include "services/MainToolbarService.h"
+#include "services/StatusBarService.h"
 
 #include <QMainWindow>
 #include <QStatusBar>

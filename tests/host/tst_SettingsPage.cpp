@@ -1,19 +1,21 @@
-#include "DialupService.h"
-#include "GeneralSection.h"
 #include "Host.h"
-#include "LanguageManager.h"
-#include "MainToolbarService.h"
-#include "MainWindow.h"
-#include "ModulePage.h"
-#include "ProfileDialog.h"
-#include "ProfilesSection.h"
-#include "SettingsPage.h"
+#include "pages/settings/GeneralSection.h"
+#include "pages/settings/ProfileDialog.h"
+#include "pages/settings/ProfilesSection.h"
+#include "pages/settings/SettingsPage.h"
+#include "process/LanguageManager.h"
+#include "services/DialupService.h"
+#include "services/MainToolbarService.h"
+#include "window/MainWindow.h"
+#include "window/ModulePage.h"
 
 #include "PluginLibraryDir.h"
 
 #include <ConnectionProfiles.h>
+#include <CustomizationFile.h>
 #include <NetworkSelection.h>
 #include <SimPin.h>
+#include <SimulatedBackend.h>
 #include <UpdateSettings.h>
 
 #include <QAction>
@@ -411,7 +413,7 @@ void tst_SettingsPage::customizationNamesTheFirstAccessPoint()
     QFETCH(QByteArray, item);
     QFETCH(QString, apn);
     PluginLibraryDir library;
-    library.writeFile(QStringLiteral("plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml"),
+    library.writeFile(QLatin1String(CustomizationFile::RelativePath),
         "<qeltdoc><customize_Info>" + item + "</customize_Info></qeltdoc>");
     QCOMPARE(Host::customizedApn(), apn);
 }

@@ -2,7 +2,7 @@
 // test's own: what a later start sends arrives whole, what is not a command line is dropped
 // without harm, and a host that does not answer is reported.
 
-#include <SingleInstance.h>
+#include "process/SingleInstance.h"
 
 #include <QDataStream>
 #include <QFileInfo>

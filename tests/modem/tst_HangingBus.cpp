@@ -1,9 +1,9 @@
 #include "Host.h"
-#include "MainWindow.h"
-#include "ModemController.h"
-#include "PanelPage.h"
-#include "SettingsPage.h"
 #include "SystemBackend.h"
+#include "connection/ModemController.h"
+#include "pages/settings/SettingsPage.h"
+#include "panel/PanelPage.h"
+#include "window/MainWindow.h"
 
 #include "MockBus.h"
 

@@ -1,11 +1,12 @@
-#include "DataSize.h"
-#include "DialupService.h"
 #include "Host.h"
-#include "MainWindow.h"
-#include "ModemController.h"
 #include "SystemBackend.h"
+#include "connection/ModemController.h"
+#include "services/DialupService.h"
+#include "window/MainWindow.h"
 
 #include "MockBus.h"
+
+#include <DataSize.h>
 
 #include <QAction>
 #include <QDialog>

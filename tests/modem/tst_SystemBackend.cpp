@@ -1,5 +1,5 @@
-#include "DialupService.h"
 #include "SystemBackend.h"
+#include "services/DialupService.h"
 
 #include "MockBus.h"
 
