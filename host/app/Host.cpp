@@ -22,6 +22,7 @@
 #include "window/ConnectionIndicator.h"
 #include "window/ConnectionStatusLabel.h"
 #include "window/HelpMenuActions.h"
+#include "window/HelpWindow.h"
 #include "window/MainWindow.h"
 #include "window/ModulePage.h"
 
@@ -300,8 +301,16 @@ void Host::createServices()
         window, &MainWindow::connectRequested, m_dialup.get(), &DialupService::ConnectOrDisconnect);
     connect(window, &MainWindow::cancelConnectRequested, m_dialup.get(),
         &DialupService::cancelConnecting);
-    connect(m_helpMenuActions.get(), &HelpMenuActions::helpRequested, m_mainMenu.get(),
-        &MainMenuService::ShowHelp);
+    // From the menu or F1: the topic of the page in view.
+    connect(m_helpMenuActions.get(), &HelpMenuActions::helpRequested, this, [this] {
+        m_mainMenu->ShowHelp();
+        std::optional<ModuleCatalog::Module> shown;
+        for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
+            if (m_window->stack()->currentWidget() == m_mainToolbar->page(module))
+                shown = module;
+        }
+        m_mainMenu->helpWindow()->showPageTopic(shown);
+    });
     connect(window, &MainWindow::statusBarRequested, m_statusBar.get(),
         &StatusBarService::SetStatusBarShown);
     connect(window, &MainWindow::languageRequested, this, &Host::chooseLanguage);

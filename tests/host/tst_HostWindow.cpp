@@ -4,10 +4,12 @@
 #include "panel/PanelPage.h"
 #include "process/LanguageManager.h"
 #include "services/DialupService.h"
+#include "services/MainMenuService.h"
 #include "services/MainToolbarService.h"
 #include "services/StatusBarService.h"
 #include "window/ConnectionIndicator.h"
 #include "window/HelpMenuActions.h"
+#include "window/HelpWindow.h"
 #include "window/MainWindow.h"
 #include "window/ModulePage.h"
 
@@ -89,6 +91,7 @@ private slots:
     void readWelcomeStaysRead();
     void composerSendsWithCtrlReturn();
     void statusMessageGoesWithTheLanguage();
+    void helpKeyOpensThePagesTopic();
     void statusBarFollowsThePage_data();
     void statusBarFollowsThePage();
     void statusBarCountsInThePagesUnits();
@@ -759,6 +762,27 @@ void tst_HostWindow::statusBarFollowsThePage()
     QTRY_VERIFY(window()->statusBar()->isVisible());
     press(window()->homeAction()->shortcut());
     QTRY_VERIFY(!window()->statusBar()->isVisible());
+}
+
+// F1 opens the topic of the page in view, the connection's on Home.
+void tst_HostWindow::helpKeyOpensThePagesTopic()
+{
+    startHost(QStringLiteral("en"));
+    const auto topicAfterF1 = [this] {
+        press(QKeySequence::HelpContents);
+        HelpWindow* help = m_host->mainMenu()->helpWindow();
+        return help ? help->topicTitle(help->currentTopic()) : QStringLiteral("<no help>");
+    };
+    for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
+        m_host->mainToolbar()->showModule(module);
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QCOMPARE(topicAfterF1(), m_host->mainToolbar()->page(module)->title());
+    }
+    m_host->showHome();
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QCOMPARE(topicAfterF1(), m_host->mainMenu()->helpWindow()->topicTitle(0));
 }
 
 // A message in the status bar is in the language it was given in: a new language ends it.
