@@ -6,6 +6,11 @@ void ModemBackend::sendPuk(const QString&, const QString&) { }
 
 void ModemBackend::cancelUnlock() { }
 
+bool ModemBackend::isRoaming() const
+{
+    return false;
+}
+
 UssdSession* ModemBackend::ussd() const
 {
     return nullptr;

@@ -88,6 +88,18 @@
         <source>Data allowance used up</source>
         <translation>Data allowance used up</translation>
     </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>The modem is on another operator&apos;s network than your SIM card&apos;s own. Data may cost much more there; your operator&apos;s tariff says how much.</source>
+        <translation>The modem is on another operator&apos;s network than your SIM card&apos;s own. Data may cost much more there; your operator&apos;s tariff says how much.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;anyway</source>
+        <translation>Connect &amp;anyway</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionIndicator</name>
@@ -180,6 +192,10 @@
     <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 (roaming)</source>
+        <translation>%1 (roaming)</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,18 @@
         <source>Data allowance used up</source>
         <translation>Forfait de données épuisé</translation>
     </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Itinérance</translation>
+    </message>
+    <message>
+        <source>The modem is on another operator&apos;s network than your SIM card&apos;s own. Data may cost much more there; your operator&apos;s tariff says how much.</source>
+        <translation>Le modem est sur le réseau d’un autre opérateur que celui de votre carte SIM. Les données peuvent y coûter beaucoup plus cher ; le tarif de votre opérateur indique combien.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;anyway</source>
+        <translation>Se connecter &amp;quand même</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionIndicator</name>
@@ -180,6 +192,10 @@
     <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 (roaming)</source>
+        <translation>%1 (itinérance)</translation>
     </message>
 </context>
 <context>

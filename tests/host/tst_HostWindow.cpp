@@ -91,6 +91,7 @@ private slots:
     void readWelcomeStaysRead();
     void composerSendsWithCtrlReturn();
     void statusMessageGoesWithTheLanguage();
+    void roamingIsShownAndAskedAbout();
     void helpKeyOpensThePagesTopic();
     void statusBarFollowsThePage_data();
     void statusBarFollowsThePage();
@@ -783,6 +784,23 @@ void tst_HostWindow::helpKeyOpensThePagesTopic()
     window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window()));
     QCOMPARE(topicAfterF1(), m_host->mainMenu()->helpWindow()->topicTitle(0));
+}
+
+// Roaming shows in the status bar, and a connection while roaming asks first.
+void tst_HostWindow::roamingIsShownAndAskedAbout()
+{
+    startHost(QStringLiteral("en"));
+    m_host->dialup()->simulation()->setRoaming(true);
+    auto* status = window()->findChild<QLabel*>(QStringLiteral("connectionStatus"));
+    QVERIFY2(status->text().startsWith(QLatin1String("Demo modem (roaming), signal")),
+        qPrintable(status->text()));
+    m_host->dialup()->ConnectOrDisconnect();
+    QMessageBox* question = m_host->connectionChecks()->question();
+    QVERIFY(question);
+    QCOMPARE(m_host->dialup()->state(), State::Disconnected);
+    QCOMPARE(question->defaultButton()->text(), QStringLiteral("Connect &anyway"));
+    question->defaultButton()->click();
+    QCOMPARE(m_host->dialup()->state(), State::Connecting);
 }
 
 // A message in the status bar is in the language it was given in: a new language ends it.

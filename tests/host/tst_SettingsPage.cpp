@@ -277,6 +277,9 @@ void tst_SettingsPage::choosesANetworkFromAScan()
     QCOMPARE(child<QLabel>("networkTechnology")->text(), QStringLiteral("3G"));
     QCOMPARE(child<QLabel>("networkMessage")->text(),
         QStringLiteral("Registered on the chosen network."));
+    // The list follows without another scan: the chosen network is the current one now.
+    QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("current"));
+    QVERIFY(list->topLevelItem(0)->text(2) != QLatin1String("current"));
     QVERIFY(!m_dialup->backend()->networks()->isAutomatic());
 
     click("networkAutomatic");

@@ -52,6 +52,7 @@ private slots:
     void linkLostWhileConnected();
     void switchesMobileBroadbandOn();
     void cancelGivesUpTheAttempt();
+    void roamingFollowsTheRegistration();
 
 private:
     // Starts both mocks with a modem and its device, and a backend that has found them.
@@ -548,6 +549,20 @@ void tst_SystemBackend::cancelGivesUpTheAttempt()
     // The next press connects as ever.
     m_dialup->ConnectOrDisconnect();
     QTRY_COMPARE(m_dialup->state(), State::Connected);
+}
+
+// ModemManager's registration state says whether the modem is roaming.
+void tst_SystemBackend::roamingFollowsTheRegistration()
+{
+    startModem();
+    QVERIFY(!m_backend->isRoaming());
+    const QString gpp = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp");
+    QVERIFY(m_bus->setProperty(Service::ModemManager, MockBus::ModemPath, gpp,
+        QStringLiteral("RegistrationState"), QVariant::fromValue(5u)));
+    QTRY_VERIFY(m_backend->isRoaming());
+    QVERIFY(m_bus->setProperty(Service::ModemManager, MockBus::ModemPath, gpp,
+        QStringLiteral("RegistrationState"), QVariant::fromValue(1u)));
+    QTRY_VERIFY(!m_backend->isRoaming());
 }
 
 QTEST_GUILESS_MAIN(tst_SystemBackend)

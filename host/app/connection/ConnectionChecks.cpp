@@ -10,7 +10,7 @@
 
 namespace {
 
-enum Step { Demo, Allowance, Done };
+enum Step { Demo, Allowance, Roaming, Done };
 
 } // namespace
 
@@ -73,6 +73,15 @@ void ConnectionChecks::ask(int step, const std::function<void()>& proceed)
         box->open();
         return;
     }
+    case Roaming:
+        if (!m_dialup || !m_dialup->backend()->isRoaming())
+            return ask(step + 1, proceed);
+        title = tr("Roaming");
+        text = tr("The modem is on another operator's network than your SIM card's own. Data "
+                  "may cost much more there; your operator's tariff says how much.");
+        yes = tr("Connect &anyway");
+        accepted = [] {};
+        break;
     default:
         proceed();
         return;

@@ -22,10 +22,11 @@ QString ConnectionStatusLabel::describe(const ActiveModem& dialup)
 {
     const ModemBackend* backend = dialup.backend();
     const int signal = backend->signalPercent();
+    const QString name = backend->isRoaming() ? tr("%1 (roaming)").arg(backend->displayName())
+                                              : backend->displayName();
     const QString modem = signal >= 0
-        ? tr("%1, signal %2")
-              .arg(backend->displayName(), QLocale().toString(signal) + QLatin1String(" %"))
-        : backend->displayName();
+        ? tr("%1, signal %2").arg(name, QLocale().toString(signal) + QLatin1String(" %"))
+        : name;
     return tr("%1 · %2").arg(modem, describeState(dialup));
 }
 

@@ -74,6 +74,14 @@ QString SimulatedBackend::displayName() const
     return m_standsIn ? tr("Demo modem (no modem found)") : tr("Demo modem");
 }
 
+void SimulatedBackend::setRoaming(bool roaming)
+{
+    if (roaming == m_roaming)
+        return;
+    m_roaming = roaming;
+    emit networkChanged();
+}
+
 void SimulatedBackend::setStandsIn(bool standsIn)
 {
     if (standsIn == m_standsIn)

@@ -33,6 +33,9 @@ public:
     bool standsIn() const { return m_standsIn; }
     void setStandsIn(bool standsIn);
     int signalPercent() const override;
+    bool isRoaming() const override { return m_roaming; }
+    // Puts the made-up modem on a network abroad, or home again.
+    void setRoaming(bool roaming);
     // The test network's MCC and MNC, which no provider list names.
     QString simOperatorId() const override { return QStringLiteral("00101"); }
     UssdSession* ussd() const override;
@@ -63,6 +66,7 @@ private:
 
     State m_state = State::Disconnected;
     bool m_standsIn = false;
+    bool m_roaming = false;
     QTimer m_stepTimer;
     QTimer m_trafficTimer;
     qint64 m_bytesReceived = 0;

@@ -735,10 +735,18 @@ void SystemBackend::readModemProperties(const QString& interface, const QVariant
             m_signal = signalPercent(properties.value(QStringLiteral("SignalQuality")));
             networkMoved = true;
         }
-    } else if (interface == Modem3gppInterface
-        && properties.contains(QStringLiteral("OperatorName"))) {
-        m_operatorName = properties.value(QStringLiteral("OperatorName")).toString();
-        networkMoved = true;
+    } else if (interface == Modem3gppInterface) {
+        if (properties.contains(QStringLiteral("OperatorName"))) {
+            m_operatorName = properties.value(QStringLiteral("OperatorName")).toString();
+            networkMoved = true;
+        }
+        if (properties.contains(QStringLiteral("RegistrationState"))) {
+            // MM_MODEM_3GPP_REGISTRATION_STATE_ROAMING, _ROAMING_SMS_ONLY and
+            // _ROAMING_CSFB_NOT_PREFERRED.
+            const uint state = properties.value(QStringLiteral("RegistrationState")).toUInt();
+            m_roaming = state == 5 || state == 10 || state == 11;
+            networkMoved = true;
+        }
     }
     if (networkMoved)
         emit networkChanged();

@@ -40,6 +40,7 @@ public:
     qint64 bytesSent() const override;
     QString displayName() const override;
     int signalPercent() const override { return m_signal; }
+    bool isRoaming() const override { return m_roaming; }
     void sendPin(const QString& pin) override;
     void sendPuk(const QString& puk, const QString& newPin) override;
     void cancelUnlock() override;
@@ -155,6 +156,7 @@ private:
     QString m_simIdentifier;
     QString m_simOperatorId;
     QString m_operatorName;
+    bool m_roaming = false;
     int m_signal = -1;
     uint m_unlock = 0;
     QMap<uint, uint> m_unlockRetries;
