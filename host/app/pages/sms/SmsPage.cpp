@@ -35,7 +35,7 @@ namespace {
 enum Column { PersonColumn, TextColumn, DateColumn };
 const int IdRole = Qt::UserRole;
 // The text box's height in lines: the least, and the most before it scrolls.
-const int ComposeLines = 3;
+const int ComposeLines = 2;
 const int ComposeMaxLines = 8;
 
 // Ctrl+Return (or Enter), which sends from inside the composer as mail and chat programs do.
@@ -112,7 +112,7 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
 
     // Small enough for the window's smallest size; the splitter gives them the room there is.
     const int line = fontMetrics().lineSpacing();
-    m_list->setMinimumHeight(line * 4);
+    m_list->setMinimumHeight(line * 3);
     m_text->setMinimumHeight(line * 2);
     fitComposeHeight();
     // Inside the composer Ctrl+Return sends rather than connects.
