@@ -1,5 +1,8 @@
 #include "Host.h"
 #include "connection/ConnectionChecks.h"
+#include "connection/UnlockDialog.h"
+#include "pages/settings/ProfileDialog.h"
+#include "pages/settings/SettingsPage.h"
 #include "pages/sms/SmsPage.h"
 #include "panel/PanelPage.h"
 #include "process/LanguageManager.h"
@@ -13,6 +16,7 @@
 #include "window/MainWindow.h"
 #include "window/ModulePage.h"
 
+#include <ConnectionProfile.h>
 #include <DataSize.h>
 
 #include "PluginLibraryDir.h"
@@ -22,10 +26,13 @@
 #include <Database.h>
 #include <SimulatedBackend.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,6 +42,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QToolBar>
@@ -43,6 +51,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 using State = DialupService::State;
@@ -56,6 +65,73 @@ QByteArray customization(const QByteArray& results)
           "<item name=\"ID_3GWEBSITE\" value=\"https://www.example.com/3g\"/>"
           "<item name=\"ID_WEBONLINE\" value=\"https://shop.example.net/\"/>"
           "</customize_Info></qeltdoc>";
+}
+
+// The letter after a single & in text, lower case; null without one.
+QChar mnemonic(const QString& text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return QChar();
+}
+
+// Which texts use each letter.
+using Uses = std::map<QChar, QStringList>;
+
+void note(Uses& uses, const QString& text)
+{
+    const QChar letter = mnemonic(text);
+    if (!letter.isNull())
+        uses[letter].append(text);
+}
+
+QString clashes(const Uses& uses)
+{
+    QStringList found;
+    for (const auto& [letter, texts] : uses) {
+        if (texts.size() > 1)
+            found.append(texts.join(QLatin1String(" / ")));
+    }
+    if (found.isEmpty())
+        return QString();
+    // The letters taken, to choose a free one from.
+    QString taken;
+    for (const auto& use : uses)
+        taken.append(use.first);
+    return found.join(QLatin1String("; ")) + QLatin1String(" (taken: ") + taken + QLatin1Char(')');
+}
+
+// What Alt+letter reaches in window as it is shown: the menu bar's titles and the visible
+// buttons, buddied labels, group boxes and tab bars.
+Uses windowUses(QWidget* window)
+{
+    Uses uses;
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        for (QAction* action : main->menuBar()->actions())
+            note(uses, action->text());
+    }
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || widget->window() != window)
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            note(uses, button->text());
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            note(uses, label->text());
+        else if (auto* box = qobject_cast<QGroupBox*>(widget); box && box->isCheckable())
+            note(uses, box->title());
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                note(uses, tabs->tabText(tab));
+        }
+    }
+    return uses;
 }
 
 } // namespace
@@ -91,6 +167,8 @@ private slots:
     void readWelcomeStaysRead();
     void composerSendsWithCtrlReturn();
     void statusMessageGoesWithTheLanguage();
+    void noMnemonicClashes_data();
+    void noMnemonicClashes();
     void roamingIsShownAndAskedAbout();
     void helpKeyOpensThePagesTopic();
     void statusBarFollowsThePage_data();
@@ -101,6 +179,8 @@ private slots:
     void demoModemSaysSo();
 
 private:
+    // One row per language the host offers, in a column "language".
+    static void addLanguageRows();
     HostOptions options(const QString& language);
     void startHost(
         const QString& language, const QByteArray& customizationFile = customization(""));
@@ -190,11 +270,16 @@ void tst_HostWindow::press(const QKeySequence& keys)
     QTest::keySequence(target, keys);
 }
 
-void tst_HostWindow::connectsFromTheKeyboard_data()
+void tst_HostWindow::addLanguageRows()
 {
     QTest::addColumn<QString>("language");
     for (const LanguageManager::Language& language : LanguageManager::languages())
         QTest::newRow(qPrintable(language.code)) << language.code;
+}
+
+void tst_HostWindow::connectsFromTheKeyboard_data()
+{
+    addLanguageRows();
 }
 
 // Ctrl+Return connects and disconnects; on Home, where the status bar is hidden, the indicator
@@ -801,6 +886,65 @@ void tst_HostWindow::roamingIsShownAndAskedAbout()
     QCOMPARE(question->defaultButton()->text(), QStringLiteral("Connect &anyway"));
     question->defaultButton()->click();
     QCOMPARE(m_host->dialup()->state(), State::Connecting);
+}
+
+void tst_HostWindow::noMnemonicClashes_data()
+{
+    addLanguageRows();
+}
+
+// No two entries one Alt+letter away from each other, in any language: the menu bar with each
+// page (and each settings tab), every menu, and the dialogs.
+void tst_HostWindow::noMnemonicClashes()
+{
+    QFETCH(QString, language);
+    startHost(language);
+    MainWindow* window = this->window();
+
+    QStringList found;
+    const auto check = [&found](const QString& where, const Uses& uses) {
+        const QString clash = clashes(uses);
+        if (!clash.isEmpty())
+            found.append(where + QLatin1String(": ") + clash);
+    };
+    check(QStringLiteral("Home"), windowUses(window));
+    for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
+        m_host->mainToolbar()->showModule(module);
+        m_host->mainToolbar()->page(module)->ensureContent();
+        QCoreApplication::processEvents();
+        check(ModuleCatalog::objectName(module), windowUses(window));
+    }
+    SettingsPage* settings = m_host->settingsPage();
+    m_host->mainToolbar()->showModule(ModuleCatalog::Module::Settings);
+    for (const SettingsPage::Tab tab : { SettingsPage::Tab::Profiles, SettingsPage::Tab::Network,
+             SettingsPage::Tab::SimPin, SettingsPage::Tab::General }) {
+        settings->showTab(tab);
+        QCoreApplication::processEvents();
+        check(QLatin1String(QMetaEnum::fromType<SettingsPage::Tab>().valueToKey(int(tab))),
+            windowUses(window));
+    }
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        Uses uses;
+        for (QAction* action : menu->actions()) {
+            if (action->isVisible())
+                note(uses, action->text());
+        }
+        check(menu->title().isEmpty() ? menu->objectName() : menu->title(), uses);
+    }
+
+    ConnectionProfile profile;
+    profile.name = QStringLiteral("Work");
+    profile.user = QStringLiteral("alice");
+    ProfileDialog profileDialog(profile, {}, window);
+    profileDialog.show();
+    check(QStringLiteral("ProfileDialog"), windowUses(&profileDialog));
+    for (const ModemBackend::Unlock kind :
+        { ModemBackend::Unlock::Pin, ModemBackend::Unlock::Puk }) {
+        UnlockDialog unlock(kind, 3, false, window);
+        unlock.show();
+        check(QStringLiteral("UnlockDialog"), windowUses(&unlock));
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 // A message in the status bar is in the language it was given in: a new language ends it.
