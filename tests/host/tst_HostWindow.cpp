@@ -5,6 +5,7 @@
 #include "pages/settings/SettingsPage.h"
 #include "pages/sms/SmsPage.h"
 #include "panel/PanelPage.h"
+#include "panel/PanelStyle.h"
 #include "process/LanguageManager.h"
 #include "services/DialupService.h"
 #include "services/MainMenuService.h"
@@ -597,6 +598,8 @@ void tst_HostWindow::darkPaletteGivesADarkPanel()
     dark.setColor(QPalette::Midlight, QColor(65, 65, 70));
     dark.setColor(QPalette::Mid, QColor(90, 90, 95));
     dark.setColor(QPalette::Dark, QColor(20, 20, 22));
+    // A highlight as dark desktops have it, too dim for an outline on these buttons.
+    dark.setColor(QPalette::Highlight, QColor(30, 70, 95));
     if (whileRunning)
         startHost(QStringLiteral("en"));
     QApplication::setPalette(dark);
@@ -626,6 +629,23 @@ void tst_HostWindow::darkPaletteGivesADarkPanel()
     const QColor background = face.pixelColor(face.width() - 6, face.height() / 2);
     QVERIFY2(text.lightness() - background.lightness() > 120,
         qPrintable(QStringLiteral("%1 on %2").arg(text.name(), background.name())));
+    // The button's picture, at its leading edge, stands out by the 3:1 that graphics need.
+    qreal strongest = 1;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < qMin(face.width(), 40); ++x)
+            strongest = qMax(strongest, PanelStyle::contrast(face.pixelColor(x, y), background));
+    }
+    QVERIFY2(strongest >= 3, qPrintable(QString::number(strongest)));
+    // So does the toolbar's focus outline.
+    QWidget* home = window()->mainToolBar()->widgetForAction(window()->homeAction());
+    home->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(home->hasFocus());
+    const QImage focused = home->grab().toImage();
+    const QColor ground = window()->palette().color(QPalette::Button);
+    qreal outline = 1;
+    for (int x = 0; x < focused.width(); ++x)
+        outline = qMax(outline, PanelStyle::contrast(focused.pixelColor(x, 1), ground));
+    QVERIFY2(outline >= 3, qPrintable(QString::number(outline)));
 
     // The operator's wordmark, the lower part of the mark, is drawn light on it.
     auto* logo
