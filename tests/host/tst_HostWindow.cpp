@@ -37,6 +37,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
@@ -168,6 +169,8 @@ private slots:
     void readWelcomeStaysRead();
     void composerSendsWithCtrlReturn();
     void statusMessageGoesWithTheLanguage();
+    void pagesFitTheSmallestWindow_data();
+    void pagesFitTheSmallestWindow();
     void noMnemonicClashes_data();
     void noMnemonicClashes();
     void roamingIsShownAndAskedAbout();
@@ -965,6 +968,31 @@ void tst_HostWindow::noMnemonicClashes()
         check(QStringLiteral("UnlockDialog"), windowUses(&unlock));
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void tst_HostWindow::pagesFitTheSmallestWindow_data()
+{
+    addLanguageRows();
+}
+
+// At the smallest window no page needs to scroll sideways, in any language: a page may grow
+// taller than the window, but nothing is cut at its right.
+void tst_HostWindow::pagesFitTheSmallestWindow()
+{
+    QFETCH(QString, language);
+    startHost(language);
+    window()->resize(1, 1);
+    QTRY_COMPARE(window()->width(), window()->minimumWidth());
+    for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
+        m_host->mainToolbar()->showModule(module);
+        QWidget* page = m_host->mainToolbar()->page(module);
+        QTest::qWait(50);
+        for (QScrollArea* area : page->findChildren<QScrollArea*>()) {
+            if (area->isVisible())
+                QVERIFY2(!area->horizontalScrollBar()->isVisible(),
+                    qPrintable(ModuleCatalog::objectName(module)));
+        }
+    }
 }
 
 // A message in the status bar is in the language it was given in: a new language ends it.

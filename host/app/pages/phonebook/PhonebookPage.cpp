@@ -104,10 +104,14 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     actions->addWidget(m_saveButton);
     actions->addWidget(m_deleteButton);
     actions->addStretch(1);
-    actions->addWidget(m_writeButton);
+    // On a row of its own: beside the others it would not fit the smallest window in German.
+    auto* writing = new QHBoxLayout;
+    writing->addStretch(1);
+    writing->addWidget(m_writeButton);
     auto* right = new QVBoxLayout;
     right->addLayout(form, 1);
     right->addLayout(actions);
+    right->addLayout(writing);
     // Beside the buttons that lead to it, so that it is seen where the user looks.
     right->addWidget(m_status);
 
