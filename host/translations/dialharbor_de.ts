@@ -392,8 +392,8 @@
         <translation>Mit bestehender Verbindung starten.</translation>
     </message>
     <message>
-        <source>Let the simulated modem take &lt;ms&gt; milliseconds per connection step.</source>
-        <translation>Das simulierte Modem &lt;ms&gt; Millisekunden pro Verbindungsschritt brauchen lassen.</translation>
+        <source>Let the demo modem take &lt;ms&gt; milliseconds per connection step.</source>
+        <translation>Das Demo-Modem &lt;ms&gt; Millisekunden pro Verbindungsschritt brauchen lassen.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
@@ -2167,8 +2167,8 @@
         <translation>Zeitraum %1 bis %2:</translation>
     </message>
     <message>
-        <source>The simulated modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
-        <translation>Der Datenverkehr des simulierten Modems, getrennt von dem eines echten Modems gezählt.</translation>
+        <source>The demo modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
+        <translation>Der Datenverkehr des Demo-Modems, getrennt von dem eines echten Modems gezählt.</translation>
     </message>
     <message>
         <source>%1 % of this period&apos;s allowance is used.</source>

@@ -392,8 +392,8 @@
         <translation>Start with the connection up.</translation>
     </message>
     <message>
-        <source>Let the simulated modem take &lt;ms&gt; milliseconds per connection step.</source>
-        <translation>Let the simulated modem take &lt;ms&gt; milliseconds per connection step.</translation>
+        <source>Let the demo modem take &lt;ms&gt; milliseconds per connection step.</source>
+        <translation>Let the demo modem take &lt;ms&gt; milliseconds per connection step.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
@@ -2167,8 +2167,8 @@
         <translation>Period %1 to %2:</translation>
     </message>
     <message>
-        <source>The simulated modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
-        <translation>The simulated modem&apos;s traffic, counted apart from a real modem&apos;s.</translation>
+        <source>The demo modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
+        <translation>The demo modem&apos;s traffic, counted apart from a real modem&apos;s.</translation>
     </message>
     <message>
         <source>%1 % of this period&apos;s allowance is used.</source>

@@ -392,8 +392,8 @@
         <translation>Démarrer avec la connexion établie.</translation>
     </message>
     <message>
-        <source>Let the simulated modem take &lt;ms&gt; milliseconds per connection step.</source>
-        <translation>Faire durer chaque étape de connexion du modem simulé &lt;ms&gt; millisecondes.</translation>
+        <source>Let the demo modem take &lt;ms&gt; milliseconds per connection step.</source>
+        <translation>Faire durer chaque étape de connexion du modem de démonstration &lt;ms&gt; millisecondes.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
@@ -2167,8 +2167,8 @@
         <translation>Période du %1 au %2 :</translation>
     </message>
     <message>
-        <source>The simulated modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
-        <translation>Le trafic du modem simulé, compté à part de celui d’un vrai modem.</translation>
+        <source>The demo modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
+        <translation>Le trafic du modem de démonstration, compté à part de celui d’un vrai modem.</translation>
     </message>
     <message>
         <source>%1 % of this period&apos;s allowance is used.</source>

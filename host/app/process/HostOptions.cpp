@@ -125,7 +125,7 @@ QList<QCommandLineOption> HostOptions::commandLineOptions()
         QCommandLineOption(QStringLiteral("size"),
             tr("Open the window at <size> pixels, written as 800x600."), QStringLiteral("size")),
         QCommandLineOption(QStringLiteral("step-interval"),
-            tr("Let the simulated modem take <ms> milliseconds per connection step."),
+            tr("Let the demo modem take <ms> milliseconds per connection step."),
             QStringLiteral("ms"), QString::number(defaults.stepInterval)),
         QCommandLineOption(QStringLiteral("modem"),
             tr("Use the <backend> modem: auto (the system's modem when there is one, else the "

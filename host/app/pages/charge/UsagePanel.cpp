@@ -187,7 +187,7 @@ void UsagePanel::refresh()
     m_chart->setDays(first, bytes);
 
     QString status = kind == QLatin1String(UsageStore::Simulated)
-        ? tr("The simulated modem's traffic, counted apart from a real modem's.")
+        ? tr("The demo modem's traffic, counted apart from a real modem's.")
         : QString();
     const int percent = m_allowance ? m_allowance->percentUsed(kind, m_today) : -1;
     if (percent >= 0) {
