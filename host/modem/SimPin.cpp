@@ -38,6 +38,11 @@ QString SimPin::blockedText()
     return tr("The SIM card is blocked. Enter its PUK and a new PIN.");
 }
 
+QString SimPin::repeatError(const QString& pin, const QString& repeated)
+{
+    return pin == repeated ? QString() : tr("The two new PINs differ.");
+}
+
 bool SimPin::wellFormed(Action action, const QString& error)
 {
     if (error.isEmpty())

@@ -35,6 +35,8 @@ public:
     static QString pukError(const QString& puk);
     // What the user reads when the card waits for its PUK.
     static QString blockedText();
+    // Empty when a new PIN and its repetition agree.
+    static QString repeatError(const QString& pin, const QString& repeated);
 
 protected:
     // Says with failed() what is wrong with a code as typed (error); true when nothing is.

@@ -208,10 +208,6 @@
         <source>Enter a name for the contact.</source>
         <translation>Geben Sie einen Namen für den Kontakt ein.</translation>
     </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
-    </message>
 </context>
 <context>
     <name>Database</name>
@@ -332,10 +328,6 @@
 </context>
 <context>
     <name>Host</name>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
     <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>Das Bildschirmfoto %1 konnte nicht geschrieben werden.</translation>
@@ -591,10 +583,6 @@
         <translation>&amp;Trennen</translation>
     </message>
     <message>
-        <source>Disconnecting…</source>
-        <translation>Verbindung wird getrennt…</translation>
-    </message>
-    <message>
         <source>&amp;Cancel connecting</source>
         <translation>Verbindungsaufbau &amp;abbrechen</translation>
     </message>
@@ -604,10 +592,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Geben Sie die Nummer ein, an die die Nachricht gehen soll.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -627,9 +611,17 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>ModemDialogs</name>
     <message>
-        <source>Mobile broadband off</source>
+        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
+        <translation>Die Liste der Mobilfunkanbieter hat keinen Zugangspunkt für das Netz Ihrer SIM-Karte (%1).</translation>
+    </message>
+    <message>
+        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
+        <translation>Verbindung über den Zugangspunkt „%1“ von %2 aus der Liste der Mobilfunkanbieter.</translation>
+    </message>
+    <message>
+        <source>Mobile Broadband Off</source>
         <translation>Mobiles Breitband aus</translation>
     </message>
     <message>
@@ -639,14 +631,6 @@
     <message>
         <source>Modem</source>
         <translation>Modem</translation>
-    </message>
-    <message>
-        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
-        <translation>Die Liste der Mobilfunkanbieter hat keinen Zugangspunkt für das Netz Ihrer SIM-Karte (%1).</translation>
-    </message>
-    <message>
-        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
-        <translation>Verbindung über den Zugangspunkt „%1“ von %2 aus der Liste der Mobilfunkanbieter.</translation>
     </message>
 </context>
 <context>
@@ -834,10 +818,6 @@
         <source>The main panel %1 has no window to show.</source>
         <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
     </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
 </context>
 <context>
     <name>PanelPlugin</name>
@@ -848,6 +828,13 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 ist nicht das Hauptfenster: Ihm fehlt die Schnittstelle %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1296,10 @@
         <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
         <translation>Die SIM-Karte ist gesperrt. Geben Sie ihre PUK und eine neue PIN ein.</translation>
     </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1413,10 +1404,6 @@
             <numerusform>Noch %n PIN-Versuch.</numerusform>
             <numerusform>Noch %n PIN-Versuche.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>
@@ -1674,10 +1661,6 @@
         <translation>Mobiles Breitband ist ausgeschaltet.</translation>
     </message>
     <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Das Modem hat keine SIM-Karte.</translation>
-    </message>
-    <message>
         <source>The modem could not be prepared for the connection.</source>
         <translation>Das Modem konnte nicht für die Verbindung vorbereitet werden.</translation>
     </message>
@@ -1742,24 +1725,12 @@
         <translation>Das Modem wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>Im Modem steckt keine SIM-Karte.</translation>
-    </message>
-    <message>
         <source>The SIM card needs its PIN.</source>
         <translation>Die SIM-Karte braucht ihre PIN.</translation>
     </message>
     <message>
-        <source>The SIM card is blocked and needs its PUK.</source>
-        <translation>Die SIM-Karte ist gesperrt und braucht ihre PUK.</translation>
-    </message>
-    <message>
         <source>The SIM card is not the right one for this connection.</source>
         <translation>Die SIM-Karte passt nicht zu dieser Verbindung.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager läuft nicht.</translation>
     </message>
     <message>
         <source>The modem failed.</source>
@@ -1794,22 +1765,6 @@
         <translation>Mobiles Breitband</translation>
     </message>
     <message>
-        <source>The system&apos;s policy does not allow you to change network connections.</source>
-        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Netzwerkverbindungen zu ändern.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service did not answer in time.</source>
-        <translation>Der Netzwerkdienst des Systems hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service is not running.</source>
-        <translation>Der Netzwerkdienst des Systems läuft nicht.</translation>
-    </message>
-    <message>
-        <source>The network service refused: %1</source>
-        <translation>Der Netzwerkdienst hat abgelehnt: %1</translation>
-    </message>
-    <message>
         <source>The PIN was wrong too often.</source>
         <translation>Die PIN war zu oft falsch.</translation>
     </message>
@@ -1821,16 +1776,75 @@
         </translation>
     </message>
     <message>
+        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
+        <translation>Das Passwort der Verbindung fehlt: Geben Sie es im Profil in den Einstellungen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemBus</name>
+    <message>
+        <source>NetworkManager did not answer in time.</source>
+        <translation>NetworkManager hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running.</source>
+        <translation>NetworkManager läuft nicht.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager läuft nicht.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change network connections.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Netzwerkverbindungen zu ändern.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to use the modem.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, das Modem zu benutzen.</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not offer this.</source>
+        <translation>NetworkManager bietet das nicht an.</translation>
+    </message>
+    <message>
+        <source>The modem does not offer this.</source>
+        <translation>Das Modem bietet das nicht an.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
+        <translation>Das Modem ist nicht bereit: Es startet noch, oder mobiles Breitband ist ausgeschaltet.</translation>
+    </message>
+    <message>
         <source>The code is wrong.</source>
         <translation>Der Code ist falsch.</translation>
     </message>
     <message>
-        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
-        <translation>Das Passwort der Verbindung fehlt: Geben Sie es im Profil in den Einstellungen ein.</translation>
+        <source>The SIM card is blocked and needs its PUK.</source>
+        <translation>Die SIM-Karte ist gesperrt und braucht ihre PUK.</translation>
     </message>
     <message>
-        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
-        <translation>Das Modem kann seine SIM-Karte nicht verwenden. Prüfen Sie, ob sie richtig eingesetzt ist.</translation>
+        <source>There is no SIM card in the modem.</source>
+        <translation>Im Modem steckt keine SIM-Karte.</translation>
+    </message>
+    <message>
+        <source>NetworkManager gave an answer that cannot be read.</source>
+        <translation>NetworkManager hat eine Antwort gegeben, die sich nicht lesen lässt.</translation>
+    </message>
+    <message>
+        <source>ModemManager gave an answer that cannot be read.</source>
+        <translation>ModemManager hat eine Antwort gegeben, die sich nicht lesen lässt.</translation>
+    </message>
+    <message>
+        <source>NetworkManager refused: %1</source>
+        <translation>NetworkManager hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The modem refused: %1</source>
+        <translation>Das Modem hat abgelehnt: %1</translation>
     </message>
 </context>
 <context>
@@ -1848,18 +1862,6 @@
         <translation>Die Nachricht konnte nicht gelöscht werden: %1</translation>
     </message>
     <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The modem service is not running.</source>
-        <translation>Der Modemdienst läuft nicht.</translation>
-    </message>
-    <message>
-        <source>The modem refused: %1</source>
-        <translation>Das Modem hat abgelehnt: %1</translation>
-    </message>
-    <message>
         <source>The messages on the modem could not be read: %1</source>
         <translation>Die Nachrichten auf dem Modem konnten nicht gelesen werden: %1</translation>
     </message>
@@ -1870,6 +1872,17 @@
     <message>
         <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
         <translation>Das Modem ist noch nicht für Nachrichten bereit: Es startet noch, oder mobiles Breitband ist ausgeschaltet.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemModem</name>
+    <message>
+        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
+        <translation>Das Modem kann seine SIM-Karte nicht verwenden. Prüfen Sie, ob sie richtig eingesetzt ist.</translation>
+    </message>
+    <message>
+        <source>The modem failed.</source>
+        <translation>Das Modem ist ausgefallen.</translation>
     </message>
 </context>
 <context>
@@ -1887,16 +1900,8 @@
         <translation>Kein Modem gefunden.</translation>
     </message>
     <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
         <source>The system&apos;s policy does not allow you to choose the network.</source>
         <translation>Die Richtlinien des Systems erlauben Ihnen nicht, das Netz zu wählen.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager läuft nicht.</translation>
     </message>
     <message>
         <source>The network refused: %1</source>
@@ -1905,10 +1910,6 @@
     <message>
         <source>The SIM card is locked: unlock it to choose the network.</source>
         <translation>Die SIM-Karte ist gesperrt: Entsperren Sie sie, um das Netz zu wählen.</translation>
-    </message>
-    <message>
-        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
-        <translation>Das Modem ist nicht bereit: Es startet noch, oder mobiles Breitband ist ausgeschaltet.</translation>
     </message>
     <message>
         <source>This modem cannot choose a network.</source>
@@ -1925,25 +1926,9 @@
         <source>The system&apos;s policy does not allow you to change connection profiles.</source>
         <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Verbindungsprofile zu ändern.</translation>
     </message>
-    <message>
-        <source>NetworkManager did not answer in time.</source>
-        <translation>NetworkManager hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>NetworkManager is not running.</source>
-        <translation>NetworkManager läuft nicht.</translation>
-    </message>
-    <message>
-        <source>NetworkManager refused: %1</source>
-        <translation>NetworkManager hat abgelehnt: %1</translation>
-    </message>
 </context>
 <context>
     <name>SystemSimPin</name>
-    <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Das Modem hat keine SIM-Karte.</translation>
-    </message>
     <message>
         <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
         <translation>Die PIN war zu oft falsch. Die SIM-Karte ist gesperrt; geben Sie ihre PUK ein.</translation>
@@ -1970,22 +1955,6 @@
             <numerusform>Die PIN ist falsch; noch %n Versuche.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>Im Modem steckt keine SIM-Karte.</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</source>
-        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, die PIN der SIM-Karte zu ändern.</translation>
-    </message>
-    <message>
-        <source>The SIM card refused: %1</source>
-        <translation>Die SIM-Karte hat abgelehnt: %1</translation>
-    </message>
 </context>
 <context>
     <name>SystemUssd</name>
@@ -2008,6 +1977,10 @@
     <message>
         <source>The modem is not ready: it has to be registered with the network.</source>
         <translation>Das Modem ist nicht bereit: Es muss im Netz angemeldet sein.</translation>
+    </message>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>Das Modem kann keine Codes an das Netz senden.</translation>
     </message>
 </context>
 <context>
@@ -2054,18 +2027,6 @@
     <message>
         <source>&amp;Repeat new PIN:</source>
         <translation>Neue PIN &amp;wiederholen:</translation>
-    </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>Eine PIN hat 4 bis 8 Ziffern.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>Eine PUK hat 8 Ziffern.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>

@@ -208,10 +208,6 @@
         <source>Enter a name for the contact.</source>
         <translation>Enter a name for the contact.</translation>
     </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
-    </message>
 </context>
 <context>
     <name>Database</name>
@@ -332,10 +328,6 @@
 </context>
 <context>
     <name>Host</name>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
     <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>The screenshot %1 could not be written.</translation>
@@ -591,10 +583,6 @@
         <translation>&amp;Disconnect</translation>
     </message>
     <message>
-        <source>Disconnecting…</source>
-        <translation>Disconnecting…</translation>
-    </message>
-    <message>
         <source>&amp;Cancel connecting</source>
         <translation>&amp;Cancel connecting</translation>
     </message>
@@ -604,10 +592,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Enter the number to send the message to.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -627,10 +611,18 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>ModemDialogs</name>
     <message>
-        <source>Mobile broadband off</source>
-        <translation>Mobile broadband off</translation>
+        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
+        <translation>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</translation>
+    </message>
+    <message>
+        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
+        <translation>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</translation>
+    </message>
+    <message>
+        <source>Mobile Broadband Off</source>
+        <translation>Mobile Broadband Off</translation>
     </message>
     <message>
         <source>Mobile broadband is switched off on this computer. Switch it on?</source>
@@ -639,14 +631,6 @@
     <message>
         <source>Modem</source>
         <translation>Modem</translation>
-    </message>
-    <message>
-        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
-        <translation>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</translation>
-    </message>
-    <message>
-        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
-        <translation>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</translation>
     </message>
 </context>
 <context>
@@ -834,10 +818,6 @@
         <source>The main panel %1 has no window to show.</source>
         <translation>The main panel %1 has no window to show.</translation>
     </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
 </context>
 <context>
     <name>PanelPlugin</name>
@@ -848,6 +828,13 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 is not the main panel: it lacks the interface %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1296,10 @@
         <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
         <translation>The SIM card is blocked. Enter its PUK and a new PIN.</translation>
     </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>The two new PINs differ.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1413,10 +1404,6 @@
             <numerusform>%n PIN try left.</numerusform>
             <numerusform>%n PIN tries left.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>
@@ -1674,10 +1661,6 @@
         <translation>Mobile broadband is switched off.</translation>
     </message>
     <message>
-        <source>The modem has no SIM card.</source>
-        <translation>The modem has no SIM card.</translation>
-    </message>
-    <message>
         <source>The modem could not be prepared for the connection.</source>
         <translation>The modem could not be prepared for the connection.</translation>
     </message>
@@ -1742,24 +1725,12 @@
         <translation>The modem was not found.</translation>
     </message>
     <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>There is no SIM card in the modem.</translation>
-    </message>
-    <message>
         <source>The SIM card needs its PIN.</source>
         <translation>The SIM card needs its PIN.</translation>
     </message>
     <message>
-        <source>The SIM card is blocked and needs its PUK.</source>
-        <translation>The SIM card is blocked and needs its PUK.</translation>
-    </message>
-    <message>
         <source>The SIM card is not the right one for this connection.</source>
         <translation>The SIM card is not the right one for this connection.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager is not running.</translation>
     </message>
     <message>
         <source>The modem failed.</source>
@@ -1794,22 +1765,6 @@
         <translation>Mobile broadband</translation>
     </message>
     <message>
-        <source>The system&apos;s policy does not allow you to change network connections.</source>
-        <translation>The system&apos;s policy does not allow you to change network connections.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service did not answer in time.</source>
-        <translation>The system&apos;s network service did not answer in time.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service is not running.</source>
-        <translation>The system&apos;s network service is not running.</translation>
-    </message>
-    <message>
-        <source>The network service refused: %1</source>
-        <translation>The network service refused: %1</translation>
-    </message>
-    <message>
         <source>The PIN was wrong too often.</source>
         <translation>The PIN was wrong too often.</translation>
     </message>
@@ -1821,16 +1776,75 @@
         </translation>
     </message>
     <message>
+        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
+        <translation>The connection&apos;s password is missing: enter it in the profile on the settings page.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemBus</name>
+    <message>
+        <source>NetworkManager did not answer in time.</source>
+        <translation>NetworkManager did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>The modem did not answer in time.</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running.</source>
+        <translation>NetworkManager is not running.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager is not running.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change network connections.</source>
+        <translation>The system&apos;s policy does not allow you to change network connections.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to use the modem.</source>
+        <translation>The system&apos;s policy does not allow you to use the modem.</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not offer this.</source>
+        <translation>NetworkManager does not offer this.</translation>
+    </message>
+    <message>
+        <source>The modem does not offer this.</source>
+        <translation>The modem does not offer this.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
+        <translation>The modem is not ready: it is still starting, or mobile broadband is switched off.</translation>
+    </message>
+    <message>
         <source>The code is wrong.</source>
         <translation>The code is wrong.</translation>
     </message>
     <message>
-        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
-        <translation>The connection&apos;s password is missing: enter it in the profile on the settings page.</translation>
+        <source>The SIM card is blocked and needs its PUK.</source>
+        <translation>The SIM card is blocked and needs its PUK.</translation>
     </message>
     <message>
-        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
-        <translation>The modem cannot use its SIM card. Check that it is inserted properly.</translation>
+        <source>There is no SIM card in the modem.</source>
+        <translation>There is no SIM card in the modem.</translation>
+    </message>
+    <message>
+        <source>NetworkManager gave an answer that cannot be read.</source>
+        <translation>NetworkManager gave an answer that cannot be read.</translation>
+    </message>
+    <message>
+        <source>ModemManager gave an answer that cannot be read.</source>
+        <translation>ModemManager gave an answer that cannot be read.</translation>
+    </message>
+    <message>
+        <source>NetworkManager refused: %1</source>
+        <translation>NetworkManager refused: %1</translation>
+    </message>
+    <message>
+        <source>The modem refused: %1</source>
+        <translation>The modem refused: %1</translation>
     </message>
 </context>
 <context>
@@ -1848,18 +1862,6 @@
         <translation>The message could not be deleted: %1</translation>
     </message>
     <message>
-        <source>The modem did not answer in time.</source>
-        <translation>The modem did not answer in time.</translation>
-    </message>
-    <message>
-        <source>The modem service is not running.</source>
-        <translation>The modem service is not running.</translation>
-    </message>
-    <message>
-        <source>The modem refused: %1</source>
-        <translation>The modem refused: %1</translation>
-    </message>
-    <message>
         <source>The messages on the modem could not be read: %1</source>
         <translation>The messages on the modem could not be read: %1</translation>
     </message>
@@ -1870,6 +1872,17 @@
     <message>
         <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
         <translation>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemModem</name>
+    <message>
+        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
+        <translation>The modem cannot use its SIM card. Check that it is inserted properly.</translation>
+    </message>
+    <message>
+        <source>The modem failed.</source>
+        <translation>The modem failed.</translation>
     </message>
 </context>
 <context>
@@ -1887,16 +1900,8 @@
         <translation>No modem found.</translation>
     </message>
     <message>
-        <source>The modem did not answer in time.</source>
-        <translation>The modem did not answer in time.</translation>
-    </message>
-    <message>
         <source>The system&apos;s policy does not allow you to choose the network.</source>
         <translation>The system&apos;s policy does not allow you to choose the network.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager is not running.</translation>
     </message>
     <message>
         <source>The network refused: %1</source>
@@ -1905,10 +1910,6 @@
     <message>
         <source>The SIM card is locked: unlock it to choose the network.</source>
         <translation>The SIM card is locked: unlock it to choose the network.</translation>
-    </message>
-    <message>
-        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
-        <translation>The modem is not ready: it is still starting, or mobile broadband is switched off.</translation>
     </message>
     <message>
         <source>This modem cannot choose a network.</source>
@@ -1925,25 +1926,9 @@
         <source>The system&apos;s policy does not allow you to change connection profiles.</source>
         <translation>The system&apos;s policy does not allow you to change connection profiles.</translation>
     </message>
-    <message>
-        <source>NetworkManager did not answer in time.</source>
-        <translation>NetworkManager did not answer in time.</translation>
-    </message>
-    <message>
-        <source>NetworkManager is not running.</source>
-        <translation>NetworkManager is not running.</translation>
-    </message>
-    <message>
-        <source>NetworkManager refused: %1</source>
-        <translation>NetworkManager refused: %1</translation>
-    </message>
 </context>
 <context>
     <name>SystemSimPin</name>
-    <message>
-        <source>The modem has no SIM card.</source>
-        <translation>The modem has no SIM card.</translation>
-    </message>
     <message>
         <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
         <translation>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</translation>
@@ -1970,22 +1955,6 @@
             <numerusform>The PIN is wrong; %n tries left.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>There is no SIM card in the modem.</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>The modem did not answer in time.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</source>
-        <translation>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</translation>
-    </message>
-    <message>
-        <source>The SIM card refused: %1</source>
-        <translation>The SIM card refused: %1</translation>
-    </message>
 </context>
 <context>
     <name>SystemUssd</name>
@@ -2008,6 +1977,10 @@
     <message>
         <source>The modem is not ready: it has to be registered with the network.</source>
         <translation>The modem is not ready: it has to be registered with the network.</translation>
+    </message>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>The modem cannot send codes to the network.</translation>
     </message>
 </context>
 <context>
@@ -2054,18 +2027,6 @@
     <message>
         <source>&amp;Repeat new PIN:</source>
         <translation>&amp;Repeat new PIN:</translation>
-    </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>A PIN has 4 to 8 digits.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>A PUK has 8 digits.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>

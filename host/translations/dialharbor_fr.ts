@@ -208,10 +208,6 @@
         <source>Enter a name for the contact.</source>
         <translation>Saisissez un nom pour le contact.</translation>
     </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
-    </message>
 </context>
 <context>
     <name>Database</name>
@@ -332,10 +328,6 @@
 </context>
 <context>
     <name>Host</name>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
     <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>La capture d&apos;écran %1 n&apos;a pas pu être écrite.</translation>
@@ -591,10 +583,6 @@
         <translation>Se &amp;déconnecter</translation>
     </message>
     <message>
-        <source>Disconnecting…</source>
-        <translation>Déconnexion en cours…</translation>
-    </message>
-    <message>
         <source>&amp;Cancel connecting</source>
         <translation>&amp;Annuler la connexion</translation>
     </message>
@@ -604,10 +592,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Saisissez le numéro auquel envoyer le message.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -627,9 +611,17 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>ModemDialogs</name>
     <message>
-        <source>Mobile broadband off</source>
+        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
+        <translation>La liste des opérateurs mobiles n’a aucun point d’accès pour le réseau de votre carte SIM (%1).</translation>
+    </message>
+    <message>
+        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
+        <translation>Connexion par le point d’accès « %1 » de %2, d’après la liste des opérateurs mobiles.</translation>
+    </message>
+    <message>
+        <source>Mobile Broadband Off</source>
         <translation>Haut débit mobile désactivé</translation>
     </message>
     <message>
@@ -639,14 +631,6 @@
     <message>
         <source>Modem</source>
         <translation>Modem</translation>
-    </message>
-    <message>
-        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
-        <translation>La liste des opérateurs mobiles n’a aucun point d’accès pour le réseau de votre carte SIM (%1).</translation>
-    </message>
-    <message>
-        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
-        <translation>Connexion par le point d’accès « %1 » de %2, d’après la liste des opérateurs mobiles.</translation>
     </message>
 </context>
 <context>
@@ -834,10 +818,6 @@
         <source>The main panel %1 has no window to show.</source>
         <translation>Le panneau principal %1 n&apos;a aucune fenêtre à afficher.</translation>
     </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
 </context>
 <context>
     <name>PanelPlugin</name>
@@ -848,6 +828,13 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 n&apos;est pas le panneau principal : l&apos;interface %2 lui manque.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1296,10 @@
         <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
         <translation>La carte SIM est bloquée. Saisissez son code PUK et un nouveau code PIN.</translation>
     </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
+    </message>
 </context>
 <context>
     <name>SimPinSection</name>
@@ -1413,10 +1404,6 @@
             <numerusform>%n essai de code PIN restant.</numerusform>
             <numerusform>%n essais de code PIN restants.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
     </message>
 </context>
 <context>
@@ -1674,10 +1661,6 @@
         <translation>Le haut débit mobile est désactivé.</translation>
     </message>
     <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Le modem n’a pas de carte SIM.</translation>
-    </message>
-    <message>
         <source>The modem could not be prepared for the connection.</source>
         <translation>Le modem n’a pas pu être préparé pour la connexion.</translation>
     </message>
@@ -1742,24 +1725,12 @@
         <translation>Le modem est introuvable.</translation>
     </message>
     <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>Il n’y a pas de carte SIM dans le modem.</translation>
-    </message>
-    <message>
         <source>The SIM card needs its PIN.</source>
         <translation>La carte SIM demande son code PIN.</translation>
     </message>
     <message>
-        <source>The SIM card is blocked and needs its PUK.</source>
-        <translation>La carte SIM est bloquée et demande son code PUK.</translation>
-    </message>
-    <message>
         <source>The SIM card is not the right one for this connection.</source>
         <translation>La carte SIM ne correspond pas à cette connexion.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager ne fonctionne pas.</translation>
     </message>
     <message>
         <source>The modem failed.</source>
@@ -1794,22 +1765,6 @@
         <translation>Haut débit mobile</translation>
     </message>
     <message>
-        <source>The system&apos;s policy does not allow you to change network connections.</source>
-        <translation>La politique du système ne vous permet pas de modifier les connexions réseau.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service did not answer in time.</source>
-        <translation>Le service réseau du système n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service is not running.</source>
-        <translation>Le service réseau du système ne fonctionne pas.</translation>
-    </message>
-    <message>
-        <source>The network service refused: %1</source>
-        <translation>Le service réseau a refusé : %1</translation>
-    </message>
-    <message>
         <source>The PIN was wrong too often.</source>
         <translation>Le code PIN a été faux trop souvent.</translation>
     </message>
@@ -1821,16 +1776,75 @@
         </translation>
     </message>
     <message>
+        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
+        <translation>Le mot de passe de la connexion manque : saisissez-le dans le profil, dans les paramètres.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemBus</name>
+    <message>
+        <source>NetworkManager did not answer in time.</source>
+        <translation>NetworkManager n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>Le modem n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running.</source>
+        <translation>NetworkManager n’est pas en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager n’est pas en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change network connections.</source>
+        <translation>La politique du système ne vous permet pas de modifier les connexions réseau.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to use the modem.</source>
+        <translation>La politique du système ne vous permet pas d’utiliser le modem.</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not offer this.</source>
+        <translation>NetworkManager ne propose pas cela.</translation>
+    </message>
+    <message>
+        <source>The modem does not offer this.</source>
+        <translation>Le modem ne propose pas cela.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
+        <translation>Le modem n’est pas prêt : il démarre encore, ou le haut débit mobile est désactivé.</translation>
+    </message>
+    <message>
         <source>The code is wrong.</source>
         <translation>Le code est faux.</translation>
     </message>
     <message>
-        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
-        <translation>Le mot de passe de la connexion manque : saisissez-le dans le profil, dans les paramètres.</translation>
+        <source>The SIM card is blocked and needs its PUK.</source>
+        <translation>La carte SIM est bloquée et demande son code PUK.</translation>
     </message>
     <message>
-        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
-        <translation>Le modem ne peut pas utiliser sa carte SIM. Vérifiez qu’elle est bien insérée.</translation>
+        <source>There is no SIM card in the modem.</source>
+        <translation>Il n’y a pas de carte SIM dans le modem.</translation>
+    </message>
+    <message>
+        <source>NetworkManager gave an answer that cannot be read.</source>
+        <translation>NetworkManager a donné une réponse illisible.</translation>
+    </message>
+    <message>
+        <source>ModemManager gave an answer that cannot be read.</source>
+        <translation>ModemManager a donné une réponse illisible.</translation>
+    </message>
+    <message>
+        <source>NetworkManager refused: %1</source>
+        <translation>NetworkManager a refusé : %1</translation>
+    </message>
+    <message>
+        <source>The modem refused: %1</source>
+        <translation>Le modem a refusé : %1</translation>
     </message>
 </context>
 <context>
@@ -1848,18 +1862,6 @@
         <translation>Le message n’a pas pu être supprimé : %1</translation>
     </message>
     <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Le modem n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>The modem service is not running.</source>
-        <translation>Le service du modem n’est pas lancé.</translation>
-    </message>
-    <message>
-        <source>The modem refused: %1</source>
-        <translation>Le modem a refusé : %1</translation>
-    </message>
-    <message>
         <source>The messages on the modem could not be read: %1</source>
         <translation>Les messages du modem n’ont pas pu être lus : %1</translation>
     </message>
@@ -1870,6 +1872,17 @@
     <message>
         <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
         <translation>Le modem n’est pas prêt pour les messages : il démarre encore, ou le haut débit mobile est désactivé.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemModem</name>
+    <message>
+        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
+        <translation>Le modem ne peut pas utiliser sa carte SIM. Vérifiez qu’elle est bien insérée.</translation>
+    </message>
+    <message>
+        <source>The modem failed.</source>
+        <translation>Le modem est en panne.</translation>
     </message>
 </context>
 <context>
@@ -1887,16 +1900,8 @@
         <translation>Aucun modem trouvé.</translation>
     </message>
     <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Le modem n’a pas répondu à temps.</translation>
-    </message>
-    <message>
         <source>The system&apos;s policy does not allow you to choose the network.</source>
         <translation>La politique du système ne vous permet pas de choisir le réseau.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager n’est pas en cours d’exécution.</translation>
     </message>
     <message>
         <source>The network refused: %1</source>
@@ -1905,10 +1910,6 @@
     <message>
         <source>The SIM card is locked: unlock it to choose the network.</source>
         <translation>La carte SIM est verrouillée : déverrouillez-la pour choisir le réseau.</translation>
-    </message>
-    <message>
-        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
-        <translation>Le modem n’est pas prêt : il démarre encore, ou le haut débit mobile est désactivé.</translation>
     </message>
     <message>
         <source>This modem cannot choose a network.</source>
@@ -1925,25 +1926,9 @@
         <source>The system&apos;s policy does not allow you to change connection profiles.</source>
         <translation>La politique du système ne vous permet pas de modifier les profils de connexion.</translation>
     </message>
-    <message>
-        <source>NetworkManager did not answer in time.</source>
-        <translation>NetworkManager n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>NetworkManager is not running.</source>
-        <translation>NetworkManager n’est pas en cours d’exécution.</translation>
-    </message>
-    <message>
-        <source>NetworkManager refused: %1</source>
-        <translation>NetworkManager a refusé : %1</translation>
-    </message>
 </context>
 <context>
     <name>SystemSimPin</name>
-    <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Le modem n’a pas de carte SIM.</translation>
-    </message>
     <message>
         <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
         <translation>Le code PIN a été erroné trop souvent. La carte SIM est bloquée ; saisissez son code PUK.</translation>
@@ -1970,22 +1955,6 @@
             <numerusform>Le code PIN est erroné ; %n essais restants.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>Il n’y a pas de carte SIM dans le modem.</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Le modem n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</source>
-        <translation>La politique du système ne vous permet pas de modifier le code PIN de la carte SIM.</translation>
-    </message>
-    <message>
-        <source>The SIM card refused: %1</source>
-        <translation>La carte SIM a refusé : %1</translation>
-    </message>
 </context>
 <context>
     <name>SystemUssd</name>
@@ -2008,6 +1977,10 @@
     <message>
         <source>The modem is not ready: it has to be registered with the network.</source>
         <translation>Le modem n’est pas prêt : il doit être inscrit sur le réseau.</translation>
+    </message>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
     </message>
 </context>
 <context>
@@ -2054,18 +2027,6 @@
     <message>
         <source>&amp;Repeat new PIN:</source>
         <translation>&amp;Répéter le nouveau code PIN :</translation>
-    </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>Un code PIN compte 4 à 8 chiffres.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>Un code PUK compte 8 chiffres.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
     </message>
 </context>
 <context>

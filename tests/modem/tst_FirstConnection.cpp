@@ -1,6 +1,7 @@
 #include "Host.h"
 #include "SystemBackend.h"
 #include "connection/ModemController.h"
+#include "connection/ModemDialogs.h"
 #include "services/DialupService.h"
 #include "window/MainWindow.h"
 
@@ -188,8 +189,8 @@ void tst_FirstConnection::offersTheSimsProviders()
 
     QDialog* shown = nullptr;
     if (!dialog.isEmpty()) {
-        QTRY_VERIFY(m_host->modem()->dialog());
-        shown = m_host->modem()->dialog();
+        QTRY_VERIFY(m_host->modemDialogs()->dialog());
+        shown = m_host->modemDialogs()->dialog();
         QCOMPARE(shown->objectName(), dialog);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
     }
@@ -250,7 +251,7 @@ void tst_FirstConnection::theProfileMadeFitsNextTime()
     QCOMPARE(m_bus->calledMethods(Service::NetworkManager, SettingsPath)
                  .count(QStringLiteral("AddConnection")),
         1);
-    QVERIFY(!m_host->modem()->dialog());
+    QVERIFY(!m_host->modemDialogs()->dialog());
 
     // Another operator's SIM does not take it: the host asks again.
     clickConnect();
@@ -259,8 +260,8 @@ void tst_FirstConnection::theProfileMadeFitsNextTime()
         QStringLiteral("OperatorIdentifier"), QStringLiteral("00101")));
     QTRY_COMPARE(m_host->modem()->systemBackend()->simOperatorId(), QStringLiteral("00101"));
     clickConnect();
-    QTRY_VERIFY(m_host->modem()->dialog());
-    QCOMPARE(m_host->modem()->dialog()->objectName(), QStringLiteral("apnDialog"));
+    QTRY_VERIFY(m_host->modemDialogs()->dialog());
+    QCOMPARE(m_host->modemDialogs()->dialog()->objectName(), QStringLiteral("apnDialog"));
 }
 
 QTEST_MAIN(tst_FirstConnection)

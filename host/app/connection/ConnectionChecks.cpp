@@ -60,8 +60,9 @@ void ConnectionChecks::ask(int step, const std::function<void()>& proceed)
         accepted = [this] { m_demoAccepted = true; };
         break;
     case Allowance: {
+        UsageAllowance* allowance = m_allowance ? m_allowance() : nullptr;
         const QString problem
-            = m_allowance ? m_allowance->connectProblem(QDate::currentDate()) : QString();
+            = allowance ? allowance->connectProblem(QDate::currentDate()) : QString();
         if (problem.isEmpty())
             return ask(step + 1, proceed);
         // Nothing to choose here: the connection would drop within seconds.

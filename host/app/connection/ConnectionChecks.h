@@ -22,8 +22,11 @@ public:
         DialupService* dialup, ModemController* modem, QWidget* window, QObject* parent = nullptr);
     ~ConnectionChecks() override;
 
-    // Known once the records are open.
-    void setAllowance(UsageAllowance* allowance) { m_allowance = allowance; }
+    // The allowance, once the records are open; null before.
+    void setAllowance(std::function<UsageAllowance*()> allowance)
+    {
+        m_allowance = std::move(allowance);
+    }
 
     // The open question, if any.
     QMessageBox* question() const { return m_question; }
@@ -36,7 +39,7 @@ private:
     QPointer<DialupService> m_dialup;
     QPointer<ModemController> m_modem;
     QPointer<QWidget> m_window;
-    QPointer<UsageAllowance> m_allowance;
+    std::function<UsageAllowance*()> m_allowance;
     QPointer<QMessageBox> m_question;
     // Once per run: the user knows by then.
     bool m_demoAccepted = false;

@@ -19,6 +19,8 @@ public:
     static QString cancelText();
     // demo: the simulation is in use, which the text must not hide.
     static QString describe(ActiveModem::State state, qint64 secondsOnline, bool demo = false);
+    // What a step under way is called (connecting, disconnecting); empty in the other states.
+    static QString step(ActiveModem::State state);
     // A time online as 1:02:03.
     static QString duration(qint64 seconds);
 

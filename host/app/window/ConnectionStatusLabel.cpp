@@ -34,10 +34,11 @@ QString ConnectionStatusLabel::describeState(const ActiveModem& dialup)
 {
     switch (dialup.state()) {
     case ActiveModem::State::Disconnected:
-    case ActiveModem::State::Connecting:
-    case ActiveModem::State::Disconnecting:
         // The same words as the toolbar's.
         return ConnectionIndicator::describe(dialup.state(), 0);
+    case ActiveModem::State::Connecting:
+    case ActiveModem::State::Disconnecting:
+        return ConnectionIndicator::step(dialup.state());
     case ActiveModem::State::Connected:
         return tr("Connected for %1, %2 received, %3 sent")
             .arg(ConnectionIndicator::duration(dialup.secondsOnline()),

@@ -2,6 +2,7 @@
 
 #include "panel/PanelPage.h"
 #include "process/LanguageManager.h"
+#include "window/ConnectionIndicator.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -206,9 +207,14 @@ void MainWindow::setStatusBarShown(bool shown)
     m_statusBarAction->setChecked(shown);
 }
 
+QString MainWindow::productName()
+{
+    return tr("DialHarbor");
+}
+
 void MainWindow::retranslate()
 {
-    setWindowTitle(tr("DialHarbor"));
+    setWindowTitle(productName());
     m_toolBar->setWindowTitle(tr("Main toolbar"));
     m_fileMenu->setTitle(tr("&File"));
     m_connectionMenu->setTitle(tr("&Connection"));
@@ -235,7 +241,8 @@ void MainWindow::showAbout()
             .arg(QCoreApplication::applicationVersion().toHtmlEscaped()));
 }
 
-// While a step is under way a press would be ignored, so the entry says what is happening.
+// While connecting a press gives up; while disconnecting it would be ignored, so the entry says
+// what is happening.
 void MainWindow::updateConnectAction()
 {
     switch (m_connectionState) {
@@ -249,7 +256,7 @@ void MainWindow::updateConnectAction()
         m_connectAction->setText(tr("&Disconnect"));
         break;
     case ModemBackend::State::Disconnecting:
-        m_connectAction->setText(tr("Disconnecting…"));
+        m_connectAction->setText(ConnectionIndicator::step(m_connectionState));
         break;
     }
     m_connectAction->setEnabled(m_connectionState != ModemBackend::State::Disconnecting);
