@@ -393,6 +393,8 @@ void Host::startTheRest()
         if (ModulePage* page = m_mainToolbar->page(module))
             page->ensureContent();
     }
+    // Now that every page is there: none may need more room than the window allows.
+    m_window->keepToolBarWhole();
 }
 
 Database* Host::database()

@@ -990,7 +990,11 @@ void tst_HostWindow::pagesFitTheSmallestWindow()
         for (QScrollArea* area : page->findChildren<QScrollArea*>()) {
             if (area->isVisible())
                 QVERIFY2(!area->horizontalScrollBar()->isVisible(),
-                    qPrintable(ModuleCatalog::objectName(module)));
+                    qPrintable(
+                        QStringLiteral("%1: %2 wide, needs %3")
+                            .arg(ModuleCatalog::objectName(module))
+                            .arg(area->viewport()->width())
+                            .arg(area->widget() ? area->widget()->minimumSizeHint().width() : -1)));
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "window/ModulePage.h"
+
 #include "panel/PanelPage.h"
 #include "process/LanguageManager.h"
 #include "window/ConnectionIndicator.h"
@@ -8,11 +10,14 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -163,10 +168,25 @@ void MainWindow::setConnectionIndicator(QWidget* indicator)
 }
 
 // A narrower window would fold the toolbar's last entries, the indicator among them, into its
-// extension menu.
+// extension menu, or make a module page scroll sideways with its buttons cut at the right.
 void MainWindow::keepToolBarWhole()
 {
-    setMinimumWidth(m_toolBar->sizeHint().width());
+    int width = m_toolBar->sizeHint().width();
+    for (ModulePage* page :
+        m_stack->findChildren<ModulePage*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QMargins margins = page->layout() ? page->layout()->contentsMargins() : QMargins();
+        const auto areas = page->findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QScrollArea* area : areas) {
+            if (area->widget())
+                width = qMax(width,
+                    area->widget()->minimumSizeHint().width() + 2 * area->frameWidth()
+                        + margins.left()
+                        + margins.right()
+                        // A short window scrolls the page up and down, beside its bar.
+                        + area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area));
+        }
+    }
+    setMinimumWidth(width);
 }
 
 void MainWindow::setConnectionState(ModemBackend::State state)
