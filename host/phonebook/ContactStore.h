@@ -8,9 +8,9 @@
 
 class Database;
 
-// The phonebook's contacts in the host's database (the contacts and contact_numbers tables of
-// Schema). Each change is one transaction; a failed one leaves everything as it was and says
-// why in errorString().
+// The phonebook's contacts in the host's database (the contacts, contact_numbers and
+// contact_emails tables of Schema). Each change is one transaction; a failed one leaves
+// everything as it was and says why in errorString().
 class ContactStore : public QObject {
     Q_OBJECT
 
@@ -42,7 +42,10 @@ signals:
 
 private:
     bool insert(Contact& contact);
+    // The contact's numbers and e-mail addresses, in place of those stored.
     bool writeNumbers(const Contact& contact);
+    bool writeList(
+        qint64 id, const QString& table, const QString& column, const QStringList& values);
     bool refuse(const QString& error);
     bool reportDatabase();
 

@@ -255,6 +255,29 @@
         <source>The database %1 reported an error: %2.</source>
         <translation>Die Datenbank %1 meldet einen Fehler: %2.</translation>
     </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>es fehlt: %1</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>geändert: %1</translation>
+    </message>
+    <message>
+        <source>not ours: %1</source>
+        <translation>nicht von uns: %1</translation>
+    </message>
+    <message>
+        <source>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</source>
+        <translation>Die Datenbank %1 stammt nicht von diesem Programm, oder ein anderes Programm hat sie geändert (%2). Sie können sie beiseitelegen und eine neue, leere beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportTarget</name>
+    <message>
+        <source>%1 is a folder, a device or a pipe, not a file. Choose a file name.</source>
+        <translation>%1 ist ein Ordner, ein Gerät oder eine Pipe, keine Datei. Wählen Sie einen Dateinamen.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSection</name>
@@ -984,6 +1007,39 @@
             <numerusform>%Ln Kontakte nach %1 exportiert.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was imported from %1.</source>
+        <translation>Aus %1 wurde nichts importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook gained what they lacked.</source>
+        <translation>
+            <numerusform>%n Kontakt im Telefonbuch wurde um Fehlendes ergänzt.</numerusform>
+            <numerusform>%n Kontakte im Telefonbuch wurden um Fehlendes ergänzt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook skipped.</source>
+        <translation>
+            <numerusform>%n Kontakt war schon im Telefonbuch und wurde übersprungen.</numerusform>
+            <numerusform>%n Kontakte waren schon im Telefonbuch und wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>E-&amp;mail:</source>
+        <translation>E-&amp;Mail:</translation>
+    </message>
+    <message>
+        <source>One address per line</source>
+        <translation>Eine Adresse pro Zeile</translation>
+    </message>
 </context>
 <context>
     <name>PrepaidPanel</name>
@@ -1213,6 +1269,25 @@
     </message>
 </context>
 <context>
+    <name>ProviderDatabase</name>
+    <message>
+        <source>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</source>
+        <translation>Die Liste der Mobilfunkanbieter %1 gibt es nicht. Installieren Sie dafür das Paket mobile-broadband-provider-info.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 cannot be read: %2</source>
+        <translation>Die Liste der Mobilfunkanbieter %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is too large.</source>
+        <translation>Die Liste der Mobilfunkanbieter %1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is damaged: %2</source>
+        <translation>Die Liste der Mobilfunkanbieter %1 ist beschädigt: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProviderListDialog</name>
     <message>
         <source>Reading the list of mobile broadband providers…</source>
@@ -1233,6 +1308,21 @@
     <message>
         <source>&amp;Access point:</source>
         <translation>&amp;Zugangspunkt:</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderReader</name>
+    <message>
+        <source>This is not a mobile broadband provider list of format 2.0.</source>
+        <translation>Dies ist keine Liste von Mobilfunkanbietern im Format 2.0.</translation>
+    </message>
+    <message>
+        <source>The list names no provider.</source>
+        <translation>Die Liste nennt keinen Anbieter.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (Zeile %2, Spalte %3)</translation>
     </message>
 </context>
 <context>
@@ -2230,20 +2320,48 @@
         <translation>Zeile %1 beendet etwas anderes als eine vCard.</translation>
     </message>
     <message>
-        <source>The vCard that begins on line %1 gives no version.</source>
-        <translation>Die vCard, die in Zeile %1 beginnt, nennt keine Version.</translation>
-    </message>
-    <message>
         <source>Line %1 begins a vCard inside the one that begins on line %2.</source>
         <translation>Zeile %1 beginnt eine vCard innerhalb der, die in Zeile %2 beginnt.</translation>
     </message>
     <message>
-        <source>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</source>
-        <translation>Zeile %1: Dies ist eine vCard der Version %2; nur Version 3.0 kann gelesen werden. Exportieren Sie die Kontakte als vCard 3.0 und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>The file ends inside the vCard that begins on line %1.</source>
         <translation>Die Datei endet innerhalb der vCard, die in Zeile %1 beginnt.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>die Nummer</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>die Notiz</translation>
+    </message>
+    <message>
+        <source>e-mail address</source>
+        <translation>die E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>der Name</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it gives no version.</source>
+        <translation>Die vCard in Zeile %1 wird ausgelassen: Sie nennt keine Version.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</source>
+        <translation>Die vCard in Zeile %1 wird ausgelassen: Sie hat die Version %2; lesbar sind die Versionen 2.1, 3.0 und 4.0.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</source>
+        <translation>Zeile %1: %2 hat eine Kodierung, die sich nicht lesen lässt (%3), und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is not %3 text and is left out.</source>
+        <translation>Zeile %1: %2 ist kein Text in %3 und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
+        <translation>Die vCard in Zeile %1 wird ausgelassen: %2 ist länger als %3 Zeichen.</translation>
     </message>
 </context>
 <context>

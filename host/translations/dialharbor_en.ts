@@ -255,6 +255,29 @@
         <source>The database %1 reported an error: %2.</source>
         <translation>The database %1 reported an error: %2.</translation>
     </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>missing: %1</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>changed: %1</translation>
+    </message>
+    <message>
+        <source>not ours: %1</source>
+        <translation>not ours: %1</translation>
+    </message>
+    <message>
+        <source>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</source>
+        <translation>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportTarget</name>
+    <message>
+        <source>%1 is a folder, a device or a pipe, not a file. Choose a file name.</source>
+        <translation>%1 is a folder, a device or a pipe, not a file. Choose a file name.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSection</name>
@@ -984,6 +1007,39 @@
             <numerusform>Exported %Ln contacts to %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was imported from %1.</source>
+        <translation>Nothing was imported from %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook gained what they lacked.</source>
+        <translation>
+            <numerusform>%n already in the phonebook gained what they lacked.</numerusform>
+            <numerusform>%n already in the phonebook gained what they lacked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook skipped.</source>
+        <translation>
+            <numerusform>%n already in the phonebook skipped.</numerusform>
+            <numerusform>%n already in the phonebook skipped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>E-&amp;mail:</source>
+        <translation>E-&amp;mail:</translation>
+    </message>
+    <message>
+        <source>One address per line</source>
+        <translation>One address per line</translation>
+    </message>
 </context>
 <context>
     <name>PrepaidPanel</name>
@@ -1213,6 +1269,25 @@
     </message>
 </context>
 <context>
+    <name>ProviderDatabase</name>
+    <message>
+        <source>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</source>
+        <translation>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 cannot be read: %2</source>
+        <translation>The mobile broadband provider list %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is too large.</source>
+        <translation>The mobile broadband provider list %1 is too large.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is damaged: %2</source>
+        <translation>The mobile broadband provider list %1 is damaged: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProviderListDialog</name>
     <message>
         <source>Reading the list of mobile broadband providers…</source>
@@ -1233,6 +1308,21 @@
     <message>
         <source>&amp;Access point:</source>
         <translation>&amp;Access point:</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderReader</name>
+    <message>
+        <source>This is not a mobile broadband provider list of format 2.0.</source>
+        <translation>This is not a mobile broadband provider list of format 2.0.</translation>
+    </message>
+    <message>
+        <source>The list names no provider.</source>
+        <translation>The list names no provider.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (line %2, column %3)</translation>
     </message>
 </context>
 <context>
@@ -2230,20 +2320,48 @@
         <translation>Line %1 ends something other than a vCard.</translation>
     </message>
     <message>
-        <source>The vCard that begins on line %1 gives no version.</source>
-        <translation>The vCard that begins on line %1 gives no version.</translation>
-    </message>
-    <message>
         <source>Line %1 begins a vCard inside the one that begins on line %2.</source>
         <translation>Line %1 begins a vCard inside the one that begins on line %2.</translation>
     </message>
     <message>
-        <source>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</source>
-        <translation>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</translation>
-    </message>
-    <message>
         <source>The file ends inside the vCard that begins on line %1.</source>
         <translation>The file ends inside the vCard that begins on line %1.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>e-mail address</source>
+        <translation>e-mail address</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it gives no version.</source>
+        <translation>The vCard on line %1 is left out: it gives no version.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</source>
+        <translation>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</source>
+        <translation>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is not %3 text and is left out.</source>
+        <translation>Line %1: the %2 is not %3 text and is left out.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
+        <translation>The vCard on line %1 is left out: its %2 is longer than %3 characters.</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,29 @@
         <source>The database %1 reported an error: %2.</source>
         <translation>La base de données %1 signale une erreur : %2.</translation>
     </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>manquant : %1</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>modifié : %1</translation>
+    </message>
+    <message>
+        <source>not ours: %1</source>
+        <translation>étranger : %1</translation>
+    </message>
+    <message>
+        <source>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</source>
+        <translation>La base de données %1 n’a pas été créée par ce programme, ou un autre programme l’a modifiée (%2). Vous pouvez la mettre de côté et en commencer une nouvelle, vide.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportTarget</name>
+    <message>
+        <source>%1 is a folder, a device or a pipe, not a file. Choose a file name.</source>
+        <translation>%1 est un dossier, un périphérique ou un tube, pas un fichier. Choisissez un nom de fichier.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSection</name>
@@ -984,6 +1007,39 @@
             <numerusform>%Ln contacts exportés vers %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was imported from %1.</source>
+        <translation>Rien n’a été importé depuis %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook gained what they lacked.</source>
+        <translation>
+            <numerusform>%n contact déjà dans le répertoire a été complété.</numerusform>
+            <numerusform>%n contacts déjà dans le répertoire ont été complétés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook skipped.</source>
+        <translation>
+            <numerusform>%n contact déjà dans le répertoire a été ignoré.</numerusform>
+            <numerusform>%n contacts déjà dans le répertoire ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>E-&amp;mail:</source>
+        <translation>Cou&amp;rriel :</translation>
+    </message>
+    <message>
+        <source>One address per line</source>
+        <translation>Une adresse par ligne</translation>
+    </message>
 </context>
 <context>
     <name>PrepaidPanel</name>
@@ -1213,6 +1269,25 @@
     </message>
 </context>
 <context>
+    <name>ProviderDatabase</name>
+    <message>
+        <source>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</source>
+        <translation>La liste des opérateurs mobiles %1 n’existe pas. Installez le paquet mobile-broadband-provider-info pour l’obtenir.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 cannot be read: %2</source>
+        <translation>La liste des opérateurs mobiles %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is too large.</source>
+        <translation>La liste des opérateurs mobiles %1 est trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is damaged: %2</source>
+        <translation>La liste des opérateurs mobiles %1 est endommagée : %2</translation>
+    </message>
+</context>
+<context>
     <name>ProviderListDialog</name>
     <message>
         <source>Reading the list of mobile broadband providers…</source>
@@ -1233,6 +1308,21 @@
     <message>
         <source>&amp;Access point:</source>
         <translation>Point d’&amp;accès :</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderReader</name>
+    <message>
+        <source>This is not a mobile broadband provider list of format 2.0.</source>
+        <translation>Ce n’est pas une liste d’opérateurs mobiles au format 2.0.</translation>
+    </message>
+    <message>
+        <source>The list names no provider.</source>
+        <translation>La liste ne nomme aucun opérateur.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (ligne %2, colonne %3)</translation>
     </message>
 </context>
 <context>
@@ -2230,20 +2320,48 @@
         <translation>La ligne %1 termine autre chose qu’une vCard.</translation>
     </message>
     <message>
-        <source>The vCard that begins on line %1 gives no version.</source>
-        <translation>La vCard qui commence à la ligne %1 n’indique pas de version.</translation>
-    </message>
-    <message>
         <source>Line %1 begins a vCard inside the one that begins on line %2.</source>
         <translation>La ligne %1 commence une vCard à l’intérieur de celle qui commence à la ligne %2.</translation>
     </message>
     <message>
-        <source>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</source>
-        <translation>Ligne %1 : cette vCard est en version %2 ; seule la version 3.0 peut être lue. Exportez les contacts en vCard 3.0 et réessayez.</translation>
-    </message>
-    <message>
         <source>The file ends inside the vCard that begins on line %1.</source>
         <translation>Le fichier se termine à l’intérieur de la vCard qui commence à la ligne %1.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>le numéro</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>la note</translation>
+    </message>
+    <message>
+        <source>e-mail address</source>
+        <translation>l’adresse électronique</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>le nom</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it gives no version.</source>
+        <translation>La vCard de la ligne %1 est ignorée : elle n’indique pas de version.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</source>
+        <translation>La vCard de la ligne %1 est ignorée : elle est en version %2 ; les versions 2.1, 3.0 et 4.0 peuvent être lues.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</source>
+        <translation>Ligne %1 : %2 est dans un codage illisible (%3) ; la valeur est ignorée.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is not %3 text and is left out.</source>
+        <translation>Ligne %1 : %2 n’est pas un texte %3 ; la valeur est ignorée.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
+        <translation>La vCard de la ligne %1 est ignorée : %2 dépasse %3 caractères.</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,8 @@ void ModemDialogs::inform(const QString& text)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Modem"), text, QMessageBox::Ok, m_window);
     box->setObjectName(QStringLiteral("modemProblemDialog"));
+    // ModemManager's and NetworkManager's words, shown as they are.
+    box->setTextFormat(Qt::PlainText);
     openDialog(box);
 }
 

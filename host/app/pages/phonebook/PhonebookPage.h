@@ -12,6 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 // The phonebook module: the contacts with a search as you type, a form to add, edit and
 // delete one, a way to write it a message, and vCard import and export. When the database
@@ -56,6 +57,8 @@ private:
     void selectInList(qint64 id);
     // Scrolls the page, inside the window's scroll area, so that widget is seen.
     static void reveal(QWidget* widget);
+    // The first few of entries, then how many more there are.
+    static QString shortList(const QStringList& entries, const QString& separator);
     void retranslate();
     Contact formContact() const;
     qint64 selectedId() const;
@@ -71,12 +74,16 @@ private:
     QLabel* m_problem;
     QPushButton* m_retryButton;
     QPushButton* m_startNewButton;
+    // While another program holds the file, the page tries again by itself now and then.
+    QTimer* m_retryTimer;
     QLineEdit* m_search;
     QListWidget* m_list;
     QLabel* m_nameLabel;
     QLineEdit* m_name;
     QLabel* m_numbersLabel;
     QPlainTextEdit* m_numbers;
+    QLabel* m_emailsLabel;
+    QPlainTextEdit* m_emails;
     QLabel* m_noteLabel;
     QPlainTextEdit* m_note;
     QPushButton* m_newButton;

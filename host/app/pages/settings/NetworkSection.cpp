@@ -1,5 +1,7 @@
 #include "NetworkSection.h"
 
+#include "window/OutsideText.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,6 +48,8 @@ NetworkSection::NetworkSection(QWidget* parent)
     m_progress->setObjectName(QStringLiteral("networkProgress"));
     m_message->setObjectName(QStringLiteral("networkMessage"));
     m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::PlainText);
+    m_operator->setTextFormat(Qt::PlainText);
     m_list->setRootIsDecorated(false);
     m_list->setColumnCount(3);
     m_list->header()->setSectionResizeMode(QHeaderView::Stretch);
@@ -146,7 +150,7 @@ void NetworkSection::showStatus()
     if (known)
         markCurrent(m_networks->operatorCode());
     const QString name = known ? m_networks->operatorName() : QString();
-    m_operator->setText(name.isEmpty() ? tr("not registered") : name);
+    m_operator->setText(name.isEmpty() ? tr("not registered") : OutsideText::shortened(name));
     const QString technology
         = known ? NetworkSelection::technologyText(m_networks->technology()) : QString();
     m_technology->setText(technology.isEmpty() ? tr("unknown") : technology);
@@ -235,7 +239,7 @@ void NetworkSection::registerChosen()
         if (!item)
             return;
         code = item->data(0, CodeRole).toString();
-        showMessage(tr("Registering on %1…").arg(item->text(0)), false);
+        showMessage(tr("Registering on %1…").arg(OutsideText::isolated(item->text(0))), false);
     } else {
         showMessage(tr("Registering automatically…"), false);
     }
