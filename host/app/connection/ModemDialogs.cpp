@@ -74,6 +74,7 @@ void ModemDialogs::showProblem(Problem kind, const QString& text)
     case Problem::DeviceFailure:
     case Problem::NoAnswer:
     case Problem::WrongCode:
+    case Problem::RegistrationDenied:
     case Problem::Failed:
         // The status bar says it; the unlock dialog repeats what concerns the SIM.
         break;

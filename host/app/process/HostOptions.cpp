@@ -122,6 +122,9 @@ QList<QCommandLineOption> HostOptions::commandLineOptions()
         QCommandLineOption(QStringLiteral("verbose"),
             tr("Also write the main panel's trace lines to the standard error output, where "
                "warnings and errors always go.")),
+        QCommandLineOption(QStringLiteral("minimized"),
+            tr("Start in the tray with the window hidden, as when starting with the session; "
+               "minimized where the desktop has no tray.")),
         QCommandLineOption(QStringLiteral("size"),
             tr("Open the window at <size> pixels, written as 800x600."), QStringLiteral("size")),
         QCommandLineOption(QStringLiteral("step-interval"),
@@ -176,6 +179,7 @@ HostOptions::Outcome HostOptions::parse(
     options.pluginPath = parser.value(QStringLiteral("plugin-path"));
     options.startConnected = parser.isSet(QStringLiteral("connected"));
     options.verbose = parser.isSet(QStringLiteral("verbose"));
+    options.minimized = parser.isSet(QStringLiteral("minimized"));
 
     if (parser.isSet(QStringLiteral("screenshot"))) {
         options.screenshotFile = parser.value(QStringLiteral("screenshot"));

@@ -22,7 +22,7 @@ void DialupService::ConnectOrDisconnect()
         });
         break;
     case State::Connected:
-        backend()->disconnectLink();
+        disconnectLink();
         break;
     case State::Connecting:
     case State::Disconnecting:

@@ -90,7 +90,8 @@ void ConnectionIndicator::retranslate()
         return;
     }
     const ActiveModem::State state = m_dialup->state();
-    if (state == ActiveModem::State::Connected)
+    // Out of sight, the time online is not counted on: a hidden window stays asleep.
+    if (state == ActiveModem::State::Connected && m_shown)
         m_clock.start();
     else
         m_clock.stop();
@@ -104,4 +105,10 @@ void ConnectionIndicator::retranslate()
         setText(text);
     }
     setToolTip(demo ? m_dialup->backend()->displayName() : QString());
+}
+
+void ConnectionIndicator::setShown(bool shown)
+{
+    m_shown = shown;
+    retranslate();
 }

@@ -64,7 +64,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_quitAction->setObjectName(QStringLiteral("quitAction"));
     m_quitAction->setShortcut(QKeySequence::Quit);
     m_quitAction->setMenuRole(QAction::QuitRole);
-    connect(m_quitAction, &QAction::triggered, this, &QWidget::close);
+    connect(m_quitAction, &QAction::triggered, this, &MainWindow::quitRequested);
     m_fileMenu->addAction(m_quitAction);
 
     m_connectAction->setObjectName(QStringLiteral("connectAction"));
@@ -129,6 +129,22 @@ MainWindow::MainWindow(QWidget* parent)
 
     resize(defaultSize());
     retranslate();
+}
+
+QString MainWindow::connectText(ModemBackend::State state)
+{
+    switch (state) {
+    case ModemBackend::State::Disconnected:
+        return tr("&Connect");
+    case ModemBackend::State::Connected:
+        return tr("&Disconnect");
+    case ModemBackend::State::Connecting:
+        // A press gives the attempt up.
+        return tr("&Cancel connecting");
+    case ModemBackend::State::Disconnecting:
+        break;
+    }
+    return ConnectionIndicator::step(state);
 }
 
 QSize MainWindow::defaultSize()
@@ -265,20 +281,7 @@ void MainWindow::showAbout()
 // what is happening.
 void MainWindow::updateConnectAction()
 {
-    switch (m_connectionState) {
-    case ModemBackend::State::Disconnected:
-        m_connectAction->setText(tr("&Connect"));
-        break;
-    case ModemBackend::State::Connecting:
-        m_connectAction->setText(tr("&Cancel connecting"));
-        break;
-    case ModemBackend::State::Connected:
-        m_connectAction->setText(tr("&Disconnect"));
-        break;
-    case ModemBackend::State::Disconnecting:
-        m_connectAction->setText(ConnectionIndicator::step(m_connectionState));
-        break;
-    }
+    m_connectAction->setText(connectText(m_connectionState));
     m_connectAction->setEnabled(m_connectionState != ModemBackend::State::Disconnecting);
 }
 

@@ -69,6 +69,15 @@ void SimulatedBackend::cancelConnecting()
     setState(State::Disconnected);
 }
 
+void SimulatedBackend::dropLink(const QString& reason)
+{
+    if (m_state != State::Connected)
+        return;
+    m_trafficTimer.stop();
+    emit problem(Problem::ServiceLost, reason);
+    setState(State::Disconnected);
+}
+
 QString SimulatedBackend::displayName() const
 {
     return m_standsIn ? tr("Demo modem (no modem found)") : tr("Demo modem");

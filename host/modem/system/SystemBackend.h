@@ -45,6 +45,7 @@ public:
     bool isRoaming() const override;
     void sendPin(const QString& pin) override;
     void cancelUnlock() override;
+    bool canCancelConnecting() const override { return true; }
     void cancelConnecting() override;
     UssdSession* ussd() const override;
     ConnectionProfiles* profiles() override;
@@ -64,7 +65,8 @@ public:
     // The SIM's ICCID, as ModemManager has read it; empty while it could not.
     QString simIdentifier() const;
     QString simOperatorId() const override;
-    Unlock pendingUnlock() const;
+    Unlock pendingUnlock() const override;
+    void setTrafficInterval(int milliseconds) override;
     bool isRadioEnabled() const { return m_wwanEnabled; }
     // Switches mobile broadband on (NetworkManager's WwanEnabled).
     void enableRadio();
@@ -103,6 +105,7 @@ private:
     void lookUp(Service service);
     void lookUpDevices();
     void lookUpDevice(const QString& path);
+    void applyTrafficInterval();
     void serviceGone(Service service);
     void followModem(const QString& modemPath);
     void forgetDevice(bool modemRemoved);
@@ -136,6 +139,7 @@ private:
 
     bool m_networkManagerUp = false;
     bool m_wwanEnabled = true;
+    uint m_trafficInterval = 1000;
 
     QString m_devicePath;
     QString m_activeConnection;

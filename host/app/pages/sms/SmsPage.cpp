@@ -197,6 +197,18 @@ void SmsPage::compose(const QString& number)
         m_compose->setFocus();
 }
 
+void SmsPage::open(const QString& id)
+{
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = m_list->topLevelItem(row);
+        if (item->data(PersonColumn, IdRole).toString() == id) {
+            m_list->setCurrentItem(item);
+            m_list->scrollToItem(item);
+            return;
+        }
+    }
+}
+
 QString SmsPage::displayName(const QString& number) const
 {
     const QString name = m_contacts ? m_contacts->nameForNumber(number) : QString();
@@ -257,7 +269,7 @@ void SmsPage::follow()
         connect(m_messaging, &Messaging::problem, this,
             [this](const QString& text) { m_notice->setText(text); });
         connect(m_messaging, &Messaging::received, this, [this](const QString& id) {
-            emit messageReceived(displayName(m_messaging->message(id).number));
+            emit messageReceived(id, displayName(m_messaging->message(id).number));
         });
     }
     refresh();
