@@ -17,6 +17,11 @@ QString Messaging::notice() const
     return isAvailable() ? QString() : tr("No modem is connected; messages appear once one is.");
 }
 
+QString Messaging::lockedText()
+{
+    return tr("The SIM card is locked: unlock it to read and send messages.");
+}
+
 QString Messaging::unsupportedText()
 {
     return tr("This modem cannot send or receive text messages.");

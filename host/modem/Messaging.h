@@ -50,6 +50,8 @@ public:
     static QString sendProblem(const QString& number, const QString& text);
     // What the user reads about a modem that has no messages at all.
     static QString unsupportedText();
+    // What the user reads while the SIM card is locked.
+    static QString lockedText();
 
 signals:
     // Messages came, went or changed their state.

@@ -3,6 +3,7 @@
 #include "pages/phonebook/PhonebookPage.h"
 #include "pages/settings/ProfilesSection.h"
 #include "pages/sms/SmsPage.h"
+#include "process/LanguageManager.h"
 #include "services/DialupService.h"
 #include "window/OutsideText.h"
 
@@ -20,6 +21,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -74,6 +77,7 @@ private slots:
     void damagedDatabaseIsKeptAside();
     void lockedDatabaseDoesNotHoldTheWindow();
     void writeToAContact();
+    void phonebookEditorKeepsTheWork();
     void markupIsShownAsText_data();
     void markupIsShownAsText();
     void piecesAreIsolated_data();
@@ -93,6 +97,8 @@ private:
     // A contact called name, and a message from its number, selected.
     void receiveFrom(const QString& name);
 
+    // English as the host shows it, plural forms and all.
+    std::unique_ptr<LanguageManager> m_languages;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<DialupService> m_dialup;
     std::unique_ptr<Database> m_database;
@@ -106,6 +112,9 @@ void tst_MessagePages::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("dialharbor-test"));
     QCoreApplication::setApplicationName(QStringLiteral("tst_MessagePages"));
+    m_languages = std::make_unique<LanguageManager>(QStringLiteral(TRANSLATIONS_DIR));
+    QVERIFY2(
+        m_languages->setLanguage(QStringLiteral("en")), qPrintable(m_languages->errorString()));
 }
 
 void tst_MessagePages::init()
@@ -210,11 +219,15 @@ void tst_MessagePages::partCounterFollowsTheText()
     auto* text = find<QPlainTextEdit>(m_sms.get(), "composeText");
     auto* counter = find<QLabel>(m_sms.get(), "partCounter");
     text->setPlainText(QString(161, QLatin1Char('a')));
-    QCOMPARE(counter->text(), QStringLiteral("Characters: 161 · Messages: 2 · Left: 145"));
+    QCOMPARE(counter->text(), QStringLiteral("161 characters · 2 messages · room for 145 more"));
     text->setPlainText(QStringLiteral("Привет"));
     QCOMPARE(counter->text(),
         QStringLiteral(
-            "Characters: 6 · Messages: 1 · Left: 64 · special characters: 70 per message"));
+            "6 characters · 1 message · room for 64 more · special characters: 70 per message"));
+    // What the user sees: 29 letters and one emoji are 30 characters, though 31 units long.
+    text->setPlainText(QString(29, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80"));
+    QVERIFY2(counter->text().startsWith(QStringLiteral("30 characters · 1 message · ")),
+        qPrintable(counter->text()));
 }
 
 void tst_MessagePages::declinedDeleteKeepsTheMessage()
@@ -230,6 +243,21 @@ void tst_MessagePages::declinedDeleteKeepsTheMessage()
     QTest::mouseClick(find<QPushButton>(m_sms.get(), "deleteMessageButton"), Qt::LeftButton);
     QVERIFY(simulation()->messages().isEmpty());
     QCOMPARE(list->topLevelItemCount(), 0);
+
+    // The Delete key in the list asks the same.
+    simulation()->receive(QStringLiteral("+4917012345678"), QStringLiteral("Hi"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    m_sms->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_sms.get()));
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    answerNextQuestion(QMessageBox::No);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(simulation()->messages().size(), 1);
+    answerNextQuestion(QMessageBox::Yes);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(simulation()->messages().isEmpty());
 }
 
 void tst_MessagePages::contactsGoOutAndComeBackAsVCard()
@@ -333,7 +361,7 @@ void tst_MessagePages::importSaysShortlyWhatItLeftOut()
     QVERIFY(m_phonebook->importFile(file));
     QCOMPARE(m_contacts->contacts().size(), 1);
     const QString status = find<QLabel>(m_phonebook.get(), "phonebookStatus")->text();
-    QVERIFY2(status.contains(QLatin1String("Imported 1 contacts")), qPrintable(status));
+    QVERIFY2(status.contains(QLatin1String("Imported 1 contact ")), qPrintable(status));
     QVERIFY2(status.contains(QLatin1String("Line 4")) && status.contains(QLatin1String("UTF-8")),
         qPrintable(status));
     QVERIFY2(status.contains(QLatin1String("9.9")), qPrintable(status));
@@ -548,6 +576,65 @@ void tst_MessagePages::writeToAContact()
     for (int i = 0; i < messages->topLevelItemCount(); ++i)
         named = named || messages->topLevelItem(i)->text(0) == ana.name;
     QVERIFY(named);
+}
+
+// In a window too small for the whole page: what the user acts on and what went wrong stay in
+// view, an error goes once the form is mended, Enter saves, and edits are not dropped unasked.
+void tst_MessagePages::phonebookEditorKeepsTheWork()
+{
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.setWidget(m_phonebook.release());
+    area.resize(800, 160);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QWidget* page = area.widget();
+    const auto inView = [&area](QWidget* widget) {
+        const QRect shown(widget->mapTo(area.viewport(), QPoint(0, 0)), widget->size());
+        return area.viewport()->rect().contains(shown);
+    };
+    auto* name = find<QLineEdit>(page, "contactName");
+    auto* numbers = find<QPlainTextEdit>(page, "contactNumbers");
+    auto* status = find<QLabel>(page, "phonebookStatus");
+    auto* list = find<QListWidget>(page, "contactList");
+
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    QTest::mouseClick(find<QPushButton>(page, "newContactButton"), Qt::LeftButton);
+    QTRY_VERIFY(name->hasFocus());
+    QTRY_VERIFY(inView(name));
+
+    numbers->setPlainText(QStringLiteral("+4917012345678"));
+    area.verticalScrollBar()->setValue(0);
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(!status->text().isEmpty());
+    QTRY_VERIFY(inView(status));
+    QTest::keyClicks(name, QStringLiteral("Ana"));
+    QVERIFY(status->text().isEmpty());
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(list->count(), 1);
+
+    QTest::mouseClick(find<QPushButton>(page, "newContactButton"), Qt::LeftButton);
+    QTest::keyClicks(name, QStringLiteral("Bea"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(list->count(), 2);
+
+    // Bea is shown and edited; choosing Ana asks first.
+    QTest::keyClicks(name, QStringLiteral("triz"));
+    const int ana = list->item(0)->text().contains(QLatin1String("Ana")) ? 0 : 1;
+    answerNextQuestion(QMessageBox::Cancel);
+    list->setCurrentRow(ana);
+    QCOMPARE(name->text(), QStringLiteral("Beatriz"));
+    QVERIFY(list->currentRow() != ana);
+    answerNextQuestion(QMessageBox::Discard);
+    list->setCurrentRow(ana);
+    QCOMPARE(name->text(), QStringLiteral("Ana"));
+    QCOMPARE(m_contacts->search(QStringLiteral("Beatriz")).size(), 0);
+
+    QTest::keyClicks(name, QStringLiteral(" Lima"));
+    answerNextQuestion(QMessageBox::Save);
+    QTest::mouseClick(find<QPushButton>(page, "newContactButton"), Qt::LeftButton);
+    QVERIFY(name->text().isEmpty());
+    QCOMPARE(m_contacts->search(QStringLiteral("Ana Lima")).size(), 1);
 }
 
 QString tst_MessagePages::questionAfter(QPushButton* button)

@@ -182,7 +182,7 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
     QTest::keyClicks(text, QStringLiteral("5 ferry"));
     QVERIFY2(find<QLabel>("partCounter")
                  ->text()
-                 .startsWith(QStringLiteral("Characters: 22 · Messages: 1 · ")),
+                 .startsWith(QStringLiteral("21 characters · 1 message · room for 138 more")),
         qPrintable(find<QLabel>("partCounter")->text()));
     click("sendButton");
     QTRY_COMPARE(find<QLabel>("sendStatus")->text(), QStringLiteral("Sent."));

@@ -10,8 +10,9 @@ SimulatedMessaging::SimulatedMessaging(QObject* parent)
 {
     // Always the same moment, so that once read it stays read from one start to the next.
     add(operatorNumber(),
-        tr("Welcome to DialHarbor! Your SIM card is ready: messages you receive appear here, "
-           "and you can answer them or write new ones."),
+        tr("Welcome to DialHarbor! This is the demo modem, which stands in while no modem is "
+           "found: its connection, messages and balance are made up. With a real modem, the "
+           "messages you receive appear here."),
         true, QDateTime(QDate(2026, 1, 1), QTime(9, 0)));
 }
 
@@ -20,8 +21,23 @@ QString SimulatedMessaging::operatorNumber()
     return QStringLiteral("22222");
 }
 
+QString SimulatedMessaging::notice() const
+{
+    return m_locked ? lockedText() : QString();
+}
+
+void SimulatedMessaging::setLocked(bool locked)
+{
+    if (locked == m_locked)
+        return;
+    m_locked = locked;
+    emit changed();
+}
+
 QVector<Messaging::Message> SimulatedMessaging::messages() const
 {
+    if (m_locked)
+        return {};
     QVector<Message> all = m_messages;
     for (Message& message : all)
         message.read = !message.incoming || isRead(message.id);
@@ -31,7 +47,7 @@ QVector<Messaging::Message> SimulatedMessaging::messages() const
 int SimulatedMessaging::send(const QString& number, const QString& text)
 {
     const int request = nextRequest();
-    const QString problem = sendProblem(number, text);
+    const QString problem = m_locked ? lockedText() : sendProblem(number, text);
     // Answered later in every case, as a modem would: the caller is still setting up.
     QTimer::singleShot(problem.isEmpty() ? m_sendDelay : 0, this,
         [this, request, problem, number = PhoneNumber::normalized(number), text] {
@@ -46,6 +62,8 @@ int SimulatedMessaging::send(const QString& number, const QString& text)
 
 void SimulatedMessaging::remove(const QString& id)
 {
+    if (m_locked)
+        return;
     for (int i = 0; i < m_messages.size(); ++i) {
         if (m_messages.at(i).id == id) {
             m_messages.remove(i);
@@ -59,6 +77,9 @@ void SimulatedMessaging::remove(const QString& id)
 void SimulatedMessaging::receive(const QString& number, const QString& text)
 {
     const QString id = add(number, text, true, QDateTime::currentDateTime());
+    // Kept for when the card is unlocked, as the network keeps it.
+    if (m_locked)
+        return;
     emit changed();
     emit received(id);
 }

@@ -11,7 +11,8 @@ public:
     explicit SimulatedMessaging(QObject* parent = nullptr);
 
     QVector<Message> messages() const override;
-    bool isAvailable() const override { return true; }
+    bool isAvailable() const override { return !m_locked; }
+    QString notice() const override;
     int send(const QString& number, const QString& text) override;
     void remove(const QString& id) override;
 
@@ -21,6 +22,9 @@ public:
     void setSendDelay(int milliseconds) { m_sendDelay = milliseconds; }
     // Non-empty: every message sent from now on fails with this reason.
     void setRefusal(const QString& reason) { m_refusal = reason; }
+
+    // While the SIM card is locked the modem shows no messages and sends none.
+    void setLocked(bool locked);
 
     static QString operatorNumber();
 
@@ -33,4 +37,5 @@ private:
     int m_lastId = 0;
     int m_sendDelay = 1500;
     QString m_refusal;
+    bool m_locked = false;
 };

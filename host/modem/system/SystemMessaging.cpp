@@ -140,7 +140,7 @@ QString SystemMessaging::notice() const
     if (state == MM::ModemFailed)
         return SystemModem::failedText(m_modem.failedReason());
     if (state == MM::ModemLocked)
-        return tr("The SIM card is locked: unlock it to read and send messages.");
+        return lockedText();
     if (state != MM::ModemUnknown && state < MM::ModemEnabling)
         return notReadyText();
     return QString();

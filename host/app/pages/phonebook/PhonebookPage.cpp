@@ -9,6 +9,7 @@
 #include <RegularFile.h>
 #include <VCard.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -20,9 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -150,10 +153,16 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     actions->addWidget(m_saveButton);
     actions->addWidget(m_deleteButton);
     actions->addStretch(1);
-    actions->addWidget(m_writeButton);
+    // On a row of its own: beside the others it would not fit the smallest window in German.
+    auto* writing = new QHBoxLayout;
+    writing->addStretch(1);
+    writing->addWidget(m_writeButton);
     auto* right = new QVBoxLayout;
     right->addLayout(form, 1);
     right->addLayout(actions);
+    right->addLayout(writing);
+    // Beside the buttons that lead to it, so that it is seen where the user looks.
+    right->addWidget(m_status);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 2);
@@ -163,12 +172,19 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_problemBox);
     layout->addLayout(columns, 1);
-    layout->addWidget(m_status);
 
     connect(m_search, &QLineEdit::textChanged, this, &PhonebookPage::search);
     connect(m_list, &QListWidget::currentItemChanged, this, &PhonebookPage::showSelected);
     connect(m_newButton, &QPushButton::clicked, this, &PhonebookPage::newContact);
     connect(m_saveButton, &QPushButton::clicked, this, &PhonebookPage::save);
+    connect(m_name, &QLineEdit::returnPressed, this, &PhonebookPage::save);
+    const auto mended = [this] {
+        if (m_statusIsProblem)
+            setStatus(QString());
+    };
+    connect(m_name, &QLineEdit::textEdited, this, mended);
+    connect(m_numbers, &QPlainTextEdit::textChanged, this, mended);
+    connect(m_note, &QPlainTextEdit::textChanged, this, mended);
     connect(m_deleteButton, &QPushButton::clicked, this, &PhonebookPage::removeSelected);
     connect(m_writeButton, &QPushButton::clicked, this, &PhonebookPage::write);
     connect(m_importButton, &QPushButton::clicked, this, &PhonebookPage::chooseImport);
@@ -263,10 +279,8 @@ bool PhonebookPage::importFile(const QString& fileName)
         updateDatabaseState();
         return false;
     }
-    const QLocale locale;
-    QStringList parts { tr("Imported %1 contacts from %2.")
-                            .arg(locale.toString(added.size()),
-                                QDir::toNativeSeparators(fileName)) };
+    QStringList parts { tr("Imported %Ln contact(s) from %1.", nullptr, int(added.size()))
+                            .arg(QDir::toNativeSeparators(fileName)) };
     if (!merged.isEmpty())
         parts.append(tr(
             "%n already in the phonebook gained what they lacked.", nullptr, int(merged.size())));
@@ -278,8 +292,8 @@ bool PhonebookPage::importFile(const QString& fileName)
         parts.append(tr("Left out, as the phonebook does not keep them: %1.")
                          .arg(shortList(result.ignored, QStringLiteral(", "))));
     if (numbersLeftOut > 0)
-        parts.append(tr("Numbers left out that are not phone numbers: %1.")
-                         .arg(locale.toString(numbersLeftOut)));
+        parts.append(
+            tr("%Ln number(s) left out that are not phone numbers.", nullptr, numbersLeftOut));
     setStatus(parts.join(QLatin1Char(' ')));
     return true;
 }
@@ -299,8 +313,8 @@ bool PhonebookPage::exportFile(const QString& fileName)
                       .arg(QDir::toNativeSeparators(fileName), file.errorString()));
         return false;
     }
-    setStatus(tr("Exported %1 contacts to %2.")
-                  .arg(QLocale().toString(contacts.size()), QDir::toNativeSeparators(fileName)));
+    setStatus(tr("Exported %Ln contact(s) to %1.", nullptr, int(contacts.size()))
+                  .arg(QDir::toNativeSeparators(fileName)));
     return true;
 }
 
@@ -353,9 +367,15 @@ void PhonebookPage::search()
 void PhonebookPage::showSelected()
 {
     const qint64 id = selectedId();
-    if (id == 0 || !m_contacts)
+    if (id == 0 || !m_contacts || id == m_editing)
         return;
+    if (!mayLeaveForm()) {
+        selectInList(m_editing);
+        return;
+    }
+    selectInList(id);
     const Contact contact = m_contacts->contact(id);
+    m_shown = contact;
     m_editing = contact.id;
     m_name->setText(contact.name);
     m_numbers->setPlainText(contact.numbers.join(QLatin1Char('\n')));
@@ -366,14 +386,18 @@ void PhonebookPage::showSelected()
 
 void PhonebookPage::newContact()
 {
-    m_list->setCurrentItem(nullptr);
+    if (!mayLeaveForm())
+        return;
+    selectInList(0);
     m_editing = 0;
+    m_shown = Contact();
     m_name->clear();
     m_numbers->clear();
     m_emails->clear();
     m_note->clear();
     m_deleteButton->setEnabled(false);
     m_name->setFocus();
+    reveal(m_name);
 }
 
 void PhonebookPage::save()
@@ -384,11 +408,12 @@ void PhonebookPage::save()
     const bool done = contact.id == 0 ? m_contacts->add(contact) : m_contacts->update(contact);
     if (!done) {
         // The form keeps what was typed.
-        setStatus(m_contacts->errorString());
+        setStatus(m_contacts->errorString(), true);
         updateDatabaseState();
         return;
     }
     m_editing = contact.id;
+    m_shown = contact;
     search();
     setStatus(tr("%1 is saved.").arg(OutsideText::isolated(contact.name)));
 }
@@ -405,6 +430,7 @@ void PhonebookPage::removeSelected()
         setStatus(m_contacts->errorString());
         return;
     }
+    m_shown = formContact();
     newContact();
     setStatus(tr("%1 is deleted.").arg(OutsideText::isolated(contact.name)));
 }
@@ -467,9 +493,58 @@ QString PhonebookPage::shortList(const QStringList& entries, const QString& sepa
     return text;
 }
 
-void PhonebookPage::setStatus(const QString& text)
+void PhonebookPage::setStatus(const QString& text, bool problem)
 {
     m_status->setText(text);
+    m_statusIsProblem = problem && !text.isEmpty();
+    if (m_statusIsProblem)
+        reveal(m_status);
+}
+
+bool PhonebookPage::mayLeaveForm()
+{
+    const Contact edited = formContact();
+    if (!m_contacts || edited == m_shown)
+        return true;
+    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Unsaved changes"),
+        m_editing == 0 ? tr("Save the new contact?")
+                       : tr("Save the changes to %1?").arg(m_shown.name),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Discard)
+        return true;
+    const qint64 before = m_editing;
+    save();
+    return !m_statusIsProblem && (before != 0 || m_editing != 0);
+}
+
+void PhonebookPage::selectInList(qint64 id)
+{
+    const QSignalBlocker blocker(m_list);
+    m_list->setCurrentItem(nullptr);
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_list->item(row)->data(IdRole).toLongLong() == id && id != 0) {
+            m_list->setCurrentRow(row);
+            break;
+        }
+    }
+}
+
+void PhonebookPage::reveal(QWidget* widget)
+{
+    QScrollArea* area = nullptr;
+    for (QWidget* parent = widget->parentWidget(); parent && !area; parent = parent->parentWidget())
+        area = qobject_cast<QScrollArea*>(parent);
+    if (!area || !area->widget())
+        return;
+    // A new text may have changed the page's height: the page is laid out and sized to it
+    // first, so that the widget is where it will stay.
+    if (QLayout* layout = area->widget()->layout())
+        layout->activate();
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(area, &request);
+    area->ensureWidgetVisible(widget);
 }
 
 void PhonebookPage::retranslate()
@@ -483,7 +558,7 @@ void PhonebookPage::retranslate()
     m_emailsLabel->setText(tr("E-&mail:"));
     m_emails->setPlaceholderText(tr("One address per line"));
     m_noteLabel->setText(tr("N&ote:"));
-    m_newButton->setText(tr("&New contact"));
+    m_newButton->setText(tr("New con&tact"));
     m_saveButton->setText(tr("&Save"));
     m_deleteButton->setText(tr("&Delete"));
     m_writeButton->setText(tr("&Write message"));

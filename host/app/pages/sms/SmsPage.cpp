@@ -8,12 +8,14 @@
 #include <PhoneNumber.h>
 #include <SmsLength.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QCompleter>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,9 +23,11 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStringListModel>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -31,6 +35,19 @@ namespace {
 
 enum Column { PersonColumn, TextColumn, DateColumn };
 const int IdRole = Qt::UserRole;
+// The text box's height in lines: the least, and the most before it scrolls.
+const int ComposeLines = 2;
+const int ComposeMaxLines = 8;
+
+// Ctrl+Return (or Enter), which sends from inside the composer as mail and chat programs do.
+bool isSendKey(const QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
 
 // The number inside "Name <number>", as the completion writes it, or the whole text.
 QString numberOf(const QString& recipient)
@@ -98,9 +115,12 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
 
     // Small enough for the window's smallest size; the splitter gives them the room there is.
     const int line = fontMetrics().lineSpacing();
-    m_list->setMinimumHeight(line * 4);
+    m_list->setMinimumHeight(line * 3);
     m_text->setMinimumHeight(line * 2);
-    m_compose->setMinimumHeight(line * 2);
+    fitComposeHeight();
+    // Inside the composer Ctrl+Return sends rather than connects.
+    m_recipient->installEventFilter(this);
+    m_compose->installEventFilter(this);
 
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_completer->setFilterMode(Qt::MatchContains);
@@ -146,8 +166,12 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
     connect(m_newButton, &QPushButton::clicked, this, [this] { compose(QString()); });
     connect(m_replyButton, &QPushButton::clicked, this, &SmsPage::reply);
     connect(m_deleteButton, &QPushButton::clicked, this, &SmsPage::removeSelected);
+    m_list->installEventFilter(this);
     connect(m_sendButton, &QPushButton::clicked, this, &SmsPage::send);
     connect(m_compose, &QPlainTextEdit::textChanged, this, &SmsPage::updateCount);
+    // Also when a narrower box wraps the same text into more lines.
+    connect(m_compose->document()->documentLayout(),
+        &QAbstractTextDocumentLayout::documentSizeChanged, this, &SmsPage::fitComposeHeight);
     connect(m_recipient, &QLineEdit::textChanged, this, [this] { m_sendStatus->clear(); });
     if (m_dialup)
         connect(m_dialup, &ActiveModem::backendChanged, this, &SmsPage::follow);
@@ -196,6 +220,37 @@ void SmsPage::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QWidget::changeEvent(event);
+}
+
+bool SmsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_compose || watched == m_recipient) && isSendKey(event)) {
+        // Accepting the override takes the key from the window's shortcut.
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            send();
+        return true;
+    }
+    // Delete in the list removes the selected message, after the same question as the button.
+    if (watched == m_list && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+        removeSelected();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SmsPage::fitComposeHeight()
+{
+    // QPlainTextEdit's layout counts the document's height in lines, wrapped ones included.
+    const auto lines = qBound(ComposeLines,
+        qCeil(m_compose->document()->documentLayout()->documentSize().height()), ComposeMaxLines);
+    const QMargins margins = m_compose->contentsMargins();
+    const int height = lines * m_compose->fontMetrics().lineSpacing()
+        + 2 * qCeil(m_compose->document()->documentMargin()) + 2 * m_compose->frameWidth()
+        + margins.top() + margins.bottom();
+    if (height != m_compose->minimumHeight())
+        m_compose->setMinimumHeight(height);
 }
 
 void SmsPage::follow()
@@ -332,7 +387,8 @@ void SmsPage::removeSelected()
         return;
     const Messaging::Message message = m_messaging->message(id);
     if (OutsideText::confirm(this, tr("Delete message"),
-            tr("Delete this message from %1? It cannot be brought back.")
+            (message.incoming ? tr("Delete this message from %1? It cannot be brought back.")
+                              : tr("Delete this message to %1? It cannot be brought back."))
                 .arg(OutsideText::isolated(displayName(message.number)))))
         m_messaging->remove(id);
 }
@@ -372,11 +428,16 @@ void SmsPage::onSendFinished(int request, const QString& error)
 
 void SmsPage::updateCount()
 {
-    const SmsLength length = SmsLength::of(m_compose->toPlainText());
-    const QLocale locale;
-    QString text = tr("Characters: %1 · Messages: %2 · Left: %3")
-                       .arg(locale.toString(length.units), locale.toString(length.parts),
-                           locale.toString(length.remaining));
+    const QString typed = m_compose->toPlainText();
+    const SmsLength length = SmsLength::of(typed);
+    // The characters as the user sees them: an emoji or an accent typed apart counts once.
+    int seen = 0;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, typed);
+    while (graphemes.toNextBoundary() > 0)
+        ++seen;
+    QString text = tr("%Ln character(s)", nullptr, seen) + QStringLiteral(" · ")
+        + tr("%Ln message(s)", nullptr, length.parts) + QStringLiteral(" · ")
+        + tr("room for %Ln more", nullptr, length.remaining);
     if (length.encoding == SmsLength::Encoding::Ucs2)
         text += QStringLiteral(" · ") + tr("special characters: 70 per message");
     m_counter->setText(text);

@@ -46,6 +46,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void follow();
@@ -57,6 +58,8 @@ private:
     void send();
     void onSendFinished(int request, const QString& error);
     void updateCount();
+    // The text box grows with its text, up to a few lines, then scrolls.
+    void fitComposeHeight();
     void retranslate();
     QString selectedId() const;
     // Marks the messages read that were read in an earlier run; true when there were any.
