@@ -2226,10 +2226,6 @@
         <source>The modem is not ready: it has to be registered with the network.</source>
         <translation>Das Modem ist nicht bereit: Es muss im Netz angemeldet sein.</translation>
     </message>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>Das Modem kann keine Codes an das Netz senden.</translation>
-    </message>
 </context>
 <context>
     <name>TrayIcon</name>

@@ -2226,10 +2226,6 @@
         <source>The modem is not ready: it has to be registered with the network.</source>
         <translation>The modem is not ready: it has to be registered with the network.</translation>
     </message>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>The modem cannot send codes to the network.</translation>
-    </message>
 </context>
 <context>
     <name>TrayIcon</name>

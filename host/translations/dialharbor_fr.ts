@@ -2226,10 +2226,6 @@
         <source>The modem is not ready: it has to be registered with the network.</source>
         <translation>Le modem n’est pas prêt : il doit être inscrit sur le réseau.</translation>
     </message>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
-    </message>
 </context>
 <context>
     <name>TrayIcon</name>
