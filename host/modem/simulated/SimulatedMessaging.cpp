@@ -26,6 +26,16 @@ QVector<Messaging::Message> SimulatedMessaging::messages() const
     return all;
 }
 
+Messaging::Message SimulatedMessaging::message(const QString& id) const
+{
+    const auto found = m_positions.constFind(id);
+    if (found == m_positions.cend())
+        return Message();
+    Message message = m_messages.at(*found);
+    message.read = !message.incoming || isRead(id);
+    return message;
+}
+
 int SimulatedMessaging::send(const QString& number, const QString& text)
 {
     const int request = nextRequest();
@@ -44,20 +54,22 @@ int SimulatedMessaging::send(const QString& number, const QString& text)
 
 void SimulatedMessaging::remove(const QString& id)
 {
-    for (int i = 0; i < m_messages.size(); ++i) {
-        if (m_messages.at(i).id == id) {
-            m_messages.remove(i);
-            forgetRead(id);
-            emit changed();
-            return;
-        }
-    }
+    const auto found = m_positions.constFind(id);
+    if (found == m_positions.cend())
+        return;
+    m_messages.remove(*found);
+    m_positions.clear();
+    for (int i = 0; i < m_messages.size(); ++i)
+        m_positions.insert(m_messages.at(i).id, i);
+    forgetRead(id);
+    noteChanged(id);
+    flushChanges();
 }
 
 void SimulatedMessaging::receive(const QString& number, const QString& text)
 {
     const QString id = add(number, text, true, QDateTime::currentDateTime());
-    emit changed();
+    flushChanges();
     emit received(id);
 }
 
@@ -71,7 +83,9 @@ QString SimulatedMessaging::add(
     message.timestamp = timestamp;
     message.incoming = incoming;
     message.delivered = !incoming;
+    m_positions.insert(message.id, m_messages.size());
     m_messages.append(message);
+    noteChanged(message.id);
     return message.id;
 }
 
@@ -82,6 +96,6 @@ void SimulatedMessaging::finishSending(int request, const QString& number, const
         return;
     }
     add(number, text, false, QDateTime::currentDateTime());
-    emit changed();
+    flushChanges();
     emit sendFinished(request, QString());
 }

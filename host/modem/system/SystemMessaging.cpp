@@ -7,6 +7,9 @@
 #include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QTimer>
+
+#include <utility>
 
 using namespace BusNames;
 
@@ -24,6 +27,12 @@ constexpr int ModemUnknown = 0;
 constexpr int ModemLocked = 2;
 constexpr int ModemEnabling = 5;
 constexpr int ModemEnabled = 6;
+// The system bus allows a connection 128 replies outstanding and refuses the calls beyond; the
+// modem's service answers one at a time anyway.
+constexpr int MaxFetchesInFlight = 32;
+// A call the bus refused for its limits, or that timed out, is tried again a little later.
+constexpr int FetchTries = 3;
+constexpr int FetchRetryDelay = 200;
 
 QVariant unwrap(const QVariant& value)
 {
@@ -42,6 +51,13 @@ SystemMessaging::SystemMessaging(SystemBackend& backend)
             QStringLiteral("InterfacesAdded"), this, SLOT(onInterfacesAdded(QDBusMessage)));
     }
     follow(backend.modemPath());
+}
+
+Messaging::Message SystemMessaging::message(const QString& id) const
+{
+    Message message = m_messages.value(id);
+    message.read = !message.id.isEmpty() && (!message.incoming || isRead(id));
+    return message;
 }
 
 QVector<Messaging::Message> SystemMessaging::messages() const
@@ -125,7 +141,7 @@ void SystemMessaging::remove(const QString& id)
             // The Deleted signal may come later, or not at all.
             if (m_messages.contains(id)) {
                 forget(id);
-                emit changed();
+                flushChanges();
             }
         });
 }
@@ -201,8 +217,10 @@ void SystemMessaging::follow(const QString& modemPath)
             SLOT(onModemPropertiesChanged(QDBusMessage)));
         list();
     }
-    if (notice() != noticeBefore)
-        emit changed();
+    if (notice() != noticeBefore) {
+        noteChanged();
+        flushChanges();
+    }
 }
 
 void SystemMessaging::list()
@@ -229,6 +247,7 @@ void SystemMessaging::list()
             }
             m_enabled = true;
             m_listed = true;
+            m_fetchProblemTold = false;
             const auto paths = qdbus_cast<QList<QDBusObjectPath>>(
                 reply.arguments().constFirst().value<QDBusArgument>());
             for (const QDBusObjectPath& path : paths)
@@ -238,19 +257,59 @@ void SystemMessaging::list()
 
 void SystemMessaging::fetch(const QString& path, bool announce)
 {
+    m_fetches.enqueue({ path, announce, 0 });
+    fetchNext();
+}
+
+void SystemMessaging::fetchNext()
+{
+    while (m_fetchesInFlight < MaxFetchesInFlight && !m_fetches.isEmpty())
+        startFetch(m_fetches.dequeue());
+}
+
+void SystemMessaging::startFetch(const Fetch& fetch)
+{
+    ++m_fetchesInFlight;
     const quint64 generation = m_generation;
     DBusCall::send(m_bus,
-        DBusCall::method(ModemManager, path, PropertiesInterface, QStringLiteral("GetAll"),
+        DBusCall::method(ModemManager, fetch.path, PropertiesInterface, QStringLiteral("GetAll"),
             { QLatin1String(SmsInterface) }),
-        DBusCall::QuickTimeout, this,
-        [this, path, announce, generation](const QDBusMessage& reply) {
+        DBusCall::QuickTimeout, this, [this, fetch, generation](const QDBusMessage& reply) {
             if (generation != m_generation)
                 return;
-            // Deleted before it could be read: nothing to show.
-            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-                return;
-            take(path, DBusCall::toVariantMap(reply.arguments().constFirst()), announce);
+            --m_fetchesInFlight;
+            fetched(fetch, reply);
+            fetchNext();
         });
+}
+
+void SystemMessaging::fetched(const Fetch& fetch, const QDBusMessage& reply)
+{
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+        take(fetch.path, DBusCall::toVariantMap(reply.arguments().constFirst()), fetch.announce);
+        return;
+    }
+    // Deleted before it could be read: nothing to show.
+    if (DBusCall::isError(reply, QStringLiteral("UnknownObject"))
+        || DBusCall::isError(reply, QStringLiteral("UnknownMethod"))
+        || DBusCall::isError(reply, QStringLiteral("UnknownInterface")))
+        return;
+    // The message is there, only not read yet.
+    const bool passing = DBusCall::isError(reply, QStringLiteral("LimitsExceeded"))
+        || DBusCall::isError(reply, QStringLiteral("NoReply"));
+    if (passing && fetch.tries + 1 < FetchTries) {
+        const quint64 generation = m_generation;
+        QTimer::singleShot(FetchRetryDelay * (fetch.tries + 1), this,
+            [this, generation, again = Fetch { fetch.path, fetch.announce, fetch.tries + 1 }] {
+                if (generation != m_generation)
+                    return;
+                m_fetches.enqueue(again);
+                fetchNext();
+            });
+        return;
+    }
+    if (!std::exchange(m_fetchProblemTold, true))
+        emit problem(tr("Some messages on the modem could not be read: %1").arg(errorText(reply)));
 }
 
 void SystemMessaging::take(const QString& path, const QVariantMap& properties, bool announce)
@@ -280,14 +339,17 @@ void SystemMessaging::take(const QString& path, const QVariantMap& properties, b
     message.delivered = !message.incoming && state == Sent;
     const bool isNew = !m_messages.contains(path);
     m_messages.insert(path, message);
-    emit changed();
-    if (message.incoming && (wasArriving || (announce && isNew)))
+    noteChanged(path);
+    if (message.incoming && (wasArriving || (announce && isNew))) {
+        flushChanges();
         emit received(path);
+    }
 }
 
 void SystemMessaging::forget(const QString& path)
 {
-    m_messages.remove(path);
+    if (m_messages.remove(path) > 0)
+        noteChanged(path);
     m_arriving.remove(path);
     m_handedOver.remove(path);
     watchSms(path, false);
@@ -300,14 +362,15 @@ void SystemMessaging::forgetAll()
         watchSms(path, false);
     // Replies about the messages forgotten come to nothing.
     ++m_generation;
-    const bool hadMessages = !m_messages.isEmpty();
-    for (const QString& path : m_messages.keys())
-        forgetRead(path);
+    for (auto it = m_messages.cbegin(); it != m_messages.cend(); ++it) {
+        forgetRead(it.key());
+        noteChanged(it.key());
+    }
     m_messages.clear();
     m_arriving.clear();
     m_handedOver.clear();
-    if (hadMessages)
-        emit changed();
+    m_fetches.clear();
+    m_fetchesInFlight = 0;
 }
 
 void SystemMessaging::watchSms(const QString& path, bool watch)
@@ -352,7 +415,6 @@ void SystemMessaging::onDeleted(const QDBusMessage& message)
     if (!m_messages.contains(path) && !m_arriving.contains(path))
         return;
     forget(path);
-    emit changed();
 }
 
 void SystemMessaging::onSmsPropertiesChanged(const QDBusMessage& message)
@@ -390,8 +452,10 @@ void SystemMessaging::onModemPropertiesChanged(const QDBusMessage& message)
         if (enabled)
             list();
     }
-    if (notice() != noticeBefore)
-        emit changed();
+    if (notice() != noticeBefore) {
+        noteChanged();
+        flushChanges();
+    }
 }
 
 void SystemMessaging::onInterfacesAdded(const QDBusMessage& message)
