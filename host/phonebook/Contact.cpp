@@ -39,3 +39,8 @@ bool Contact::sameNumber(const QString& number, const QString& other)
     const QString& longer = a.size() < b.size() ? b : a;
     return shorter.size() >= MinimumLineDigits && longer.endsWith(shorter);
 }
+
+QString Contact::lineKey(const QString& number)
+{
+    return significantDigits(number).right(MinimumLineDigits);
+}

@@ -19,6 +19,9 @@ struct Contact {
     // Whether number and other are the same line: equal digits, or one the other's national
     // form (+49 170 1234567 and 0170 1234567).
     static bool sameNumber(const QString& number, const QString& other);
+    // The same for numbers that are sameNumber(), for an index: the line's last digits; empty
+    // for a number without digits.
+    static QString lineKey(const QString& number);
 };
 
 Q_DECLARE_METATYPE(Contact)

@@ -1,5 +1,6 @@
 #include "ContactStore.h"
 
+#include "ContactIndex.h"
 #include "Database.h"
 
 #include <Messaging.h>
@@ -26,6 +27,29 @@ ContactStore::ContactStore(Database& database, QObject* parent)
 }
 
 QVector<Contact> ContactStore::contacts() const
+{
+    return index()->contacts();
+}
+
+std::shared_ptr<const ContactIndex> ContactStore::index() const
+{
+    if (!m_index)
+        m_index = std::make_shared<const ContactIndex>(load());
+    return m_index;
+}
+
+void ContactStore::reload()
+{
+    changedNow();
+}
+
+void ContactStore::changedNow()
+{
+    m_index.reset();
+    emit changed();
+}
+
+QVector<Contact> ContactStore::load() const
 {
     QVector<Contact> all;
     if (!m_database.isOpen())
@@ -60,56 +84,23 @@ QVector<Contact> ContactStore::contacts() const
 
 QVector<Contact> ContactStore::search(const QString& text) const
 {
-    const QString wanted = text.trimmed();
-    QVector<Contact> all = contacts();
-    if (wanted.isEmpty())
-        return all;
-    QString digits;
-    for (const QChar c : wanted) {
-        if (c.isDigit())
-            digits.append(c);
-    }
-    // Only digits and separators: a number being typed.
-    const bool isNumber = !digits.isEmpty()
-        && !Messaging::normalizedNumber(wanted + QStringLiteral("000")).isEmpty();
-    const auto matches = [&](const Contact& contact) {
-        if (contact.name.contains(wanted, Qt::CaseInsensitive))
-            return true;
-        if (!isNumber)
-            return false;
-        return std::any_of(
-            contact.numbers.cbegin(), contact.numbers.cend(), [&](const QString& number) {
-                QString own;
-                for (const QChar c : number) {
-                    if (c.isDigit())
-                        own.append(c);
-                }
-                return own.contains(digits);
-            });
-    };
-    all.erase(std::remove_if(all.begin(), all.end(), [&](const Contact& c) { return !matches(c); }),
-        all.end());
-    return all;
+    const std::shared_ptr<const ContactIndex> all = index();
+    QVector<Contact> found;
+    for (const int position : all->search(text))
+        found.append(all->contacts().at(position));
+    return found;
 }
 
 Contact ContactStore::contact(qint64 id) const
 {
-    for (const Contact& contact : contacts()) {
-        if (contact.id == id)
-            return contact;
-    }
-    return Contact();
+    const std::shared_ptr<const ContactIndex> all = index();
+    const int position = all->positionOf(id);
+    return position < 0 ? Contact() : all->contacts().at(position);
 }
 
 QString ContactStore::nameForNumber(const QString& number) const
 {
-    for (const Contact& contact : contacts()) {
-        for (const QString& own : contact.numbers) {
-            if (Contact::sameNumber(own, number))
-                return contact.name;
-        }
-    }
-    return QString();
+    return index()->nameForNumber(number);
 }
 
 bool ContactStore::add(Contact& contact)
@@ -122,7 +113,7 @@ bool ContactStore::add(Contact& contact)
         return reportDatabase();
     contact = stored;
     m_error.clear();
-    emit changed();
+    changedNow();
     return true;
 }
 
@@ -144,7 +135,7 @@ bool ContactStore::update(const Contact& contact)
     if (!done)
         return found ? reportDatabase() : refuse(tr("The contact is no longer in the phonebook."));
     m_error.clear();
-    emit changed();
+    changedNow();
     return true;
 }
 
@@ -157,7 +148,7 @@ bool ContactStore::remove(qint64 id)
     if (!done)
         return reportDatabase();
     m_error.clear();
-    emit changed();
+    changedNow();
     return true;
 }
 
@@ -180,7 +171,7 @@ bool ContactStore::addAll(QVector<Contact>& contacts)
         return reportDatabase();
     contacts = stored;
     m_error.clear();
-    emit changed();
+    changedNow();
     return true;
 }
 

@@ -29,7 +29,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -566,9 +566,9 @@ void tst_HostWindow::readWelcomeStaysRead()
     QVERIFY(messaging);
     QCOMPARE(messaging->unreadCount(), 1);
     m_host->mainToolbar()->showModule(ModuleCatalog::Module::Sms);
-    auto* list = window()->findChild<QTreeWidget*>(QStringLiteral("messageList"));
-    QVERIFY(list && list->topLevelItemCount() == 1);
-    list->setCurrentItem(list->topLevelItem(0));
+    auto* list = window()->findChild<QTreeView*>(QStringLiteral("messageList"));
+    QVERIFY(list && list->model()->rowCount() == 1);
+    list->setCurrentIndex(list->model()->index(0, 0));
     QTRY_COMPARE(messaging->unreadCount(), 0);
 
     m_host.reset();

@@ -10,14 +10,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -120,7 +120,7 @@ void tst_MessagePages::failedSendKeepsTheDraft()
     QTest::mouseClick(send, Qt::LeftButton);
     QTRY_COMPARE(status->text(), QStringLiteral("Sent."));
     QVERIFY(text->toPlainText().isEmpty());
-    QTRY_COMPARE(find<QTreeWidget>(m_sms.get(), "messageList")->topLevelItemCount(), 2);
+    QTRY_COMPARE(find<QTreeView>(m_sms.get(), "messageList")->model()->rowCount(), 2);
 }
 
 void tst_MessagePages::wrongRecipientIsExplained_data()
@@ -168,9 +168,9 @@ void tst_MessagePages::partCounterFollowsTheText()
 
 void tst_MessagePages::declinedDeleteKeepsTheMessage()
 {
-    auto* list = find<QTreeWidget>(m_sms.get(), "messageList");
-    QCOMPARE(list->topLevelItemCount(), 1);
-    list->setCurrentItem(list->topLevelItem(0));
+    auto* list = find<QTreeView>(m_sms.get(), "messageList");
+    QCOMPARE(list->model()->rowCount(), 1);
+    list->setCurrentIndex(list->model()->index(0, 0));
     answerNextQuestion(QMessageBox::No);
     QTest::mouseClick(find<QPushButton>(m_sms.get(), "deleteMessageButton"), Qt::LeftButton);
     QCOMPARE(simulation()->messages().size(), 1);
@@ -178,7 +178,7 @@ void tst_MessagePages::declinedDeleteKeepsTheMessage()
     answerNextQuestion(QMessageBox::Yes);
     QTest::mouseClick(find<QPushButton>(m_sms.get(), "deleteMessageButton"), Qt::LeftButton);
     QVERIFY(simulation()->messages().isEmpty());
-    QCOMPARE(list->topLevelItemCount(), 0);
+    QCOMPARE(list->model()->rowCount(), 0);
 }
 
 void tst_MessagePages::contactsGoOutAndComeBackAsVCard()
@@ -209,7 +209,7 @@ void tst_MessagePages::contactsGoOutAndComeBackAsVCard()
         after[i].id = before.at(i).id;
         QCOMPARE(after.at(i), before.at(i));
     }
-    QCOMPARE(find<QListWidget>(m_phonebook.get(), "contactList")->count(), 2);
+    QCOMPARE(find<QListView>(m_phonebook.get(), "contactList")->model()->rowCount(), 2);
 }
 
 void tst_MessagePages::brokenVCardImportsNothing()
@@ -272,21 +272,21 @@ void tst_MessagePages::writeToAContact()
     ana.name = QStringLiteral("Ana Lima");
     ana.numbers = QStringList { QStringLiteral("0912 345 678") };
     QVERIFY(m_contacts->add(ana));
-    auto* list = find<QListWidget>(m_phonebook.get(), "contactList");
-    QCOMPARE(list->count(), 1);
+    auto* list = find<QListView>(m_phonebook.get(), "contactList");
+    QCOMPARE(list->model()->rowCount(), 1);
 
     // Search as you type, by name and by digits.
     auto* search = find<QLineEdit>(m_phonebook.get(), "contactSearch");
     QTest::keyClicks(search, QStringLiteral("zed"));
-    QCOMPARE(list->count(), 0);
+    QCOMPARE(list->model()->rowCount(), 0);
     search->clear();
     QTest::keyClicks(search, QStringLiteral("345"));
-    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->model()->rowCount(), 1);
     // The field's clear button fades in; Qt leaks the fade's animation when the program ends
     // halfway through it.
     QTest::qWait(400);
 
-    list->setCurrentRow(0);
+    list->setCurrentIndex(list->model()->index(0, 0));
     QCOMPARE(find<QLineEdit>(m_phonebook.get(), "contactName")->text(), ana.name);
     QSignalSpy write(m_phonebook.get(), &PhonebookPage::writeMessage);
     QTest::mouseClick(find<QPushButton>(m_phonebook.get(), "writeMessageButton"), Qt::LeftButton);
@@ -295,10 +295,10 @@ void tst_MessagePages::writeToAContact()
 
     // A message from her number in its international form carries her name.
     simulation()->receive(QStringLiteral("+351912345678"), QStringLiteral("Hi"));
-    auto* messages = find<QTreeWidget>(m_sms.get(), "messageList");
+    auto* messages = find<QTreeView>(m_sms.get(), "messageList");
     bool named = false;
-    for (int i = 0; i < messages->topLevelItemCount(); ++i)
-        named = named || messages->topLevelItem(i)->text(0) == ana.name;
+    for (int i = 0; i < messages->model()->rowCount(); ++i)
+        named = named || messages->model()->index(i, 0).data().toString() == ana.name;
     QVERIFY(named);
 }
 

@@ -1,5 +1,7 @@
 #include "PhonebookPage.h"
 
+#include "ContactListModel.h"
+
 #include <ContactStore.h>
 #include <Database.h>
 #include <Messaging.h>
@@ -13,18 +15,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
-
-namespace {
-
-const int IdRole = Qt::UserRole;
-
-} // namespace
 
 PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget* parent)
     : QWidget(parent)
@@ -35,7 +31,8 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     , m_retryButton(new QPushButton(m_problemBox))
     , m_startNewButton(new QPushButton(m_problemBox))
     , m_search(new QLineEdit(this))
-    , m_list(new QListWidget(this))
+    , m_model(new ContactListModel(this))
+    , m_list(new QListView(this))
     , m_nameLabel(new QLabel(this))
     , m_name(new QLineEdit(this))
     , m_numbersLabel(new QLabel(this))
@@ -60,6 +57,9 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     m_search->setObjectName(QStringLiteral("contactSearch"));
     m_search->setClearButtonEnabled(true);
     m_list->setObjectName(QStringLiteral("contactList"));
+    m_list->setModel(m_model);
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_name->setObjectName(QStringLiteral("contactName"));
     m_numbers->setObjectName(QStringLiteral("contactNumbers"));
     m_numbers->setTabChangesFocus(true);
@@ -118,7 +118,8 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     layout->addWidget(m_status);
 
     connect(m_search, &QLineEdit::textChanged, this, &PhonebookPage::search);
-    connect(m_list, &QListWidget::currentItemChanged, this, &PhonebookPage::showSelected);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &PhonebookPage::showSelected);
     connect(m_newButton, &QPushButton::clicked, this, &PhonebookPage::newContact);
     connect(m_saveButton, &QPushButton::clicked, this, &PhonebookPage::save);
     connect(m_deleteButton, &QPushButton::clicked, this, &PhonebookPage::removeSelected);
@@ -221,19 +222,11 @@ void PhonebookPage::changeEvent(QEvent* event)
 
 void PhonebookPage::search()
 {
-    const qint64 selected = m_editing;
-    const QVector<Contact> found
-        = m_contacts ? m_contacts->search(m_search->text()) : QVector<Contact>();
-    const QSignalBlocker blocker(m_list);
-    m_list->clear();
-    for (const Contact& contact : found) {
-        const QString text = contact.numbers.isEmpty()
-            ? contact.name
-            : QStringLiteral("%1 · %2").arg(contact.name, contact.numbers.constFirst());
-        auto* item = new QListWidgetItem(text, m_list);
-        item->setData(IdRole, contact.id);
-        if (contact.id == selected)
-            m_list->setCurrentItem(item);
+    m_model->show(m_contacts ? m_contacts->index() : nullptr, m_search->text());
+    const int row = m_model->rowOf(m_editing);
+    if (row >= 0) {
+        const QSignalBlocker blocker(m_list->selectionModel());
+        m_list->setCurrentIndex(m_model->index(row));
     }
     m_deleteButton->setEnabled(m_editing != 0 && m_database && m_database->isOpen());
 }
@@ -253,7 +246,7 @@ void PhonebookPage::showSelected()
 
 void PhonebookPage::newContact()
 {
-    m_list->setCurrentItem(nullptr);
+    m_list->setCurrentIndex(QModelIndex());
     m_editing = 0;
     m_name->clear();
     m_numbers->clear();
@@ -331,6 +324,8 @@ void PhonebookPage::retry()
     if (!m_database)
         return;
     m_database->open(m_database->fileName());
+    if (m_contacts)
+        m_contacts->reload();
     updateDatabaseState();
     emit databaseReopened();
 }
@@ -343,6 +338,8 @@ void PhonebookPage::startNew()
     if (m_database->keepAsideAndStartNew(&keptAs))
         setStatus(tr("The old database is kept as %1; the phonebook starts empty.")
                       .arg(QDir::toNativeSeparators(keptAs)));
+    if (m_contacts)
+        m_contacts->reload();
     updateDatabaseState();
     emit databaseReopened();
 }
@@ -384,6 +381,5 @@ Contact PhonebookPage::formContact() const
 
 qint64 PhonebookPage::selectedId() const
 {
-    const QListWidgetItem* item = m_list->currentItem();
-    return item ? item->data(IdRole).toLongLong() : 0;
+    return m_model->idAt(m_list->currentIndex().row());
 }

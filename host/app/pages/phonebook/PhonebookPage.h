@@ -5,11 +5,12 @@
 #include <QPointer>
 #include <QWidget>
 
+class ContactListModel;
 class ContactStore;
 class Database;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -62,7 +63,8 @@ private:
     QPushButton* m_retryButton;
     QPushButton* m_startNewButton;
     QLineEdit* m_search;
-    QListWidget* m_list;
+    ContactListModel* m_model;
+    QListView* m_list;
     QLabel* m_nameLabel;
     QLineEdit* m_name;
     QLabel* m_numbersLabel;

@@ -1,5 +1,6 @@
 #include "SmsPage.h"
 
+#include "MessageListModel.h"
 #include "services/DialupService.h"
 
 #include <ContactStore.h>
@@ -21,15 +22,12 @@
 #include <QSplitter>
 #include <QStringListModel>
 #include <QTextBrowser>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
-
-enum Column { PersonColumn, TextColumn, DateColumn };
-const int IdRole = Qt::UserRole;
 
 // The number inside "Name <number>", as the completion writes it, or the whole text.
 QString numberOf(const QString& recipient)
@@ -49,7 +47,9 @@ SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, MessageTimes* re
     , m_reads(reads)
     , m_sentTimes(sentTimes)
     , m_notice(new QLabel(this))
-    , m_list(new QTreeWidget(this))
+    , m_model(new MessageListModel([this](const QString& number) { return displayName(number); },
+          [this](Messaging::Message& message) { applySentTime(message); }, this))
+    , m_list(new QTreeView(this))
     , m_header(new QLabel(this))
     , m_text(new QTextBrowser(this))
     , m_newButton(new QPushButton(this))
@@ -71,11 +71,14 @@ SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, MessageTimes* re
     m_list->setObjectName(QStringLiteral("messageList"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setColumnCount(3);
+    m_list->setModel(m_model);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setStretchLastSection(false);
-    m_list->header()->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
-    m_list->header()->setSectionResizeMode(PersonColumn, QHeaderView::ResizeToContents);
-    m_list->header()->setSectionResizeMode(DateColumn, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(MessageListModel::TextColumn, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(
+        MessageListModel::PersonColumn, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(
+        MessageListModel::DateColumn, QHeaderView::ResizeToContents);
     m_header->setObjectName(QStringLiteral("messageHeader"));
     m_header->setTextFormat(Qt::PlainText);
     m_text->setObjectName(QStringLiteral("messageText"));
@@ -139,7 +142,16 @@ SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, MessageTimes* re
     layout->addWidget(m_notice);
     layout->addWidget(splitter, 1);
 
-    connect(m_list, &QTreeWidget::currentItemChanged, this, &SmsPage::showSelected);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &SmsPage::showSelected);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
+        [this] { m_selectedBeforeReset = selectedId(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        const int row = m_model->rowOf(std::exchange(m_selectedBeforeReset, QString()));
+        const QSignalBlocker blocker(m_list->selectionModel());
+        if (row >= 0)
+            m_list->setCurrentIndex(m_model->index(row, 0));
+    });
     connect(m_newButton, &QPushButton::clicked, this, [this] { compose(QString()); });
     connect(m_replyButton, &QPushButton::clicked, this, &SmsPage::reply);
     connect(m_deleteButton, &QPushButton::clicked, this, &SmsPage::removeSelected);
@@ -150,7 +162,8 @@ SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, MessageTimes* re
         connect(m_dialup, &DialupService::backendChanged, this, &SmsPage::follow);
     if (m_contacts) {
         connect(m_contacts, &ContactStore::changed, this, [this] {
-            refresh();
+            m_model->refreshNames();
+            showSelected();
             refreshCompletion();
         });
     }
@@ -193,8 +206,11 @@ void SmsPage::follow()
         disconnect(m_messaging, nullptr, this, nullptr);
     m_messaging = current;
     m_pendingRequest = 0;
+    // The list follows first, so that the page finds the rows as they are now.
+    m_model->setMessaging(m_messaging);
     if (m_messaging) {
         connect(m_messaging, &Messaging::changed, this, &SmsPage::refresh);
+        connect(m_messaging, &Messaging::messagesChanged, this, &SmsPage::onMessagesChanged);
         connect(m_messaging, &Messaging::sendFinished, this, &SmsPage::onSendFinished);
         connect(m_messaging, &Messaging::problem, this,
             [this](const QString& text) { m_notice->setText(text); });
@@ -202,55 +218,27 @@ void SmsPage::follow()
             emit messageReceived(displayName(m_messaging->message(id).number));
         });
     }
+    QStringList all;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        all.append(m_model->idAt(row));
+    applyEarlierReads(all);
+    showSelected();
     refresh();
 }
 
 void SmsPage::refresh()
 {
-    if (m_applyingReads)
-        return;
-    const QString selected = selectedId();
-    QVector<Messaging::Message> messages
-        = m_messaging ? m_messaging->messages() : QVector<Messaging::Message>();
-    if (applyEarlierReads(messages))
-        messages = m_messaging->messages();
-    for (Messaging::Message& message : messages)
-        applySentTime(message);
-    std::stable_sort(messages.begin(), messages.end(),
-        [](const Messaging::Message& a, const Messaging::Message& b) {
-            return a.timestamp > b.timestamp;
-        });
-
-    const QSignalBlocker blocker(m_list);
-    m_list->clear();
-    const QLocale locale;
-    for (const Messaging::Message& message : messages) {
-        auto* item = new QTreeWidgetItem(m_list);
-        const QString person = displayName(message.number);
-        item->setText(PersonColumn, message.incoming ? person : tr("To %1").arg(person));
-        QString preview = message.text.simplified();
-        if (!message.incoming && !message.delivered)
-            preview = tr("(not sent) %1").arg(preview);
-        item->setText(TextColumn, preview);
-        item->setText(DateColumn,
-            message.timestamp.isValid()
-                ? locale.toString(message.timestamp.toLocalTime(), QLocale::ShortFormat)
-                : QString());
-        item->setData(PersonColumn, IdRole, message.id);
-        if (message.incoming && !message.read) {
-            QFont font = item->font(PersonColumn);
-            font.setBold(true);
-            for (int column = 0; column < m_list->columnCount(); ++column)
-                item->setFont(column, font);
-        }
-        if (message.id == selected)
-            m_list->setCurrentItem(item);
-    }
     m_notice->setText(m_messaging ? m_messaging->notice() : Messaging::unsupportedText());
     m_notice->setVisible(!m_notice->text().isEmpty());
     m_sendButton->setEnabled(m_messaging && m_pendingRequest == 0);
-    showSelected();
     updateCount();
+}
+
+void SmsPage::onMessagesChanged(const QStringList& ids)
+{
+    applyEarlierReads(ids);
+    if (ids.contains(selectedId()))
+        showSelected();
 }
 
 void SmsPage::refreshCompletion()
@@ -364,7 +352,7 @@ void SmsPage::updateCount()
         text += QStringLiteral(" · ") + tr("special characters: 70 per message");
     m_counter->setText(text);
 
-    const int unread = m_messaging ? m_messaging->unreadCount() : 0;
+    const int unread = m_model->unreadCount();
     if (unread != m_unread) {
         m_unread = unread;
         emit unreadCountChanged(unread);
@@ -373,7 +361,7 @@ void SmsPage::updateCount()
 
 void SmsPage::retranslate()
 {
-    m_list->setHeaderLabels({ tr("Contact"), tr("Message"), tr("Date") });
+    m_model->retranslate();
     m_newButton->setText(tr("&New message"));
     m_replyButton->setText(tr("&Reply"));
     m_deleteButton->setText(tr("&Delete"));
@@ -385,23 +373,20 @@ void SmsPage::retranslate()
     refresh();
 }
 
-bool SmsPage::applyEarlierReads(const QVector<Messaging::Message>& messages)
+void SmsPage::applyEarlierReads(const QStringList& ids)
 {
     if (!m_reads || !m_messaging)
-        return false;
+        return;
     QStringList known;
-    for (const Messaging::Message& message : messages) {
+    for (const QString& id : ids) {
+        const Messaging::Message message = m_messaging->message(id);
         if (message.incoming && !message.read
             && m_reads->contains(
                 MessageTimes::readKey(message.number, message.timestamp, message.text)))
             known.append(message.id);
     }
-    // Each mark announces a change; the list is built once, afterwards.
-    m_applyingReads = true;
-    for (const QString& id : known)
-        m_messaging->markRead(id);
-    m_applyingReads = false;
-    return !known.isEmpty();
+    if (!known.isEmpty())
+        m_messaging->markRead(known);
 }
 
 void SmsPage::applySentTime(Messaging::Message& message) const
@@ -417,8 +402,7 @@ void SmsPage::applySentTime(Messaging::Message& message) const
 
 QString SmsPage::selectedId() const
 {
-    const QTreeWidgetItem* item = m_list->currentItem();
-    return item ? item->data(PersonColumn, IdRole).toString() : QString();
+    return m_model->idAt(m_list->currentIndex().row());
 }
 
 QString SmsPage::recipientNumber() const

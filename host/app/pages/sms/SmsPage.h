@@ -7,6 +7,7 @@
 
 class ContactStore;
 class DialupService;
+class MessageListModel;
 class MessageTimes;
 class QCompleter;
 class QGroupBox;
@@ -16,7 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QStringListModel;
 class QTextBrowser;
-class QTreeWidget;
+class QTreeView;
 
 // The SMS module: the messages received and sent in one list (newest first, unread in bold,
 // each sender by its phonebook name where there is one), the selected one in full, and a
@@ -48,6 +49,7 @@ protected:
 private:
     void follow();
     void refresh();
+    void onMessagesChanged(const QStringList& ids);
     void refreshCompletion();
     void showSelected();
     void reply();
@@ -57,8 +59,8 @@ private:
     void updateCount();
     void retranslate();
     QString selectedId() const;
-    // Marks the messages read that were read in an earlier run; true when there were any.
-    bool applyEarlierReads(const QVector<Messaging::Message>& messages);
+    // Marks those of the messages with ids read that were read in an earlier run.
+    void applyEarlierReads(const QStringList& ids);
     // Gives a message sent in an earlier run the time kept for it, and keeps the time of one
     // that the modem's service tells.
     void applySentTime(Messaging::Message& message) const;
@@ -69,12 +71,14 @@ private:
     QPointer<Messaging> m_messaging;
     MessageTimes* m_reads;
     MessageTimes* m_sentTimes;
-    bool m_applyingReads = false;
     int m_pendingRequest = 0;
+    // The selection across a new list.
+    QString m_selectedBeforeReset;
     int m_unread = -1;
 
     QLabel* m_notice;
-    QTreeWidget* m_list;
+    MessageListModel* m_model;
+    QTreeView* m_list;
     QLabel* m_header;
     QTextBrowser* m_text;
     QPushButton* m_newButton;
