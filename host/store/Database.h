@@ -83,6 +83,7 @@ public:
 
 private:
     bool checkIntegrity();
+    void useWriteAheadLog();
     bool migrate(const QVector<Schema::Step>& steps);
     bool report(const QSqlError& error);
     bool report(Problem problem, const QString& detail);

@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 #include <QSqlQuery>
+#include <QTimeZone>
 
 const char* const UsageStore::Simulated = "simulated";
 const char* const UsageStore::System = "system";
@@ -159,16 +160,29 @@ bool UsageStore::noteWarning(const QString& backend, const QDate& periodStart, i
 
 bool UsageStore::exportCsv(QIODevice* device) const
 {
+    // The zone is looked up once: a local time per row asks the C library, which looks at the
+    // system's zone file again each time when TZ is not set.
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const auto timeText = [&zone](qint64 msecs) {
+        const QDateTime utc = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+        const int offset
+            = zone.isValid() ? zone.offsetFromUtc(utc) : utc.toLocalTime().offsetFromUtc();
+        return utc.toOffsetFromUtc(offset).toString(Qt::ISODate);
+    };
     QString text = QStringLiteral("day,started,ended,received,sent,operator,backend\r\n");
-    for (const Record& record : records()) {
-        text += dayText(record.day) + QLatin1Char(',')
-            + record.started.toOffsetFromUtc(record.started.offsetFromUtc()).toString(Qt::ISODate)
-            + QLatin1Char(',')
-            + record.ended.toOffsetFromUtc(record.ended.offsetFromUtc()).toString(Qt::ISODate)
-            + QLatin1Char(',') + QString::number(record.received) + QLatin1Char(',')
-            + QString::number(record.sent) + QLatin1Char(',') + csvField(record.operatorName)
-            + QLatin1Char(',') + csvField(record.backend) + QStringLiteral("\r\n");
+    QSqlQuery query(m_database.connection());
+    query.setForwardOnly(true);
+    const bool ok = m_database.exec(query,
+        QStringLiteral("SELECT day, started, ended, received, sent, operator, backend"
+                       " FROM usage_sessions ORDER BY started, id"));
+    while (ok && query.next()) {
+        text += query.value(0).toString() + QLatin1Char(',') + timeText(query.value(1).toLongLong())
+            + QLatin1Char(',') + timeText(query.value(2).toLongLong()) + QLatin1Char(',')
+            + QString::number(query.value(3).toLongLong()) + QLatin1Char(',')
+            + QString::number(query.value(4).toLongLong()) + QLatin1Char(',')
+            + csvField(query.value(5).toString()) + QLatin1Char(',')
+            + csvField(query.value(6).toString()) + QStringLiteral("\r\n");
     }
     const QByteArray bytes = text.toUtf8();
-    return device->write(bytes) == bytes.size();
+    return ok && device->write(bytes) == bytes.size();
 }
