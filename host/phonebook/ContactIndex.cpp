@@ -30,11 +30,10 @@ ContactIndex::ContactIndex(QVector<Contact> sorted)
         QString digits;
         for (const QString& number : contact.numbers) {
             digits += QLatin1Char(' ') + digitsOf(number);
-            const QString key = Contact::lineKey(number);
-            if (!key.isEmpty()) {
-                QVector<int>& positions = m_byLine[key];
-                if (positions.isEmpty() || positions.constLast() != i)
-                    positions.append(i);
+            QString line = Contact::significantDigits(number);
+            if (!line.isEmpty()) {
+                const qint64 key = Contact::lineKey(line);
+                m_byLine[key].append({ i, std::move(line) });
             }
         }
         m_digits.append(digits);
@@ -64,13 +63,18 @@ QVector<int> ContactIndex::search(const QString& text) const
 
 QString ContactIndex::nameForNumber(const QString& number) const
 {
-    // The candidates are in the phonebook's order, so the first that matches is the first.
-    for (const int position : m_byLine.value(Contact::lineKey(number))) {
-        const Contact& contact = m_contacts.at(position);
-        for (const QString& own : contact.numbers) {
-            if (Contact::sameNumber(own, number))
-                return contact.name;
-        }
+    // Many names are looked up at a time: the digits go into a buffer on the stack.
+    Contact::DigitBuffer buffer;
+    const QStringView digits = Contact::significantDigits(number, buffer);
+    if (digits.isEmpty())
+        return QString();
+    const auto found = m_byLine.constFind(Contact::lineKey(digits));
+    if (found == m_byLine.cend())
+        return QString();
+    // In the phonebook's order, so the first that matches is the first contact.
+    for (const Line& line : *found) {
+        if (Contact::sameLine(line.digits, digits))
+            return m_contacts.at(line.position).name;
     }
     return QString();
 }

@@ -27,6 +27,11 @@ private:
     QHash<qint64, int> m_positions;
     // The digits of each contact's numbers, each number's after a space.
     QVector<QString> m_digits;
-    // Positions by the line key of each number.
-    QHash<QString, QVector<int>> m_byLine;
+    struct Line {
+        int position;
+        QString digits;
+    };
+    // Each number's significant digits with its contact's position, by line key, in the
+    // phonebook's order.
+    QHash<qint64, QVector<Line>> m_byLine;
 };

@@ -48,5 +48,11 @@ QVector<Schema::Step> Schema::steps()
                 QStringLiteral("CREATE TABLE message_sent_times (key TEXT PRIMARY KEY,"
                                " sent_at INTEGER NOT NULL)"),
             } },
+        // 6: the data used in the order of time, for the export, without a sort of every row.
+        { "data usage by time",
+            {
+                QStringLiteral(
+                    "CREATE INDEX usage_sessions_started ON usage_sessions (started, id)"),
+            } },
     };
 }

@@ -79,6 +79,8 @@ SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, MessageTimes* re
         MessageListModel::PersonColumn, QHeaderView::ResizeToContents);
     m_list->header()->setSectionResizeMode(
         MessageListModel::DateColumn, QHeaderView::ResizeToContents);
+    // Measured on the rows in sight, not on thousands at each change.
+    m_list->header()->setResizeContentsPrecision(0);
     m_header->setObjectName(QStringLiteral("messageHeader"));
     m_header->setTextFormat(Qt::PlainText);
     m_text->setObjectName(QStringLiteral("messageText"));
