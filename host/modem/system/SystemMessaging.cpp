@@ -29,7 +29,7 @@ constexpr int ModemEnabling = 5;
 constexpr int ModemEnabled = 6;
 // The system bus allows a connection 128 replies outstanding and refuses the calls beyond; the
 // modem's service answers one at a time anyway.
-constexpr int MaxFetchesInFlight = 32;
+constexpr int MaxFetchesInFlight = 64;
 // A call the bus refused for its limits, or that timed out, is tried again a little later.
 constexpr int FetchTries = 3;
 constexpr int FetchRetryDelay = 200;

@@ -34,7 +34,6 @@ struct MessageListModel::Row {
     qint64 time = 0;
     QString person;
     QString preview;
-    QString date;
 
     bool unread() const { return message.incoming && !message.read; }
 };
@@ -44,6 +43,7 @@ MessageListModel::MessageListModel(Names names, Completion completion, QObject* 
     , m_names(std::move(names))
     , m_completion(std::move(completion))
 {
+    m_boldFont.setBold(true);
 }
 
 MessageListModel::~MessageListModel() = default;
@@ -109,16 +109,14 @@ QVariant MessageListModel::data(const QModelIndex& index, int role) const
         case TextColumn:
             return row.preview;
         case DateColumn:
-            return row.date;
+            // Only for the rows in sight: a local time costs a look at the zone.
+            return row.message.timestamp.isValid()
+                ? QLocale().toString(row.message.timestamp.toLocalTime(), QLocale::ShortFormat)
+                : QString();
         }
         return QVariant();
     case Qt::FontRole:
-        if (row.unread()) {
-            QFont font;
-            font.setBold(true);
-            return font;
-        }
-        return QVariant();
+        return row.unread() ? QVariant(m_boldFont) : QVariant();
     case IdRole:
         return row.message.id;
     }
@@ -147,6 +145,7 @@ void MessageListModel::update(const QStringList& changed)
         rebuild();
         return;
     }
+    std::vector<RowPointer> arrived;
     for (const QString& id : ids) {
         const auto listed = m_times.constFind(id);
         const int position = listed == m_times.cend() ? -1 : lowerBound(*listed, id);
@@ -166,8 +165,9 @@ void MessageListModel::update(const QStringList& changed)
         }
         if (position >= 0)
             removeRowAt(position);
-        insertRow(std::move(row));
+        arrived.push_back(std::move(row));
     }
+    insertRows(std::move(arrived));
 }
 
 void MessageListModel::rebuild()
@@ -184,9 +184,7 @@ void MessageListModel::rebuild()
         m_times.insert(message.id, m_rows.back()->time);
         m_unread += int(m_rows.back()->unread());
     }
-    std::sort(m_rows.begin(), m_rows.end(), [](const RowPointer& a, const RowPointer& b) {
-        return a->time != b->time ? a->time > b->time : a->message.id < b->message.id;
-    });
+    std::sort(m_rows.begin(), m_rows.end(), &MessageListModel::before);
     endResetModel();
 }
 
@@ -209,9 +207,11 @@ void MessageListModel::fillTexts(Row& row) const
     row.preview = message.text.simplified();
     if (!message.incoming && !message.delivered)
         row.preview = translated("(not sent) %1").arg(row.preview);
-    row.date = message.timestamp.isValid()
-        ? QLocale().toString(message.timestamp.toLocalTime(), QLocale::ShortFormat)
-        : QString();
+}
+
+bool MessageListModel::before(const RowPointer& a, const RowPointer& b)
+{
+    return a->time != b->time ? a->time > b->time : a->message.id < b->message.id;
 }
 
 int MessageListModel::lowerBound(qint64 time, const QString& id) const
@@ -223,14 +223,29 @@ int MessageListModel::lowerBound(qint64 time, const QString& id) const
     return int(found - m_rows.cbegin());
 }
 
-void MessageListModel::insertRow(RowPointer row)
+void MessageListModel::insertRows(std::vector<RowPointer> rows)
 {
-    const int position = lowerBound(row->time, row->message.id);
-    beginInsertRows(QModelIndex(), position, position);
-    m_times.insert(row->message.id, row->time);
-    m_unread += int(row->unread());
-    m_rows.insert(m_rows.begin() + position, std::move(row));
-    endInsertRows();
+    std::sort(rows.begin(), rows.end(), &MessageListModel::before);
+    // From the last down, those that go to the same place as one block: a listing brings many
+    // newer than all before.
+    auto end = rows.end();
+    while (end != rows.begin()) {
+        const Row& last = **(end - 1);
+        const int position = lowerBound(last.time, last.message.id);
+        auto begin = end - 1;
+        while (begin != rows.begin()
+            && lowerBound((*(begin - 1))->time, (*(begin - 1))->message.id) == position)
+            --begin;
+        beginInsertRows(QModelIndex(), position, position + int(end - begin) - 1);
+        for (auto it = begin; it != end; ++it) {
+            m_times.insert((*it)->message.id, (*it)->time);
+            m_unread += int((*it)->unread());
+        }
+        m_rows.insert(m_rows.begin() + position, std::make_move_iterator(begin),
+            std::make_move_iterator(end));
+        endInsertRows();
+        end = begin;
+    }
 }
 
 void MessageListModel::removeRowAt(int position)

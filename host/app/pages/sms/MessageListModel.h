@@ -3,6 +3,7 @@
 #include <Messaging.h>
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QHash>
 #include <QPointer>
 
@@ -54,7 +55,9 @@ private:
     void fillTexts(Row& row) const;
     // Where a row with this time and id is, or belongs.
     int lowerBound(qint64 time, const QString& id) const;
-    void insertRow(RowPointer row);
+    // Newest first, and by id among those of one time.
+    static bool before(const RowPointer& a, const RowPointer& b);
+    void insertRows(std::vector<RowPointer> rows);
     void removeRowAt(int position);
 
     Names m_names;
@@ -64,4 +67,5 @@ private:
     // The sort time of each listed id, to find its row.
     QHash<QString, qint64> m_times;
     int m_unread = 0;
+    QFont m_boldFont;
 };
