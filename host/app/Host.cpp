@@ -405,10 +405,10 @@ void Host::startTheRest()
     m_modem->startBus();
     keepPanelWholeInEveryLanguage();
     openRecords();
-    for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
-        if (ModulePage* page = m_mainToolbar->page(module))
-            page->ensureContent();
-    }
+    // The other pages are built when opened: the SMS page keeps the read state of the
+    // messages, from which the toolbar counts the unread ones and the status bar tells of new
+    // ones.
+    smsPage();
 }
 
 void Host::openRecords()

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,11 +77,21 @@ QVector<Contact> ContactStore::load() const
         if (found != index.constEnd())
             all[*found].numbers.append(query.value(1).toString());
     }
+    // Each name's key once, rather than the collator's comparison at each step of the sort; in
+    // one case, as not every collator's keys heed its case sensitivity.
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(all.begin(), all.end(),
-        [&](const Contact& a, const Contact& b) { return collator.compare(a.name, b.name) < 0; });
-    return all;
+    std::vector<std::pair<QCollatorSortKey, int>> keys;
+    keys.reserve(size_t(all.size()));
+    for (int i = 0; i < all.size(); ++i)
+        keys.emplace_back(collator.sortKey(all.at(i).name.toCaseFolded()), i);
+    std::stable_sort(keys.begin(), keys.end(),
+        [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    QVector<Contact> sorted;
+    sorted.reserve(all.size());
+    for (const auto& key : keys)
+        sorted.append(std::move(all[key.second]));
+    return sorted;
 }
 
 QVector<Contact> ContactStore::search(const QString& text) const

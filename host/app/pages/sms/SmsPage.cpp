@@ -166,13 +166,13 @@ SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, MessageTimes* re
         connect(m_contacts, &ContactStore::changed, this, [this] {
             m_model->refreshNames();
             showSelected();
-            refreshCompletion();
+            m_completionStale = true;
         });
     }
+    m_recipient->installEventFilter(this);
 
     retranslate();
     follow();
-    refreshCompletion();
 }
 
 void SmsPage::compose(const QString& number)
@@ -189,6 +189,13 @@ QString SmsPage::displayName(const QString& number) const
 {
     const QString name = m_contacts ? m_contacts->nameForNumber(number) : QString();
     return name.isEmpty() ? number : name;
+}
+
+bool SmsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_recipient && event->type() == QEvent::FocusIn && m_completionStale)
+        refreshCompletion();
+    return QWidget::eventFilter(watched, event);
 }
 
 void SmsPage::changeEvent(QEvent* event)
@@ -245,6 +252,7 @@ void SmsPage::onMessagesChanged(const QStringList& ids)
 
 void SmsPage::refreshCompletion()
 {
+    m_completionStale = false;
     QStringList entries;
     if (m_contacts) {
         for (const Contact& contact : m_contacts->contacts()) {

@@ -45,6 +45,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void follow();
@@ -72,6 +73,9 @@ private:
     MessageTimes* m_reads;
     MessageTimes* m_sentTimes;
     int m_pendingRequest = 0;
+    // The phonebook's numbers for the completion are gathered when the recipient is first
+    // edited after a change, not for every change of a large phonebook.
+    bool m_completionStale = true;
     // The selection across a new list.
     QString m_selectedBeforeReset;
     int m_unread = -1;
