@@ -17,16 +17,16 @@
 #include <algorithm>
 #include <memory>
 
+#include <ActiveModem.h>
 #include <BusNames.h>
 #include <ContactStore.h>
-#include <DBusCall.h>
 #include <Database.h>
+#include <DBusCall.h>
 #include <MockBus.h>
 #include <MockMessaging.h>
 #include <SystemBackend.h>
 #include <SystemMessaging.h>
 #include <pages/sms/SmsPage.h>
-#include <services/DialupService.h>
 
 namespace {
 
@@ -134,7 +134,7 @@ Load runUntil(QObject* watched, const char* signal, Done done)
 // each with its sender's name.
 Load listOnThePage(MessagesOnTheBus& bus, benchmark::State& state)
 {
-    DialupService dialup;
+    ActiveModem dialup;
     SmsPage page(&dialup, bus.contacts());
     page.resize(800, 600);
     page.show();

@@ -9,13 +9,13 @@
 #include <map>
 
 #include "CountedSection.h"
+#include "CustomizationFile.h"
 #include "PluginLibraryDir.h"
 #include "StandardConfigParse.h"
 
 namespace {
 
-const QString RelativePath
-    = QStringLiteral("/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml");
+const QString RelativePath = QLatin1String(CustomizationFile::Path);
 
 // An operator's file grown large: many customize_item groups whose conditions and results
 // reuse a few hundred ids with values of their own, and the info section now and then.

@@ -15,14 +15,15 @@
 
 #include <memory>
 
+#include <ActiveModem.h>
 #include <ContactIndex.h>
 #include <Database.h>
 #include <Messaging.h>
+#include <PhoneNumber.h>
 #include <SimulatedMessaging.h>
 #include <UsageStore.h>
 #include <pages/phonebook/ContactListModel.h>
 #include <pages/sms/SmsPage.h>
-#include <services/DialupService.h>
 
 namespace {
 
@@ -51,7 +52,7 @@ QVector<Contact> manyContacts(int count)
 void markOneRead(benchmark::State& state)
 {
     const int listed = int(state.range(0));
-    DialupService dialup;
+    ActiveModem dialup;
     SimulatedMessaging* messaging = dialup.simulation()->simulatedMessaging();
     SmsPage page(&dialup, nullptr);
     page.show();
@@ -90,10 +91,10 @@ void namesFromAHash(benchmark::State& state)
 {
     QHash<QString, QString> names;
     for (const Contact& contact : manyContacts(100000))
-        names.insert(Messaging::normalizedNumber(contact.numbers.constFirst()), contact.name);
+        names.insert(PhoneNumber::normalized(contact.numbers.constFirst()), contact.name);
     QStringList numbers;
     for (int i = 0; i < 10000; ++i)
-        numbers.append(Messaging::normalizedNumber(numberOf(i * 7 % 120000)));
+        numbers.append(PhoneNumber::normalized(numberOf(i * 7 % 120000)));
     for (auto _ : state) {
         int named = 0;
         for (const QString& number : numbers)

@@ -1,7 +1,6 @@
 #include "Host.h"
 
-#include "UsageAllowance.h"
-#include "UsageRecorder.h"
+#include "PanelHost.h"
 #include "connection/ModemController.h"
 #include "pages/charge/ChargePage.h"
 #include "pages/charge/UsagePanel.h"
@@ -11,7 +10,6 @@
 #include "pages/settings/SettingsPage.h"
 #include "pages/sms/SmsPage.h"
 #include "panel/PanelPage.h"
-#include "panel/PanelPlugin.h"
 #include "panel/PanelStyle.h"
 #include "panel/StringTable.h"
 #include "process/LanguageManager.h"
@@ -28,27 +26,30 @@
 
 #include <ConnectionProfile.h>
 #include <Database.h>
+#include <SimulatedBackend.h>
+#include <UsageAllowance.h>
+#include <UsageRecorder.h>
 #include <UsageStore.h>
 
 #include <plugin/Core.h>
+#include <plugin/PanelNames.h>
 
 #include <ContactStore.h>
 #include <Database.h>
 #include <MessageTimes.h>
 
+#include <CustomizationFile.h>
 #include <StandardConfigParse.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QLabel>
+
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 #include <utility>
@@ -61,10 +62,6 @@ static void initResources()
 
 namespace {
 
-const unsigned int LanguageChangedCode = 1024;
-const unsigned int ConnectionChangedCode = 1536;
-const char* const CustomizationFile = "/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml";
-
 } // namespace
 
 Host::Host(const HostOptions& options, QObject* parent)
@@ -75,11 +72,11 @@ Host::Host(const HostOptions& options, QObject* parent)
 
 Host::~Host()
 {
-    if (m_plugin)
-        m_plugin->destroy();
+    if (m_panel)
+        m_panel->destroy();
     // The panel goes with the page it was placed on, while the code of its widgets is loaded.
     m_window.reset();
-    m_plugin.reset();
+    m_panel.reset();
     if (Startup::GetPluginContainer() == &m_container)
         Startup::SetPluginContainer(nullptr);
     CommonUtils::SetUnopenedUrlHandler({});
@@ -99,14 +96,11 @@ bool Host::start()
     createServices();
     // Creating the plugin's object already looks up the main menu.
     Startup::SetPluginContainer(&m_container);
-    m_plugin = std::make_unique<PanelPlugin>(PanelPlugin::defaultFileName());
-    if (!m_plugin->load()) {
-        m_error = m_plugin->errorString();
-        m_plugin.reset();
+    m_panel = std::make_unique<PanelHost>(m_window->panelPage(), m_style);
+    if (!m_panel->start()) {
+        m_error = m_panel->errorString();
         return false;
     }
-    if (!placePanel())
-        return false;
     if (m_options.startConnected)
         m_dialup->simulation()->connectNow();
     for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
@@ -217,8 +211,8 @@ PhonebookPage* Host::phonebookPage()
 
 QString Host::customizedApn()
 {
-    const QString apn = StandardConfigParse(QString::fromLatin1(CustomizationFile))
-                            .getInfoValue(QStringLiteral("ID_DEFAULT_APN"))
+    const QString apn = StandardConfigParse(QLatin1String(CustomizationFile::Path))
+                            .getInfoValue(QLatin1String(CustomizationFile::DefaultApn))
                             .trimmed();
     return ConnectionProfile::apnError(apn).isEmpty() ? apn : QString();
 }
@@ -311,8 +305,10 @@ void Host::createServices()
         [this](const QString& title) {
             m_statusBar->showMessage(tr("There is no module named “%1”.").arg(title));
         });
-    connect(m_dialup.get(), &DialupService::connectedChanged, this,
-        [this] { notifyPanel(ConnectionChangedCode); });
+    connect(m_dialup.get(), &DialupService::connectedChanged, this, [this] {
+        if (m_panel)
+            m_panel->notify(NotifyCode::ConnectionChanged);
+    });
 }
 
 SettingsPage* Host::createSettingsPage(QWidget* parent)
@@ -403,7 +399,7 @@ void Host::startTheRest()
         return;
     m_window->removeEventFilter(this);
     m_modem->startBus();
-    keepPanelWholeInEveryLanguage();
+    m_panel->keepWholeInEveryLanguage(m_languages->directory());
     openRecords();
     // The other pages are built when opened: the SMS page keeps the read state of the
     // messages, from which the toolbar counts the unread ones and the status bar tells of new
@@ -506,99 +502,6 @@ void Host::chooseModem(ModemSettings::Choice choice)
     m_modem->setChoice(choice);
 }
 
-bool Host::placePanel()
-{
-    IUIPlugin* ui = m_plugin->ui();
-    if (!ui->Init()) {
-        m_error = tr("The main panel %1 could not set itself up.").arg(m_plugin->fileName());
-        return false;
-    }
-    PanelPage* page = m_window->panelPage();
-    QRect rect = page->rect();
-    if (!ui->ShowWindow(page, rect)) {
-        m_error = tr("The main panel %1 has no window to show.").arg(m_plugin->fileName());
-        return false;
-    }
-    m_plugin->panel()->SetBackGroundStatus(1);
-    applyCustomizedLogo();
-    keepPanelWhole();
-    connect(page, &PanelPage::resized, this, &Host::fitPanel);
-    return true;
-}
-
-// The operator's name and picture from the results of the customization file, else ours.
-void Host::applyCustomizedLogo()
-{
-    auto* logo = m_window->panelPage()->findChild<QLabel*>(
-        QStringLiteral("ZelnorMainPanelPlugin_LabelZelnorLogo"));
-    if (!logo)
-        return;
-    const QString relativePath = QStringLiteral("/plugins/ZelnorMainPanelPlugin");
-    const StandardConfigParse customization(
-        relativePath + QStringLiteral("/StandardConfigParse.xml"));
-    QString name = customization.getResultValue(QStringLiteral("ID_LOGO_TOOLTIP")).trimmed();
-    if (name.isEmpty())
-        name = tr("DialHarbor");
-    logo->setToolTip(name);
-    logo->setAccessibleName(name);
-
-    // Only a picture beside the file, named without any path; else ours.
-    if (!m_style)
-        return;
-    const QString picture = customization.getResultValue(QStringLiteral("ID_LOGO"));
-    const bool beside = !picture.isEmpty() && QFileInfo(picture).fileName() == picture
-        && !picture.startsWith(QLatin1Char('.'));
-    m_style->setOperatorLogo(beside
-            ? CommonUtils::GetPluginLibraryPath() + relativePath + QLatin1Char('/') + picture
-            : QString());
-    logo->update();
-}
-
-// The page never gets smaller than the panel, so that no caption is cut: in the language it
-// shows first, and in its widest language once the first frame is out.
-void Host::keepPanelWhole()
-{
-    QWidget* panel = m_window->panelPage()->findChild<QWidget*>(
-        QStringLiteral("ZelnorMainPanelPlugin_MainFrameWindow"));
-    m_panel = panel;
-    if (!panel)
-        return;
-    // Sizes come from the panel's style, which applies at polish. The window is not shown yet,
-    // so the layouts keep what they knew until told.
-    panel->ensurePolished();
-    for (QWidget* widget : panel->findChildren<QWidget*>())
-        widget->updateGeometry();
-    m_window->panelPage()->setMinimumSize(panel->minimumSizeHint());
-}
-
-void Host::keepPanelWholeInEveryLanguage()
-{
-    if (!m_panel)
-        return;
-    const QString labelName = QStringLiteral("ZelnorMainPanelPlugin_ModuleButton_Label");
-    int shown = 0;
-    for (QLabel* label : m_panel->findChildren<QLabel*>(labelName))
-        shown = qMax(shown, label->minimumSizeHint().width());
-
-    // A label of that name is styled as the captions are.
-    QLabel probe;
-    probe.setObjectName(labelName);
-    probe.ensurePolished();
-    int widest = shown;
-    for (const LanguageManager::Language& language : LanguageManager::languages()) {
-        QTranslator table;
-        if (!table.load(LanguageManager::fileName(m_languages->directory(), language.code)))
-            continue;
-        for (const StringTable::Entry& entry : StringTable::entries()) {
-            if (qstrcmp(entry.context, "LanguageChangePlugin") == 0)
-                continue;
-            probe.setText(table.translate(entry.context, entry.key));
-            widest = qMax(widest, probe.minimumSizeHint().width());
-        }
-    }
-    m_window->panelPage()->setMinimumSize(m_panel->minimumSizeHint() + QSize(widest - shown, 0));
-}
-
 void Host::retranslate()
 {
     m_window->retranslate();
@@ -611,27 +514,6 @@ void Host::retranslate()
     if (auto* indicator = m_window->findChild<ConnectionIndicator*>())
         indicator->retranslate();
     m_window->keepToolBarWhole();
-    notifyPanel(LanguageChangedCode);
-}
-
-void Host::fitPanel(const QRect& rect)
-{
-    if (!m_plugin || !m_plugin->ui())
-        return;
-    // Wider than it asks for, the panel's column would take all the room and leave the logo at
-    // the left edge: it gets what it asks for, in the middle of the page.
-    QRect fitted = rect;
-    if (m_panel) {
-        const int width = qMin(
-            rect.width(), qMax(m_panel->sizeHint().width(), m_window->panelPage()->minimumWidth()));
-        fitted.setLeft(rect.left() + (rect.width() - width) / 2);
-        fitted.setWidth(width);
-    }
-    m_plugin->ui()->FitSize(fitted);
-}
-
-void Host::notifyPanel(unsigned int code)
-{
-    if (m_plugin && m_plugin->notify())
-        m_plugin->notify()->Notify(code, 0, 0);
+    if (m_panel)
+        m_panel->notify(NotifyCode::LanguageChanged);
 }

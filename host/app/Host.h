@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 
 #include <memory>
 
@@ -22,7 +21,7 @@ class MainToolbarService;
 class MainWindow;
 class MessageTimes;
 class ModemController;
-class PanelPlugin;
+class PanelHost;
 class PanelStyle;
 class PhonebookPage;
 class SettingsPage;
@@ -65,7 +64,7 @@ public:
     MainMenuService* mainMenu() const { return m_mainMenu.get(); }
     StatusBarService* statusBar() const { return m_statusBar.get(); }
     MainFrameService* mainFrame() const { return m_mainFrame.get(); }
-    PanelPlugin* plugin() const { return m_plugin.get(); }
+    PanelHost* panel() const { return m_panel.get(); }
     ModemController* modem() const { return m_modem.get(); }
     HelpMenuActions* helpMenuActions() const { return m_helpMenuActions.get(); }
     // The module pages, built when first asked for.
@@ -109,13 +108,7 @@ private:
     void showUnreadCount(int count);
     void openRecords();
     void showAllowanceWarning(const QString& text);
-    bool placePanel();
-    void applyCustomizedLogo();
-    void keepPanelWhole();
-    void keepPanelWholeInEveryLanguage();
     void retranslate();
-    void fitPanel(const QRect& rect);
-    void notifyPanel(unsigned int code);
 
     HostOptions m_options;
     QString m_error;
@@ -138,10 +131,8 @@ private:
     std::unique_ptr<MainFrameService> m_mainFrame;
     std::unique_ptr<ModemController> m_modem;
     std::unique_ptr<HelpMenuActions> m_helpMenuActions;
-    std::unique_ptr<PanelPlugin> m_plugin;
+    std::unique_ptr<PanelHost> m_panel;
     QPointer<ConnectionStatusLabel> m_connectionStatus;
-    // The panel's top-level widget, placed on the panel page; the page owns it.
-    QPointer<QWidget> m_panel;
     QPointer<SettingsPage> m_settingsPage;
     QPointer<SmsPage> m_smsPage;
     QPointer<PhonebookPage> m_phonebookPage;

@@ -3,6 +3,8 @@
 #include "process/SingleInstance.h"
 #include "window/MainWindow.h"
 
+#include <Settings.h>
+
 #include <QApplication>
 
 #include <cstdio>
@@ -10,8 +12,8 @@
 int main(int argc, char* argv[])
 {
     // One organisation and application name, so that every part's QSettings share one file.
-    QCoreApplication::setOrganizationName(QStringLiteral("dialharbor"));
-    QCoreApplication::setApplicationName(QStringLiteral("dialharbor"));
+    QCoreApplication::setOrganizationName(QLatin1String(Settings::Name));
+    QCoreApplication::setApplicationName(QLatin1String(Settings::Name));
     QCoreApplication::setApplicationVersion(QStringLiteral(DIALHARBOR_VERSION));
 
     // Before the application object: it would abort without a display, and --help, --version

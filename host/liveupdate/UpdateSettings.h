@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
+
 class QSettings;
 
 // The user's choices for the automatic update check, as kept in the application's settings.
 class UpdateSettings {
+    Q_DECLARE_TR_FUNCTIONS(UpdateSettings)
+
 public:
     static constexpr int MinimumIntervalDays = 1;
     static constexpr int MaximumIntervalDays = 365;
@@ -11,7 +16,9 @@ public:
 
     // Missing or unreadable values fall back to the defaults; intervals out of range are clamped.
     static UpdateSettings load(const QSettings& settings);
-    void save(QSettings& settings) const;
+    // Writes the choices and puts them on the disk; empty, or why they could not be saved, for
+    // the user.
+    QString save(QSettings& settings) const;
 
     bool checkAutomatically() const { return m_checkAutomatically; }
     void setCheckAutomatically(bool check) { m_checkAutomatically = check; }

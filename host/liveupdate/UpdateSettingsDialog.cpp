@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QMessageBox>
 #include <QSettings>
@@ -53,12 +52,8 @@ void UpdateSettingsDialog::accept()
     UpdateSettings settings;
     settings.setCheckAutomatically(m_checkAutomatically->isChecked());
     settings.setIntervalDays(m_intervalDays->value());
-    settings.save(m_store);
-    m_store.sync();
-    if (m_store.status() != QSettings::NoError) {
-        QMessageBox::warning(this, windowTitle(),
-            tr("The update settings cannot be saved in %1.")
-                .arg(QDir::toNativeSeparators(m_store.fileName())));
-    }
+    const QString problem = settings.save(m_store);
+    if (!problem.isEmpty())
+        QMessageBox::warning(this, windowTitle(), problem);
     QDialog::accept();
 }

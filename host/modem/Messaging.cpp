@@ -1,5 +1,7 @@
 #include "Messaging.h"
 
+#include "PhoneNumber.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
@@ -56,32 +58,11 @@ int Messaging::unreadCount() const
         [](const Message& message) { return message.incoming && !message.read; }));
 }
 
-QString Messaging::normalizedNumber(const QString& number)
-{
-    QString digits;
-    const QString trimmed = number.trimmed();
-    for (int i = 0; i < trimmed.size(); ++i) {
-        const QChar c = trimmed.at(i);
-        if (c.isDigit() && c.unicode() < 128)
-            digits.append(c);
-        else if (c == QLatin1Char('+') && digits.isEmpty() && i == 0)
-            digits.append(c);
-        else if (!QStringLiteral(" -./()").contains(c))
-            return QString();
-    }
-    const int count = digits.startsWith(QLatin1Char('+')) ? digits.size() - 1 : digits.size();
-    // Short codes of the operator have three digits or more; no number has more than 15 (and a
-    // little room for a prefix).
-    if (count < 3 || count > 20)
-        return QString();
-    return digits;
-}
-
 QString Messaging::sendProblem(const QString& number, const QString& text)
 {
     if (number.trimmed().isEmpty())
         return tr("Enter the number to send the message to.");
-    if (normalizedNumber(number).isEmpty())
+    if (PhoneNumber::normalized(number).isEmpty())
         return tr("“%1” is not a phone number: use digits, with a + in front for an "
                   "international number.")
             .arg(number.trimmed());

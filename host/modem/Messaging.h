@@ -52,9 +52,6 @@ public:
 
     int unreadCount() const;
 
-    // number without its separators (spaces, dashes, dots, slashes, parentheses), or empty
-    // when it is not a number a message can go to: digits with an optional leading +.
-    static QString normalizedNumber(const QString& number);
     // Empty when number and text can be sent, else why not, for the user.
     static QString sendProblem(const QString& number, const QString& text);
     // What the user reads about a modem that has no messages at all.

@@ -1,6 +1,6 @@
 #include "ContactIndex.h"
 
-#include <Messaging.h>
+#include <PhoneNumber.h>
 
 #include <numeric>
 #include <utility>
@@ -52,7 +52,7 @@ QVector<int> ContactIndex::search(const QString& text) const
     const QString digits = digitsOf(wanted);
     // Only digits and separators: a number being typed.
     const bool isNumber = !digits.isEmpty()
-        && !Messaging::normalizedNumber(wanted + QStringLiteral("000")).isEmpty();
+        && !PhoneNumber::normalized(wanted + QStringLiteral("000")).isEmpty();
     for (int i = 0; i < m_contacts.size(); ++i) {
         if (m_contacts.at(i).name.contains(wanted, Qt::CaseInsensitive)
             || (isNumber && m_digits.at(i).contains(digits)))

@@ -3,7 +3,7 @@
 #include "ContactIndex.h"
 #include "Database.h"
 
-#include <Messaging.h>
+#include <PhoneNumber.h>
 
 #include <QCollator>
 #include <QSqlQuery>
@@ -192,7 +192,7 @@ QString ContactStore::problem(const Contact& contact)
     if (contact.name.trimmed().isEmpty())
         return tr("Enter a name for the contact.");
     for (const QString& number : contact.numbers) {
-        if (Messaging::normalizedNumber(number).isEmpty())
+        if (PhoneNumber::normalized(number).isEmpty())
             return tr("“%1” is not a phone number: use digits, with a + in front for an "
                       "international number.")
                 .arg(number.trimmed());

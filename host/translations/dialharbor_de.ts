@@ -244,10 +244,6 @@
         <source>&amp;Interval in days:</source>
         <translation>&amp;Abstand in Tagen:</translation>
     </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -299,14 +295,6 @@
         <translation>Es gibt kein Modul namens „%1“.</translation>
     </message>
     <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>Das Hauptfenster %1 konnte sich nicht einrichten.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
-    </message>
-    <message>
         <source>Your settings cannot be saved in %1.</source>
         <translation>Ihre Einstellungen können nicht in %1 gespeichert werden.</translation>
     </message>
@@ -329,6 +317,21 @@
     <message>
         <source>Data allowance</source>
         <translation>Datenvolumen</translation>
+    </message>
+</context>
+<context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>Das Hauptfenster %1 konnte sich nicht einrichten.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
+    </message>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +1940,9 @@
         <source>Interval in days:</source>
         <translation>Abstand in Tagen:</translation>
     </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
     <message>
         <source>The update settings cannot be saved in %1.</source>
         <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>

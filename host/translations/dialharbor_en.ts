@@ -244,10 +244,6 @@
         <source>&amp;Interval in days:</source>
         <translation>&amp;Interval in days:</translation>
     </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>The update settings cannot be saved in %1.</translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -299,14 +295,6 @@
         <translation>There is no module named “%1”.</translation>
     </message>
     <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>The main panel %1 could not set itself up.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>The main panel %1 has no window to show.</translation>
-    </message>
-    <message>
         <source>Your settings cannot be saved in %1.</source>
         <translation>Your settings cannot be saved in %1.</translation>
     </message>
@@ -329,6 +317,21 @@
     <message>
         <source>Data allowance</source>
         <translation>Data allowance</translation>
+    </message>
+</context>
+<context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>The main panel %1 could not set itself up.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>The main panel %1 has no window to show.</translation>
+    </message>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +1940,9 @@
         <source>Interval in days:</source>
         <translation>Interval in days:</translation>
     </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
     <message>
         <source>The update settings cannot be saved in %1.</source>
         <translation>The update settings cannot be saved in %1.</translation>

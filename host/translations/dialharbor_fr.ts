@@ -244,10 +244,6 @@
         <source>&amp;Interval in days:</source>
         <translation>&amp;Intervalle en jours :</translation>
     </message>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>Les réglages de mise à jour ne peuvent pas être enregistrés dans %1.</translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -299,14 +295,6 @@
         <translation>Aucun module ne s&apos;appelle « %1 ».</translation>
     </message>
     <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>Le panneau principal %1 n&apos;a pas pu s&apos;initialiser.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>Le panneau principal %1 n&apos;a aucune fenêtre à afficher.</translation>
-    </message>
-    <message>
         <source>Your settings cannot be saved in %1.</source>
         <translation>Vos réglages ne peuvent pas être enregistrés dans %1.</translation>
     </message>
@@ -329,6 +317,21 @@
     <message>
         <source>Data allowance</source>
         <translation>Forfait de données</translation>
+    </message>
+</context>
+<context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>Le panneau principal %1 n&apos;a pas pu s&apos;initialiser.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>Le panneau principal %1 n&apos;a aucune fenêtre à afficher.</translation>
+    </message>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +1940,9 @@
         <source>Interval in days:</source>
         <translation>Intervalle en jours :</translation>
     </message>
+</context>
+<context>
+    <name>UpdateSettings</name>
     <message>
         <source>The update settings cannot be saved in %1.</source>
         <translation>Les réglages de mise à jour ne peuvent pas être enregistrés dans %1.</translation>

@@ -1,13 +1,13 @@
 #include "UsageAllowance.h"
 
-#include "services/DialupService.h"
-
+#include <ActiveModem.h>
 #include <BillingPeriod.h>
+#include <Settings.h>
 
 #include <QLocale>
 #include <QSettings>
 
-UsageAllowance::UsageAllowance(UsageStore& store, DialupService* dialup, QObject* parent)
+UsageAllowance::UsageAllowance(UsageStore& store, ActiveModem* dialup, QObject* parent)
     : QObject(parent)
     , m_store(store)
     , m_dialup(dialup)
@@ -23,24 +23,25 @@ void UsageAllowance::setSettings(const Settings& settings)
 
 UsageAllowance::Settings UsageAllowance::loadSettings()
 {
+    using ::Settings::Key;
+    using ::Settings::key;
     QSettings file;
     Settings settings;
-    settings.bytes = file.value(QStringLiteral("usage/allowanceBytes"), 0).toLongLong();
-    settings.startDay
-        = qBound(1, file.value(QStringLiteral("usage/periodStartDay"), 1).toInt(), 31);
-    settings.disconnectAtLimit
-        = file.value(QStringLiteral("usage/disconnectAtLimit"), false).toBool();
+    settings.bytes = file.value(key(Key::AllowanceBytes), 0).toLongLong();
+    settings.startDay = qBound(1, file.value(key(Key::PeriodStartDay), 1).toInt(), 31);
+    settings.disconnectAtLimit = file.value(key(Key::DisconnectAtLimit), false).toBool();
     return settings;
 }
 
 bool UsageAllowance::saveSettings(const Settings& settings)
 {
+    using ::Settings::Key;
+    using ::Settings::key;
     QSettings file;
-    file.setValue(QStringLiteral("usage/allowanceBytes"), settings.bytes);
-    file.setValue(QStringLiteral("usage/periodStartDay"), settings.startDay);
-    file.setValue(QStringLiteral("usage/disconnectAtLimit"), settings.disconnectAtLimit);
-    file.sync();
-    return file.status() == QSettings::NoError;
+    file.setValue(key(Key::AllowanceBytes), settings.bytes);
+    file.setValue(key(Key::PeriodStartDay), settings.startDay);
+    file.setValue(key(Key::DisconnectAtLimit), settings.disconnectAtLimit);
+    return ::Settings::commit(file);
 }
 
 int UsageAllowance::percentUsed(const QString& backend, const QDate& today) const

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-class DialupService;
+class ActiveModem;
 
 // The data allowance of a billing period: a warning at 80 % and at 100 % of it, each given once
 // per period (the store remembers which were given, across restarts), and, when the user asks
@@ -23,7 +23,7 @@ public:
         bool disconnectAtLimit = false;
     };
 
-    UsageAllowance(UsageStore& store, DialupService* dialup, QObject* parent = nullptr);
+    UsageAllowance(UsageStore& store, ActiveModem* dialup, QObject* parent = nullptr);
 
     Settings settings() const { return m_settings; }
     void setSettings(const Settings& settings);
@@ -42,6 +42,6 @@ signals:
 
 private:
     UsageStore& m_store;
-    QPointer<DialupService> m_dialup;
+    QPointer<ActiveModem> m_dialup;
     Settings m_settings;
 };

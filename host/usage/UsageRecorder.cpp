@@ -1,8 +1,8 @@
 #include "UsageRecorder.h"
 
-#include "services/DialupService.h"
+#include <ActiveModem.h>
 
-UsageRecorder::UsageRecorder(UsageStore& store, DialupService* dialup, QObject* parent)
+UsageRecorder::UsageRecorder(UsageStore& store, ActiveModem* dialup, QObject* parent)
     : QObject(parent)
     , m_store(store)
     , m_dialup(dialup)
@@ -12,11 +12,11 @@ UsageRecorder::UsageRecorder(UsageStore& store, DialupService* dialup, QObject* 
     connect(&m_timer, &QTimer::timeout, this, &UsageRecorder::writeNow);
     if (!m_dialup)
         return;
-    connect(m_dialup, &DialupService::stateChanged, this, &UsageRecorder::followState);
-    connect(m_dialup, &DialupService::backendChanged, this, &UsageRecorder::followState);
+    connect(m_dialup, &ActiveModem::stateChanged, this, &UsageRecorder::followState);
+    connect(m_dialup, &ActiveModem::backendChanged, this, &UsageRecorder::followState);
     // The counters of a link that is down read 0: keep the last ones seen while it was up.
-    connect(m_dialup, &DialupService::trafficChanged, this, [this] {
-        if (m_recording && m_dialup->state() != DialupService::State::Disconnected) {
+    connect(m_dialup, &ActiveModem::trafficChanged, this, [this] {
+        if (m_recording && m_dialup->state() != ActiveModem::State::Disconnected) {
             m_seenReceived = m_dialup->bytesReceived();
             m_seenSent = m_dialup->bytesSent();
         }
@@ -90,8 +90,8 @@ void UsageRecorder::end(const QDateTime& now, qint64 received, qint64 sent)
 
 void UsageRecorder::followState()
 {
-    const bool up = m_dialup->state() == DialupService::State::Connected
-        || m_dialup->state() == DialupService::State::Disconnecting;
+    const bool up = m_dialup->state() == ActiveModem::State::Connected
+        || m_dialup->state() == ActiveModem::State::Disconnecting;
     const QString backend
         = QLatin1String(m_dialup->usesSimulation() ? UsageStore::Simulated : UsageStore::System);
     if (m_recording && (!up || backend != m_backend))

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class DialupService;
+class ActiveModem;
 
 // Writes the traffic of every connection into the usage store: a row when the link comes up,
 // brought up to date every few seconds while it stays up (so that a crash costs at most those
@@ -24,7 +24,7 @@ public:
     using Clock = std::function<QDateTime()>;
 
     // Follows dialup's link when given one; without it, only the calls below record.
-    UsageRecorder(UsageStore& store, DialupService* dialup, QObject* parent = nullptr);
+    UsageRecorder(UsageStore& store, ActiveModem* dialup, QObject* parent = nullptr);
     ~UsageRecorder() override;
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
@@ -50,7 +50,7 @@ private:
     void writeRow(const QDateTime& ended, qint64 received, qint64 sent, bool closed);
 
     UsageStore& m_store;
-    QPointer<DialupService> m_dialup;
+    QPointer<ActiveModem> m_dialup;
     Clock m_clock;
     QTimer m_timer;
 

@@ -6,43 +6,45 @@
 
 #include <utility>
 
+#include <plugin/HelpMenu.h>
 #include <plugin/HostServices.h>
 
+#include "CustomizationFile.h"
 #include "StandardConfigParse.h"
 #include "Trace.h"
 
 namespace {
 
-// A literal, so that the context of every action's lookup is no string built anew.
+// Made once, so that the context of every action's lookup is no string built anew.
 QString menuPluginName()
 {
-    return QStringLiteral("LanguageChangePlugin");
+    static const QString name = QLatin1String(HelpMenu::PluginName);
+    return name;
 }
-const char* const MenuFileName = "Config.xml";
-const char* const MenuName = "listview";
 
-const char* const LiveUpdateLibraryName = "LiveUpdateInterface";
-const char* const CustomizationFile = "/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml";
+using Slot = void (HelpPopMenu::*)();
 
-struct ActionSlot {
-    const char* id;
-    void (HelpPopMenu::*slot)();
-};
-
-// Checked in this order; the first match wins.
-const ActionSlot ActionSlots[] = {
-    { "IDS_MENU_HELPTOPICS", &HelpPopMenu::GetHelp },
-    { "IDS_MENU_3GHOMESITE", &HelpPopMenu::Open3GWebSite },
-    { "IDS_MENU_ONLINESALESOFFICE", &HelpPopMenu::OpenWebOnline },
-    { "IDS_TREE_CHECKNOW", &HelpPopMenu::CheckOnlineUpdate },
-    { "IDS_MENU_ONLINEUPDATE", &HelpPopMenu::CheckOnlineUpdate },
-    { "IDS_TREE_SETTINGS", &HelpPopMenu::OnlineSetting },
-};
+Slot slotOf(HelpMenu::Action action)
+{
+    switch (action) {
+    case HelpMenu::Action::ShowHelp:
+        return &HelpPopMenu::GetHelp;
+    case HelpMenu::Action::OpenHomeSite:
+        return &HelpPopMenu::Open3GWebSite;
+    case HelpMenu::Action::OpenOnlineSalesOffice:
+        return &HelpPopMenu::OpenWebOnline;
+    case HelpMenu::Action::CheckNewVersion:
+        return &HelpPopMenu::CheckOnlineUpdate;
+    case HelpMenu::Action::ShowSettings:
+        return &HelpPopMenu::OnlineSetting;
+    }
+    return nullptr;
+}
 
 void openCustomizedUrl(const QString& id)
 {
     // Read anew on every press so that an edited file takes effect without a restart.
-    const StandardConfigParse parse(QString::fromLatin1(CustomizationFile));
+    const StandardConfigParse parse(QLatin1String(CustomizationFile::Path));
     CommonUtils::OpenUrl(parse.getInfoValue(id));
 }
 
@@ -54,15 +56,14 @@ HelpPopMenu::HelpPopMenu()
     initMainMenuObj();
 
     if (!m_pLiveUpdateLibrary) {
-        m_pLiveUpdateLibrary
-            = std::make_unique<QLibrary>(QString::fromLatin1(LiveUpdateLibraryName));
+        m_pLiveUpdateLibrary = std::make_unique<QLibrary>(QLatin1String(HelpMenu::UpdateLibrary));
         TRACE_DEBUG(Trace::HelpPopMenuSource << ": HelpPopMenu: Online update load hints...");
         m_pLiveUpdateLibrary->setLoadHints(QLibrary::ResolveAllSymbolsHint);
         // The first resolve loads the library; a missing library or export leaves null.
         if (!m_pfnCheckNewVersion)
-            m_pfnCheckNewVersion = m_pLiveUpdateLibrary->resolve("CheckNewVersion");
+            m_pfnCheckNewVersion = m_pLiveUpdateLibrary->resolve(HelpMenu::CheckNewVersionFunction);
         if (!m_pfnShowSysSettingDlg)
-            m_pfnShowSysSettingDlg = m_pLiveUpdateLibrary->resolve("ShowSysSettingDlg");
+            m_pfnShowSysSettingDlg = m_pLiveUpdateLibrary->resolve(HelpMenu::ShowSettingsFunction);
     }
 }
 
@@ -80,9 +81,9 @@ void HelpPopMenu::CreatePopMenu(QWidget* pParent)
 {
     TRACE_DEBUG(Trace::HelpPopMenuSource << ": CreatePopMenu: Entered");
     {
-        MENU::QBuildMenu builder(menuPluginName(), QString::fromLatin1(MenuFileName));
+        MENU::QBuildMenu builder(menuPluginName(), QLatin1String(HelpMenu::FileName));
         m_pPopMenu
-            = builder.CreateMenuBar(QString::fromLatin1(MenuName), pParent, &m_listActionInfo);
+            = builder.CreateMenuBar(QLatin1String(HelpMenu::MenuName), pParent, &m_listActionInfo);
     }
     // The records point at the menu's actions: they go with it, whoever deletes it.
     if (m_pPopMenu)
@@ -110,12 +111,12 @@ void HelpPopMenu::GetHelp()
 
 void HelpPopMenu::Open3GWebSite()
 {
-    openCustomizedUrl(QStringLiteral("ID_3GWEBSITE"));
+    openCustomizedUrl(QLatin1String(CustomizationFile::HomeSite));
 }
 
 void HelpPopMenu::OpenWebOnline()
 {
-    openCustomizedUrl(QStringLiteral("ID_WEBONLINE"));
+    openCustomizedUrl(QLatin1String(CustomizationFile::OnlineSalesOffice));
 }
 
 void HelpPopMenu::CheckOnlineUpdate()
@@ -162,9 +163,10 @@ void HelpPopMenu::connectActions()
     for (const MENU::QActionInfo& info : std::as_const(m_listActionInfo)) {
         if (!info.action)
             continue;
-        for (const ActionSlot& entry : ActionSlots) {
+        for (const HelpMenu::Entry& entry : HelpMenu::Entries) {
             if (info.id == QLatin1String(entry.id)) {
-                connect(info.action, &QAction::triggered, this, entry.slot, Qt::AutoConnection);
+                connect(info.action, &QAction::triggered, this, slotOf(entry.action),
+                    Qt::AutoConnection);
                 break;
             }
         }

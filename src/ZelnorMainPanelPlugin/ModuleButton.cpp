@@ -1,5 +1,7 @@
 #include "ModuleButton.h"
 
+#include <plugin/PanelNames.h>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
@@ -15,7 +17,7 @@ ModuleButton::ModuleButton()
     m_pLabel = new QLabel(nullptr, Qt::WindowFlags());
     m_pLayout = new QHBoxLayout(nullptr);
 
-    m_pLabel->setObjectName(QStringLiteral("ZelnorMainPanelPlugin_ModuleButton_Label"));
+    m_pLabel->setObjectName(QLatin1String(PanelObjectName::ModuleButtonLabel));
     m_pLabel->setContentsMargins(0, 0, 0, 0);
     m_pLabel->setAlignment(Qt::AlignCenter);
 

@@ -14,6 +14,7 @@
 #include <limits>
 
 #include <plugin/Core.h>
+#include <plugin/PanelNames.h>
 
 #include "HelpEntryAccessible.h"
 #include "ModuleButton.h"
@@ -28,9 +29,6 @@ QString pluginName()
 }
 
 const int PluginInterfaceCode = 4097;
-
-const unsigned int NotifyLanguageChanged = 1024;
-const unsigned int NotifyConnectionChanged = 1536;
 
 enum ButtonId { DialupId = 0, SMSId, PBId, ChargeId, SettingId, HelpId };
 
@@ -265,9 +263,9 @@ bool ZelnorMainPanelPlugin::ChangeLang(const QString& strLanguage)
 int ZelnorMainPanelPlugin::Notify(unsigned int uiCode, unsigned int, unsigned int)
 {
     TRACE_DEBUG(Trace::Now << ": " << Trace::PluginSource << ": Notify: called");
-    if (uiCode == NotifyLanguageChanged)
+    if (uiCode == NotifyCode::LanguageChanged)
         setLanguage();
-    else if (uiCode == NotifyConnectionChanged)
+    else if (uiCode == NotifyCode::ConnectionChanged)
         getConnectStatus();
     return 0;
 }
@@ -380,7 +378,7 @@ void ZelnorMainPanelPlugin::initObjectName()
         TRACE_ARG_NULL(Trace::PluginSource, "initObjectName");
         return;
     }
-    m_pMainFrameWindow->setObjectName(QStringLiteral("ZelnorMainPanelPlugin_MainFrameWindow"));
+    m_pMainFrameWindow->setObjectName(QLatin1String(PanelObjectName::MainFrameWindow));
 
     if (!allSet({ m_pWidgetLeftFrame, m_pWidgetRightFrame })) {
         TRACE_ARG_NULL(Trace::PluginSource, "initObjectName");
@@ -401,7 +399,7 @@ void ZelnorMainPanelPlugin::initObjectName()
         TRACE_ARG_NULL(Trace::PluginSource, "initObjectName");
         return;
     }
-    m_pLabelLogo->setObjectName(QStringLiteral("ZelnorMainPanelPlugin_LabelZelnorLogo"));
+    m_pLabelLogo->setObjectName(QLatin1String(PanelObjectName::LabelLogo));
 
     if (!allSet({ m_pWidgetDailup, m_pWidgetSMS, m_pWidgetPB, m_pWidgetCharge, m_pWidgetSetting,
             m_pWidgetHelp })) {
@@ -420,30 +418,24 @@ void ZelnorMainPanelPlugin::initObjectName()
         TRACE_ARG_NULL(Trace::PluginSource, "initObjectName");
         return;
     }
-    m_pWidgetDailupButtonSpace->setObjectName(
-        QStringLiteral("ZelnorMainPanelPlugin_WidgetDailupButtonSpace"));
-    m_pWidgetSMSButtonSpace->setObjectName(
-        QStringLiteral("ZelnorMainPanelPlugin_WidgetSMSButtonSpace"));
-    m_pWidgetPBButtonSpace->setObjectName(
-        QStringLiteral("ZelnorMainPanelPlugin_WidgetPBButtonSpace"));
-    m_pWidgetChargeButtonSpace->setObjectName(
-        QStringLiteral("ZelnorMainPanelPlugin_WidgetChargeButtonSpace"));
-    m_pWidgetSettingButtonSpace->setObjectName(
-        QStringLiteral("ZelnorMainPanelPlugin_WidgetSettingButtonSpace"));
-    m_pWidgetHelpButtonSpace->setObjectName(
-        QStringLiteral("ZelnorMainPanelPlugin_WidgetHelpButtonSpace"));
+    m_pWidgetDailupButtonSpace->setObjectName(QLatin1String(PanelObjectName::DailupButtonSpace));
+    m_pWidgetSMSButtonSpace->setObjectName(QLatin1String(PanelObjectName::SMSButtonSpace));
+    m_pWidgetPBButtonSpace->setObjectName(QLatin1String(PanelObjectName::PBButtonSpace));
+    m_pWidgetChargeButtonSpace->setObjectName(QLatin1String(PanelObjectName::ChargeButtonSpace));
+    m_pWidgetSettingButtonSpace->setObjectName(QLatin1String(PanelObjectName::SettingButtonSpace));
+    m_pWidgetHelpButtonSpace->setObjectName(QLatin1String(PanelObjectName::HelpButtonSpace));
 
     if (!allSet({ m_pDailupButton, m_pSMSButton, m_pPBButton, m_pChargeButton, m_pSettingButton,
             m_pHelpButton })) {
         TRACE_ARG_NULL(Trace::PluginSource, "initObjectName");
         return;
     }
-    m_pDailupButton->setObjectName(QStringLiteral("ZelnorMainPanelPlugin_DailupButton"));
-    m_pSMSButton->setObjectName(QStringLiteral("ZelnorMainPanelPlugin_SMSButton"));
-    m_pPBButton->setObjectName(QStringLiteral("ZelnorMainPanelPlugin_PBButton"));
-    m_pChargeButton->setObjectName(QStringLiteral("ZelnorMainPanelPlugin_ChargeButton"));
-    m_pSettingButton->setObjectName(QStringLiteral("ZelnorMainPanelPlugin_SettingButton"));
-    m_pHelpButton->setObjectName(QStringLiteral("ZelnorMainPanelPlugin_HelpButton"));
+    m_pDailupButton->setObjectName(QLatin1String(PanelObjectName::DailupButton));
+    m_pSMSButton->setObjectName(QLatin1String(PanelObjectName::SMSButton));
+    m_pPBButton->setObjectName(QLatin1String(PanelObjectName::PBButton));
+    m_pChargeButton->setObjectName(QLatin1String(PanelObjectName::ChargeButton));
+    m_pSettingButton->setObjectName(QLatin1String(PanelObjectName::SettingButton));
+    m_pHelpButton->setObjectName(QLatin1String(PanelObjectName::HelpButton));
 
     if (!allSet({ m_pButtonGroup })) {
         TRACE_ARG_NULL(Trace::PluginSource, "initObjectName");
@@ -560,13 +552,14 @@ void ZelnorMainPanelPlugin::setLanguage()
 
     const QString pluginNameKey = QStringLiteral("IDS_PLUGIN_NAME");
     m_pDailupButton->setLabelText(tr(m_pDailupButton->textId()), QString());
-    m_pSMSButton->setLabelText(Change::tr(pluginNameKey, QStringLiteral("SMSUIPlugin")), QString());
+    m_pSMSButton->setLabelText(
+        Change::tr(pluginNameKey, QLatin1String(StringTableName::Sms)), QString());
     m_pPBButton->setLabelText(
-        Change::tr(pluginNameKey, QStringLiteral("AddrBookUIPlugin")), QString());
+        Change::tr(pluginNameKey, QLatin1String(StringTableName::Phonebook)), QString());
     m_pChargeButton->setLabelText(
-        Change::tr(pluginNameKey, QStringLiteral("WebKitPlugin")), QString());
+        Change::tr(pluginNameKey, QLatin1String(StringTableName::Charge)), QString());
     m_pSettingButton->setLabelText(
-        Change::tr(pluginNameKey, QStringLiteral("SettingUIPlugin")), QString());
+        Change::tr(pluginNameKey, QLatin1String(StringTableName::Settings)), QString());
     m_pHelpButton->setLabelText(tr(QStringLiteral("IDS_MODULE_NAME_HELP")), QString());
 
     // Gone after OnDestroy; the captions above still follow the language.

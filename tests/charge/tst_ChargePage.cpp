@@ -9,6 +9,9 @@
 #include "pages/charge/PrepaidPanel.h"
 #include "services/DialupService.h"
 
+#include <CustomizationFile.h>
+#include <SimulatedBackend.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,8 +180,8 @@ void tst_ChargePage::startSystemModem(bool withUssd)
 
 void tst_ChargePage::startPage(const Customization& customization)
 {
-    m_pluginDir->writeFile(QStringLiteral("plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml"),
-        customizationFile(customization));
+    m_pluginDir->writeFile(
+        QLatin1String(CustomizationFile::RelativePath), customizationFile(customization));
     m_page = std::make_unique<ChargePage>(m_dialup.get());
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
@@ -416,8 +419,8 @@ void tst_ChargePage::customizationChecks()
         QVERIFY(button("balanceButton")->toolTip().isEmpty());
 
     // An edited file takes effect the next time the page comes into view.
-    m_pluginDir->writeFile(QStringLiteral("plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml"),
-        customizationFile(Shipped));
+    m_pluginDir->writeFile(
+        QLatin1String(CustomizationFile::RelativePath), customizationFile(Shipped));
     m_page->hide();
     m_page->show();
     QVERIFY(button("balanceButton")->isEnabled());

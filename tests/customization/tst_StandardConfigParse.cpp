@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "CustomizationFile.h"
 #include "FifoFile.h"
 #include "FilePermissionsApply.h"
 #include "PluginLibraryDir.h"
@@ -19,8 +20,7 @@ using Table = QMap<QString, QString>;
 
 namespace {
 
-const QString RelativePath
-    = QStringLiteral("/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml");
+const QString RelativePath = QLatin1String(CustomizationFile::Path);
 const QString ParserSource
     = QStringLiteral("..\\..\\src\\ZelnorMainPanelPlugin\\StandardConfigParse");
 

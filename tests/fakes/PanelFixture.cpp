@@ -1,5 +1,7 @@
 #include "PanelFixture.h"
 
+#include <CustomizationFile.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -10,8 +12,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-const QString PanelFixture::CustomizationPath
-    = QStringLiteral("plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml");
+const QString PanelFixture::CustomizationPath = QLatin1String(CustomizationFile::RelativePath);
 const QStringList PanelFixture::ButtonNames { "ZelnorMainPanelPlugin_DailupButton",
     "ZelnorMainPanelPlugin_SMSButton", "ZelnorMainPanelPlugin_PBButton",
     "ZelnorMainPanelPlugin_ChargeButton", "ZelnorMainPanelPlugin_SettingButton",

@@ -1,5 +1,6 @@
 // Arbitrary bytes as the customization file, read by StandardConfigParse and looked up.
 
+#include <CustomizationFile.h>
 #include <StandardConfigParse.h>
 #include <plugin/Core.h>
 
@@ -12,8 +13,7 @@
 
 namespace {
 
-const QString RelativePath
-    = QStringLiteral("/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml");
+const QString RelativePath = QLatin1String(CustomizationFile::Path);
 
 QString& customizationFile()
 {
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     qInstallMessageHandler(discardMessage);
     static QTemporaryDir libraryDir;
-    if (!libraryDir.isValid() || !QDir(libraryDir.path()).mkpath("plugins/ZelnorMainPanelPlugin"))
+    if (!libraryDir.isValid() || !QDir(libraryDir.path()).mkpath(CustomizationFile::Folder))
         std::abort();
     CommonUtils::SetPluginLibraryPath(libraryDir.path());
     customizationFile() = libraryDir.path() + RelativePath;

@@ -1,5 +1,7 @@
 #include "services/DialupService.h"
 
+#include <SimulatedBackend.h>
+
 #include <QSignalSpy>
 #include <QtTest>
 

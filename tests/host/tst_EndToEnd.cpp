@@ -11,6 +11,8 @@
 
 #include "UrlRecorder.h"
 
+#include <CustomizationFile.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -137,8 +139,7 @@ QString tst_EndToEnd::shipped(const QString& language, const char* context, cons
 
 QString tst_EndToEnd::customization(const QString& id)
 {
-    QFile file(QStringLiteral(PLUGIN_LIBRARY_DIR)
-        + QStringLiteral("/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml"));
+    QFile file(QStringLiteral(PLUGIN_LIBRARY_DIR) + QLatin1String(CustomizationFile::Path));
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("<no customization file>");
     QXmlStreamReader reader(&file);

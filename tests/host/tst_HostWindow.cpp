@@ -12,7 +12,9 @@
 #include "PluginLibraryDir.h"
 #include "UrlRecorder.h"
 
+#include <CustomizationFile.h>
 #include <Database.h>
+#include <SimulatedBackend.h>
 
 #include <QAction>
 #include <QDir>
@@ -37,8 +39,6 @@
 using State = DialupService::State;
 
 namespace {
-
-const char* const CustomizationPath = "plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml";
 
 QByteArray customization(const QByteArray& results)
 {
@@ -130,7 +130,7 @@ HostOptions tst_HostWindow::options(const QString& language)
 
 void tst_HostWindow::startHost(const QString& language, const QByteArray& customizationFile)
 {
-    m_libraryDir->writeFile(QLatin1String(CustomizationPath), customizationFile);
+    m_libraryDir->writeFile(QLatin1String(CustomizationFile::RelativePath), customizationFile);
     m_host = std::make_unique<Host>(options(language));
     QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
     m_host->show();
@@ -529,7 +529,7 @@ void tst_HostWindow::pagesFollowTheFirstFrame()
     QFETCH(QStringList, built);
     QFETCH(bool, records);
     QFile::remove(Database::defaultFileName());
-    m_libraryDir->writeFile(QLatin1String(CustomizationPath), customization(""));
+    m_libraryDir->writeFile(QLatin1String(CustomizationFile::RelativePath), customization(""));
     HostOptions chosen = options(QStringLiteral("en"));
     chosen.page = page;
     m_host = std::make_unique<Host>(chosen);

@@ -4,6 +4,7 @@
 
 #include <ContactStore.h>
 #include <Database.h>
+#include <SimulatedBackend.h>
 #include <SimulatedMessaging.h>
 
 #include <QDir>

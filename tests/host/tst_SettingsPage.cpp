@@ -12,8 +12,10 @@
 #include "PluginLibraryDir.h"
 
 #include <ConnectionProfiles.h>
+#include <CustomizationFile.h>
 #include <NetworkSelection.h>
 #include <SimPin.h>
+#include <SimulatedBackend.h>
 #include <UpdateSettings.h>
 
 #include <QAction>
@@ -409,7 +411,7 @@ void tst_SettingsPage::customizationNamesTheFirstAccessPoint()
     QFETCH(QByteArray, item);
     QFETCH(QString, apn);
     PluginLibraryDir library;
-    library.writeFile(QStringLiteral("plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml"),
+    library.writeFile(QLatin1String(CustomizationFile::RelativePath),
         "<qeltdoc><customize_Info>" + item + "</customize_Info></qeltdoc>");
     QCOMPARE(Host::customizedApn(), apn);
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 
+#include "CustomizationFile.h"
 #include "PluginLibraryDir.h"
 #include "StandardConfigParse.h"
 #include "TraceCapture.h"
@@ -22,8 +23,7 @@ using Table = QMap<QString, QString>;
 
 namespace {
 
-const QString RelativePath
-    = QStringLiteral("/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml");
+const QString RelativePath = QLatin1String(CustomizationFile::Path);
 
 #if defined(__SANITIZE_ADDRESS__)
 // ASan keeps freed memory in quarantine (256 MiB by default) and adds its shadow memory, so a

@@ -1,10 +1,10 @@
-#include "SystemBackend.h"
-#include "UsageAllowance.h"
-#include "services/DialupService.h"
-
 #include "MockBus.h"
 
+#include <ActiveModem.h>
 #include <Database.h>
+#include <SimulatedBackend.h>
+#include <SystemBackend.h>
+#include <UsageAllowance.h>
 #include <UsageStore.h>
 
 #include <QSignalSpy>
@@ -14,7 +14,7 @@
 #include <memory>
 
 using Service = MockBus::Service;
-using State = DialupService::State;
+using State = ActiveModem::State;
 
 namespace {
 
@@ -140,7 +140,7 @@ void tst_UsageAllowance::disconnectsAtTheLimit()
 {
     QFETCH(bool, system);
     QFETCH(bool, disconnect);
-    DialupService dialup;
+    ActiveModem dialup;
     dialup.simulation()->setStepInterval(5);
     std::unique_ptr<SystemBackend> backend;
     if (system) {
@@ -154,7 +154,7 @@ void tst_UsageAllowance::disconnectsAtTheLimit()
         QVERIFY(dialup.setBackend(backend.get()));
         QVERIFY(m_bus->scriptActivation({ { 40, 0 }, { 50, 0 }, { 70, 0 } }));
     }
-    dialup.ConnectOrDisconnect();
+    dialup.backend()->connectLink();
     QTRY_COMPARE(dialup.state(), State::Connected);
 
     const QString kind = system ? System : Simulated;
@@ -189,7 +189,7 @@ void tst_UsageAllowance::disconnectsAtTheLimit()
             disconnect);
     }
     if (dialup.state() == State::Connected) {
-        dialup.ConnectOrDisconnect();
+        dialup.backend()->disconnectLink();
         QTRY_COMPARE(dialup.state(), State::Disconnected);
     }
     QVERIFY(dialup.setBackend(nullptr));

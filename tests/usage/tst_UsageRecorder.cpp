@@ -1,8 +1,8 @@
-#include "UsageRecorder.h"
-#include "services/DialupService.h"
-
+#include <ActiveModem.h>
 #include <BillingPeriod.h>
 #include <Database.h>
+#include <SimulatedBackend.h>
+#include <UsageRecorder.h>
 #include <UsageStore.h>
 
 #include <QProcess>
@@ -210,14 +210,14 @@ void tst_UsageRecorder::billingPeriods()
 
 void tst_UsageRecorder::followsTheLink()
 {
-    DialupService dialup;
+    ActiveModem dialup;
     dialup.simulation()->setStepInterval(5);
     dialup.simulation()->setTrafficInterval(5);
     UsageRecorder recorder(*m_store, &dialup);
     recorder.setInterval(20);
     QSignalSpy written(&recorder, &UsageRecorder::recorded);
 
-    dialup.ConnectOrDisconnect();
+    dialup.backend()->connectLink();
     QTRY_VERIFY(recorder.isRecording());
     QCOMPARE(recorder.backend(), Simulated);
     QTRY_VERIFY(written.count() >= 3);
@@ -226,8 +226,8 @@ void tst_UsageRecorder::followsTheLink()
     QVERIFY(!whileUp.closed);
     QVERIFY(whileUp.received > 0 && whileUp.received <= dialup.bytesReceived());
 
-    dialup.ConnectOrDisconnect();
-    QTRY_COMPARE(dialup.state(), DialupService::State::Disconnected);
+    dialup.backend()->disconnectLink();
+    QTRY_COMPARE(dialup.state(), ActiveModem::State::Disconnected);
     QVERIFY(!recorder.isRecording());
     const QVector<UsageStore::Record> records = m_store->records();
     QCOMPARE(records.size(), 1);

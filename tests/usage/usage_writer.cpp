@@ -1,9 +1,9 @@
 // usage_writer FILE: records a simulated connection into the usage store in FILE, writing every
 // few milliseconds and printing what each write put into the row, until it is killed.
-#include "UsageRecorder.h"
-#include "services/DialupService.h"
-
+#include <ActiveModem.h>
 #include <Database.h>
+#include <SimulatedBackend.h>
+#include <UsageRecorder.h>
 #include <UsageStore.h>
 
 #include <QCoreApplication>
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     UsageStore store(database);
-    DialupService dialup;
+    ActiveModem dialup;
     dialup.simulation()->setTrafficInterval(3);
     UsageRecorder recorder(store, &dialup);
     recorder.setInterval(15);

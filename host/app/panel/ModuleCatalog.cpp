@@ -2,6 +2,8 @@
 
 #include "panel/StringTable.h"
 
+#include <plugin/PanelNames.h>
+
 QVector<ModuleCatalog::Module> ModuleCatalog::modules()
 {
     return { Module::Sms, Module::Phonebook, Module::Charge, Module::Settings };
@@ -11,13 +13,13 @@ const char* ModuleCatalog::pluginName(Module module)
 {
     switch (module) {
     case Module::Sms:
-        return "SMSUIPlugin";
+        return StringTableName::Sms;
     case Module::Phonebook:
-        return "AddrBookUIPlugin";
+        return StringTableName::Phonebook;
     case Module::Charge:
-        return "WebKitPlugin";
+        return StringTableName::Charge;
     case Module::Settings:
-        return "SettingUIPlugin";
+        return StringTableName::Settings;
     }
     return "";
 }

@@ -1,5 +1,7 @@
 #include "PanelStyle.h"
 
+#include <plugin/PanelNames.h>
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -7,8 +9,8 @@
 
 namespace {
 
-const QLatin1String LogoName("ZelnorMainPanelPlugin_LabelZelnorLogo");
-const QLatin1String CaptionName("ZelnorMainPanelPlugin_ModuleButton_Label");
+const QLatin1String LogoName(PanelObjectName::LabelLogo);
+const QLatin1String CaptionName(PanelObjectName::ModuleButtonLabel);
 
 // The module buttons' measures, in the height of their font (em) and in pixels.
 constexpr qreal ButtonFontPoints = 10.5;
@@ -38,13 +40,18 @@ QFont buttonFont(bool bold)
 bool isPanelBackground(const QString& name)
 {
     return name == QLatin1String("panelPage")
-        || name == QLatin1String("ZelnorMainPanelPlugin_MainFrameWindow");
+        || name == QLatin1String(PanelObjectName::MainFrameWindow);
 }
 
 bool isButtonSpace(const QString& name)
 {
-    return name.startsWith(QLatin1String("ZelnorMainPanelPlugin_Widget"))
-        && name.endsWith(QLatin1String("ButtonSpace"));
+    for (const char* space : { PanelObjectName::DailupButtonSpace, PanelObjectName::SMSButtonSpace,
+             PanelObjectName::PBButtonSpace, PanelObjectName::ChargeButtonSpace,
+             PanelObjectName::SettingButtonSpace, PanelObjectName::HelpButtonSpace }) {
+        if (name == QLatin1String(space))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -58,16 +65,15 @@ PanelStyle::PanelStyle(QStyle* base)
         const char* button;
         const char* picture;
     } pictures[] = {
-        { "DailupButton", "dialup" },
-        { "SMSButton", "sms" },
-        { "PBButton", "phonebook" },
-        { "ChargeButton", "charge" },
-        { "SettingButton", "settings" },
-        { "HelpButton", "help" },
+        { PanelObjectName::DailupButton, "dialup" },
+        { PanelObjectName::SMSButton, "sms" },
+        { PanelObjectName::PBButton, "phonebook" },
+        { PanelObjectName::ChargeButton, "charge" },
+        { PanelObjectName::SettingButton, "settings" },
+        { PanelObjectName::HelpButton, "help" },
     };
     for (const auto& entry : pictures)
-        m_buttonPictures.emplace(
-            QStringLiteral("ZelnorMainPanelPlugin_") + QLatin1String(entry.button),
+        m_buttonPictures.emplace(QLatin1String(entry.button),
             PanelPicture(
                 QStringLiteral(":/dialharbor/icons/%1.svg").arg(QLatin1String(entry.picture))));
 }

@@ -6,6 +6,8 @@
 
 QVector<StringTable::Entry> StringTable::entries()
 {
+    // The names of plugin/PanelNames.h and plugin/HelpMenu.h written out, as lupdate reads
+    // them into the string tables.
     static const QVector<Entry> table = {
         //: Caption of the panel's connect button while there is no connection
         { "ZelnorMainPanelPlugin",

@@ -2,6 +2,8 @@
 
 #include "panel/StringTable.h"
 
+#include <Settings.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,10 +13,6 @@
 #include <QTranslator>
 
 namespace {
-
-const char* const LanguageKey = "language";
-
-const char* const SettingsName = "dialharbor";
 
 QString qtTranslationsPath()
 {
@@ -119,22 +117,21 @@ bool LanguageManager::setLanguage(const QString& code)
 
 QString LanguageManager::rememberedLanguage()
 {
-    const QSettings settings { QLatin1String(SettingsName), QLatin1String(SettingsName) };
-    const QString code = settings.value(QLatin1String(LanguageKey)).toString();
+    const QString code
+        = Settings::hostFile().value(Settings::key(Settings::Key::Language)).toString();
     return isKnown(code) ? code : QString();
 }
 
 bool LanguageManager::rememberLanguage(const QString& code)
 {
-    QSettings settings { QLatin1String(SettingsName), QLatin1String(SettingsName) };
-    settings.setValue(QLatin1String(LanguageKey), code);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    QSettings settings = Settings::hostFile();
+    settings.setValue(Settings::key(Settings::Key::Language), code);
+    return Settings::commit(settings);
 }
 
 QString LanguageManager::settingsFileName()
 {
-    return QSettings(QLatin1String(SettingsName), QLatin1String(SettingsName)).fileName();
+    return Settings::hostFile().fileName();
 }
 
 QString LanguageManager::systemLanguage()

@@ -1,49 +1,37 @@
 #include "ModemSettings.h"
 
 #include <ConnectionProfile.h>
+#include <Settings.h>
 
 #include <QSettings>
-
-namespace {
-
-const char* const SettingsName = "dialharbor";
-const char* const ChoiceKey = "modem/backend";
-const char* const ApnKey = "modem/apn";
-
-QSettings store()
-{
-    return QSettings(QLatin1String(SettingsName), QLatin1String(SettingsName));
-}
-
-} // namespace
 
 ModemSettings::Choice ModemSettings::choice()
 {
     Choice choice = Choice::Auto;
-    fromName(store().value(QLatin1String(ChoiceKey)).toString(), choice);
+    fromName(
+        Settings::hostFile().value(Settings::key(Settings::Key::ModemChoice)).toString(), choice);
     return choice;
 }
 
 bool ModemSettings::setChoice(Choice choice)
 {
-    QSettings settings { QLatin1String(SettingsName), QLatin1String(SettingsName) };
-    settings.setValue(QLatin1String(ChoiceKey), name(choice));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    QSettings settings = Settings::hostFile();
+    settings.setValue(Settings::key(Settings::Key::ModemChoice), name(choice));
+    return Settings::commit(settings);
 }
 
 QString ModemSettings::apn()
 {
-    const QString apn = store().value(QLatin1String(ApnKey)).toString();
+    const QString apn
+        = Settings::hostFile().value(Settings::key(Settings::Key::ModemApn)).toString();
     return checkApn(apn).isEmpty() ? apn : QString();
 }
 
 bool ModemSettings::setApn(const QString& apn)
 {
-    QSettings settings { QLatin1String(SettingsName), QLatin1String(SettingsName) };
-    settings.setValue(QLatin1String(ApnKey), apn);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    QSettings settings = Settings::hostFile();
+    settings.setValue(Settings::key(Settings::Key::ModemApn), apn);
+    return Settings::commit(settings);
 }
 
 QString ModemSettings::name(Choice choice)

@@ -2,21 +2,9 @@
 
 const char* const DialupService::Clsid = ServiceId::DialupClsid;
 
-DialupService::DialupService(QObject* parent)
-    : QObject(parent)
-{
-    follow(&m_simulation);
-}
-
 bool DialupService::IsConnected()
 {
     return isConnected();
-}
-
-bool DialupService::isConnected() const
-{
-    const State current = state();
-    return current == State::Connected || current == State::Disconnecting;
 }
 
 void DialupService::ConnectOrDisconnect()
@@ -31,56 +19,5 @@ void DialupService::ConnectOrDisconnect()
     case State::Connecting:
     case State::Disconnecting:
         break;
-    }
-}
-
-ModemBackend* DialupService::backend() const
-{
-    return m_backend ? m_backend.data() : const_cast<SimulatedBackend*>(&m_simulation);
-}
-
-bool DialupService::setBackend(ModemBackend* backend)
-{
-    ModemBackend* next = backend ? backend : &m_simulation;
-    if (next == this->backend())
-        return true;
-    if (state() != State::Disconnected || next->state() != State::Disconnected)
-        return false;
-    follow(next);
-    emit backendChanged();
-    return true;
-}
-
-qint64 DialupService::secondsOnline() const
-{
-    return isConnected() && m_online.isValid() ? m_online.elapsed() / 1000 : 0;
-}
-
-void DialupService::follow(ModemBackend* backend)
-{
-    if (m_backend)
-        disconnect(m_backend, nullptr, this, nullptr);
-    m_backend = backend;
-    connect(backend, &ModemBackend::stateChanged, this, &DialupService::onStateChanged);
-    connect(backend, &ModemBackend::trafficChanged, this, &DialupService::trafficChanged);
-    connect(backend, &ModemBackend::networkChanged, this, &DialupService::backendChanged);
-    if (backend == &m_simulation)
-        return;
-    connect(backend, &QObject::destroyed, this, [this] {
-        // A backend deleted by its owner leaves the simulation in charge.
-        follow(&m_simulation);
-        onStateChanged(m_simulation.state());
-        emit backendChanged();
-    });
-}
-
-void DialupService::onStateChanged(State state)
-{
-    if (state == State::Connected && !m_wasConnected)
-        m_online.start();
-    emit stateChanged(state);
-    if (isConnected() != m_wasConnected) {
-        m_wasConnected = isConnected();
-        emit connectedChanged(m_wasConnected);
     }
 }

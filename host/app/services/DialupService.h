@@ -1,18 +1,12 @@
 #pragma once
 
-#include <ModemBackend.h>
-#include <SimulatedBackend.h>
+#include <ActiveModem.h>
 
 #include <plugin/HostServices.h>
 
-#include <QElapsedTimer>
-#include <QObject>
-#include <QPointer>
-
-// The dial-up service the panel drives, on top of whichever modem backend is in use: its own
-// simulation unless the host hands it another. The link counts as connected from the moment it
-// is up until it is down again, so the panel's button changes only when a step ends.
-class DialupService : public QObject, public IDialupUIService {
+// The dial-up service the panel drives: the modem in use, offered to the plugin. Its
+// connection is the one the rest of the host follows through ActiveModem.
+class DialupService : public ActiveModem, public IDialupUIService {
     Q_OBJECT
     Q_INTERFACES(IDialupUIService)
 
@@ -20,42 +14,10 @@ public:
     static const char* const Clsid;
     static constexpr int Code = ServiceId::DialupCode;
 
-    using State = ModemBackend::State;
-
-    explicit DialupService(QObject* parent = nullptr);
+    using ActiveModem::ActiveModem;
 
     bool IsConnected() override;
     // Starts connecting when disconnected and disconnecting when connected; while a step is
     // under way the press is ignored, the step finishes first.
     void ConnectOrDisconnect() override;
-
-    // The backend in use. Another one can be chosen only while the link is down; null goes
-    // back to the simulation. The service does not own what it is given.
-    ModemBackend* backend() const;
-    bool setBackend(ModemBackend* backend);
-    SimulatedBackend* simulation() { return &m_simulation; }
-    bool usesSimulation() const { return backend() == &m_simulation; }
-
-    State state() const { return backend()->state(); }
-    bool isConnected() const;
-
-    qint64 secondsOnline() const;
-    qint64 bytesReceived() const { return backend()->bytesReceived(); }
-    qint64 bytesSent() const { return backend()->bytesSent(); }
-
-signals:
-    void stateChanged(ModemBackend::State state);
-    void connectedChanged(bool connected);
-    void trafficChanged();
-    // The backend in use was replaced, or what it knows about the network changed.
-    void backendChanged();
-
-private:
-    void follow(ModemBackend* backend);
-    void onStateChanged(State state);
-
-    SimulatedBackend m_simulation;
-    QPointer<ModemBackend> m_backend;
-    bool m_wasConnected = false;
-    QElapsedTimer m_online;
 };

@@ -1,6 +1,6 @@
 #include "ConnectionIndicator.h"
 
-ConnectionIndicator::ConnectionIndicator(DialupService* dialup, QWidget* parent)
+ConnectionIndicator::ConnectionIndicator(ActiveModem* dialup, QWidget* parent)
     : QLabel(parent)
     , m_dialup(dialup)
 {
@@ -12,20 +12,20 @@ ConnectionIndicator::ConnectionIndicator(DialupService* dialup, QWidget* parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &ConnectionIndicator::retranslate);
-    connect(dialup, &DialupService::stateChanged, this, &ConnectionIndicator::retranslate);
+    connect(dialup, &ActiveModem::stateChanged, this, &ConnectionIndicator::retranslate);
     retranslate();
 }
 
-QString ConnectionIndicator::describe(DialupService::State state, qint64 secondsOnline)
+QString ConnectionIndicator::describe(ActiveModem::State state, qint64 secondsOnline)
 {
     switch (state) {
-    case DialupService::State::Disconnected:
+    case ActiveModem::State::Disconnected:
         return tr("Disconnected");
-    case DialupService::State::Connecting:
+    case ActiveModem::State::Connecting:
         return tr("Connecting…");
-    case DialupService::State::Connected:
+    case ActiveModem::State::Connected:
         return tr("Connected, %1").arg(duration(secondsOnline));
-    case DialupService::State::Disconnecting:
+    case ActiveModem::State::Disconnecting:
         return tr("Disconnecting…");
     }
     return QString();
@@ -45,9 +45,9 @@ void ConnectionIndicator::retranslate()
     // bold font.
     ensurePolished();
     int width = 0;
-    for (const DialupService::State state :
-        { DialupService::State::Disconnected, DialupService::State::Connecting,
-            DialupService::State::Connected, DialupService::State::Disconnecting })
+    for (const ActiveModem::State state :
+        { ActiveModem::State::Disconnected, ActiveModem::State::Connecting,
+            ActiveModem::State::Connected, ActiveModem::State::Disconnecting })
         width = qMax(
             width, fontMetrics().horizontalAdvance(describe(state, 99 * 3600 + 59 * 60 + 59)));
     const QMargins margins = contentsMargins();
@@ -57,8 +57,8 @@ void ConnectionIndicator::retranslate()
         m_clock.stop();
         return;
     }
-    const DialupService::State state = m_dialup->state();
-    if (state == DialupService::State::Connected)
+    const ActiveModem::State state = m_dialup->state();
+    if (state == ActiveModem::State::Connected)
         m_clock.start();
     else
         m_clock.stop();

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "services/DialupService.h"
+#include <ActiveModem.h>
 
 // The connection state in a few words at the right of the main toolbar, so that it can be seen
 // on every page, the main panel's included: disconnected, connecting, connected with the time
@@ -13,16 +13,16 @@ class ConnectionIndicator : public QLabel {
     Q_OBJECT
 
 public:
-    explicit ConnectionIndicator(DialupService* dialup, QWidget* parent = nullptr);
+    explicit ConnectionIndicator(ActiveModem* dialup, QWidget* parent = nullptr);
 
-    static QString describe(DialupService::State state, qint64 secondsOnline);
+    static QString describe(ActiveModem::State state, qint64 secondsOnline);
     // A time online as 1:02:03.
     static QString duration(qint64 seconds);
 
     void retranslate();
 
 private:
-    QPointer<DialupService> m_dialup;
+    QPointer<ActiveModem> m_dialup;
     // Moves the time online on while connected.
     QTimer m_clock;
 };

@@ -1,22 +1,23 @@
 #include "ConnectionStatusLabel.h"
 
-#include "services/DialupService.h"
 #include "window/ConnectionIndicator.h"
+
+#include <ActiveModem.h>
 
 #include <QLocale>
 
-ConnectionStatusLabel::ConnectionStatusLabel(DialupService* dialup, QWidget* parent)
+ConnectionStatusLabel::ConnectionStatusLabel(ActiveModem* dialup, QWidget* parent)
     : QLabel(parent)
     , m_dialup(dialup)
 {
     setObjectName(QStringLiteral("connectionStatus"));
-    connect(dialup, &DialupService::stateChanged, this, &ConnectionStatusLabel::retranslate);
-    connect(dialup, &DialupService::trafficChanged, this, &ConnectionStatusLabel::retranslate);
-    connect(dialup, &DialupService::backendChanged, this, &ConnectionStatusLabel::retranslate);
+    connect(dialup, &ActiveModem::stateChanged, this, &ConnectionStatusLabel::retranslate);
+    connect(dialup, &ActiveModem::trafficChanged, this, &ConnectionStatusLabel::retranslate);
+    connect(dialup, &ActiveModem::backendChanged, this, &ConnectionStatusLabel::retranslate);
     retranslate();
 }
 
-QString ConnectionStatusLabel::describe(const DialupService& dialup)
+QString ConnectionStatusLabel::describe(const ActiveModem& dialup)
 {
     const ModemBackend* backend = dialup.backend();
     const int signal = backend->signalPercent();
@@ -27,20 +28,20 @@ QString ConnectionStatusLabel::describe(const DialupService& dialup)
     return tr("%1 · %2").arg(modem, describeState(dialup));
 }
 
-QString ConnectionStatusLabel::describeState(const DialupService& dialup)
+QString ConnectionStatusLabel::describeState(const ActiveModem& dialup)
 {
     const QLocale locale;
     switch (dialup.state()) {
-    case DialupService::State::Disconnected:
+    case ActiveModem::State::Disconnected:
         return tr("Not connected");
-    case DialupService::State::Connecting:
+    case ActiveModem::State::Connecting:
         return tr("Connecting…");
-    case DialupService::State::Connected:
+    case ActiveModem::State::Connected:
         return tr("Connected for %1, %2 received, %3 sent")
             .arg(ConnectionIndicator::duration(dialup.secondsOnline()),
                 locale.formattedDataSize(dialup.bytesReceived()),
                 locale.formattedDataSize(dialup.bytesSent()));
-    case DialupService::State::Disconnecting:
+    case ActiveModem::State::Disconnecting:
         return tr("Disconnecting…");
     }
     return QString();

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 
-class DialupService;
+class ActiveModem;
 
 // The dial-up state in words, for the status bar: while connected with the time online and the
 // data received and sent so far.
@@ -11,14 +11,14 @@ class ConnectionStatusLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit ConnectionStatusLabel(DialupService* dialup, QWidget* parent = nullptr);
+    explicit ConnectionStatusLabel(ActiveModem* dialup, QWidget* parent = nullptr);
 
     // The modem in use (operator or what stands for it) and its signal, then the state.
-    static QString describe(const DialupService& dialup);
-    static QString describeState(const DialupService& dialup);
+    static QString describe(const ActiveModem& dialup);
+    static QString describeState(const ActiveModem& dialup);
 
     void retranslate();
 
 private:
-    QPointer<DialupService> m_dialup;
+    QPointer<ActiveModem> m_dialup;
 };

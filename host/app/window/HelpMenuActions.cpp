@@ -1,22 +1,21 @@
 #include "HelpMenuActions.h"
 
+#include <CustomizationFile.h>
 #include <StandardConfigParse.h>
+
+#include <plugin/HelpMenu.h>
 
 #include <QAction>
 #include <QMenu>
 
-namespace {
-
-const char* const MenuContext = "LanguageChangePlugin";
-
-} // namespace
-
 HelpMenuActions::HelpMenuActions(QMenu* menu, QAction* before, QObject* parent)
     : QObject(parent)
-    , m_updateLibrary(QStringLiteral("LiveUpdateInterface"))
+    , m_updateLibrary(QLatin1String(HelpMenu::UpdateLibrary))
 {
-    MENU::QBuildMenu builder(QLatin1String(MenuContext), QStringLiteral("Config.xml"));
-    m_builtMenu.reset(builder.CreateMenuBar(QStringLiteral("listview"), nullptr, &m_entries));
+    MENU::QBuildMenu builder(
+        QLatin1String(HelpMenu::PluginName), QLatin1String(HelpMenu::FileName));
+    m_builtMenu.reset(
+        builder.CreateMenuBar(QLatin1String(HelpMenu::MenuName), nullptr, &m_entries));
     if (!m_builtMenu)
         return;
     menu->insertActions(before, m_builtMenu->actions());
@@ -24,8 +23,14 @@ HelpMenuActions::HelpMenuActions(QMenu* menu, QAction* before, QObject* parent)
         if (!entry.action)
             continue;
         entry.action->setObjectName(QStringLiteral("helpMenu_") + entry.id);
-        const QString id = entry.id;
-        connect(entry.action, &QAction::triggered, this, [this, id] { trigger(id); });
+        for (const HelpMenu::Entry& known : HelpMenu::Entries) {
+            if (entry.id == QLatin1String(known.id)) {
+                const HelpMenu::Action action = known.action;
+                connect(
+                    entry.action, &QAction::triggered, this, [this, action] { trigger(action); });
+                break;
+            }
+        }
     }
     if (QAction* topics = action(QStringLiteral("IDS_MENU_HELPTOPICS")))
         topics->setShortcut(QKeySequence::HelpContents);
@@ -52,30 +57,35 @@ void HelpMenuActions::retranslate()
 {
     for (const MENU::QActionInfo& entry : std::as_const(m_entries)) {
         if (entry.action)
-            entry.action->setText(Change::tr(entry.id, QLatin1String(MenuContext)));
+            entry.action->setText(Change::tr(entry.id, QLatin1String(HelpMenu::PluginName)));
     }
 }
 
-void HelpMenuActions::trigger(const QString& id)
+void HelpMenuActions::trigger(HelpMenu::Action action)
 {
-    if (id == QLatin1String("IDS_MENU_HELPTOPICS"))
+    switch (action) {
+    case HelpMenu::Action::ShowHelp:
         emit helpRequested();
-    else if (id == QLatin1String("IDS_MENU_3GHOMESITE"))
-        openCustomizedAddress(QStringLiteral("ID_3GWEBSITE"));
-    else if (id == QLatin1String("IDS_MENU_ONLINESALESOFFICE"))
-        openCustomizedAddress(QStringLiteral("ID_WEBONLINE"));
-    else if (id == QLatin1String("IDS_TREE_CHECKNOW")
-        || id == QLatin1String("IDS_MENU_ONLINEUPDATE"))
-        callUpdateLibrary("CheckNewVersion");
-    else if (id == QLatin1String("IDS_TREE_SETTINGS"))
-        callUpdateLibrary("ShowSysSettingDlg");
+        break;
+    case HelpMenu::Action::OpenHomeSite:
+        openCustomizedAddress(QLatin1String(CustomizationFile::HomeSite));
+        break;
+    case HelpMenu::Action::OpenOnlineSalesOffice:
+        openCustomizedAddress(QLatin1String(CustomizationFile::OnlineSalesOffice));
+        break;
+    case HelpMenu::Action::CheckNewVersion:
+        callUpdateLibrary(HelpMenu::CheckNewVersionFunction);
+        break;
+    case HelpMenu::Action::ShowSettings:
+        callUpdateLibrary(HelpMenu::ShowSettingsFunction);
+        break;
+    }
 }
 
 // Read afresh each time, as the pop-up does, so that a changed file counts at once.
 void HelpMenuActions::openCustomizedAddress(const QString& id)
 {
-    const StandardConfigParse customization(
-        QStringLiteral("/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml"));
+    const StandardConfigParse customization(QLatin1String(CustomizationFile::Path));
     CommonUtils::OpenUrl(customization.getInfoValue(id));
 }
 

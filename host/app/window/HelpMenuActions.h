@@ -1,6 +1,7 @@
 #pragma once
 
 #include <plugin/Core.h>
+#include <plugin/HelpMenu.h>
 
 #include <QLibrary>
 #include <QList>
@@ -33,7 +34,7 @@ signals:
     void helpRequested();
 
 private:
-    void trigger(const QString& id);
+    void trigger(HelpMenu::Action action);
     static void openCustomizedAddress(const QString& id);
     void callUpdateLibrary(const char* function);
 

@@ -2,6 +2,9 @@
 
 #include "panel/StringTable.h"
 
+#include <plugin/HelpMenu.h>
+#include <plugin/PanelNames.h>
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -83,7 +86,7 @@ QString HelpWindow::currentText() const
 
 void HelpWindow::retranslate()
 {
-    setWindowTitle(caption("LanguageChangePlugin", "IDS_MENU_HELPTOPICS"));
+    setWindowTitle(caption(HelpMenu::PluginName, "IDS_MENU_HELPTOPICS"));
     // Qt's own tables for its standard buttons are not installed everywhere.
     m_buttons->button(QDialogButtonBox::Close)->setText(tr("&Close"));
     const int current = qMax(0, m_topicList->currentRow());
@@ -98,13 +101,13 @@ void HelpWindow::retranslate()
 
 QVector<HelpWindow::Topic> HelpWindow::topics()
 {
-    const QString connect = caption("ZelnorMainPanelPlugin", "IDS_MODULE_NAME_CONNECT");
-    const QString disconnect = caption("ZelnorMainPanelPlugin", "IDS_MODULE_NAME_DISCONNECT");
-    const QString help = caption("ZelnorMainPanelPlugin", "IDS_MODULE_NAME_HELP");
-    const QString sms = caption("SMSUIPlugin", "IDS_PLUGIN_NAME");
-    const QString phonebook = caption("AddrBookUIPlugin", "IDS_PLUGIN_NAME");
-    const QString charge = caption("WebKitPlugin", "IDS_PLUGIN_NAME");
-    const QString settings = caption("SettingUIPlugin", "IDS_PLUGIN_NAME");
+    const QString connect = caption(StringTableName::Panel, "IDS_MODULE_NAME_CONNECT");
+    const QString disconnect = caption(StringTableName::Panel, "IDS_MODULE_NAME_DISCONNECT");
+    const QString help = caption(StringTableName::Panel, "IDS_MODULE_NAME_HELP");
+    const QString sms = caption(StringTableName::Sms, "IDS_PLUGIN_NAME");
+    const QString phonebook = caption(StringTableName::Phonebook, "IDS_PLUGIN_NAME");
+    const QString charge = caption(StringTableName::Charge, "IDS_PLUGIN_NAME");
+    const QString settings = caption(StringTableName::Settings, "IDS_PLUGIN_NAME");
 
     QVector<Topic> topics;
     topics.append({ tr("%1 and %2").arg(connect, disconnect),
@@ -138,10 +141,10 @@ QVector<HelpWindow::Topic> HelpWindow::topics()
            "<li>%3 and %4 open the operator's web pages in your browser.</li>"
            "<li>%5 asks whether a newer version of the program is available.</li>"
            "<li>%6 sets whether and how often that is checked on its own.</li></ul>")
-            .arg(bold(help), bold(caption("LanguageChangePlugin", "IDS_MENU_HELPTOPICS")),
-                bold(caption("LanguageChangePlugin", "IDS_MENU_3GHOMESITE")),
-                bold(caption("LanguageChangePlugin", "IDS_MENU_ONLINESALESOFFICE")),
-                bold(caption("LanguageChangePlugin", "IDS_TREE_CHECKNOW")),
-                bold(caption("LanguageChangePlugin", "IDS_TREE_SETTINGS"))) });
+            .arg(bold(help), bold(caption(HelpMenu::PluginName, "IDS_MENU_HELPTOPICS")),
+                bold(caption(HelpMenu::PluginName, "IDS_MENU_3GHOMESITE")),
+                bold(caption(HelpMenu::PluginName, "IDS_MENU_ONLINESALESOFFICE")),
+                bold(caption(HelpMenu::PluginName, "IDS_TREE_CHECKNOW")),
+                bold(caption(HelpMenu::PluginName, "IDS_TREE_SETTINGS"))) });
     return topics;
 }

@@ -1,5 +1,7 @@
 #include "SimulatedMessaging.h"
 
+#include "PhoneNumber.h"
+
 #include <QPointer>
 #include <QTimer>
 
@@ -42,7 +44,7 @@ int SimulatedMessaging::send(const QString& number, const QString& text)
     const QString problem = sendProblem(number, text);
     // Answered later in every case, as a modem would: the caller is still setting up.
     QTimer::singleShot(problem.isEmpty() ? m_sendDelay : 0, this,
-        [this, request, problem, number = normalizedNumber(number), text] {
+        [this, request, problem, number = PhoneNumber::normalized(number), text] {
             if (!problem.isEmpty()) {
                 emit sendFinished(request, problem);
                 return;

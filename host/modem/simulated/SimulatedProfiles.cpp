@@ -1,18 +1,14 @@
 #include "SimulatedProfiles.h"
 
+#include <Settings.h>
+
 #include <QSettings>
 #include <QUuid>
 
 #include <algorithm>
 
-namespace {
-
-const QString Group = QStringLiteral("simulation/profiles");
-
-} // namespace
-
 SimulatedProfiles::SimulatedProfiles(QObject* parent)
-    : ConnectionProfiles(QStringLiteral("simulation/profile"), parent)
+    : ConnectionProfiles(Settings::key(Settings::Key::SimulatedProfile), parent)
 {
     refresh();
 }
@@ -20,7 +16,7 @@ SimulatedProfiles::SimulatedProfiles(QObject* parent)
 void SimulatedProfiles::refresh()
 {
     QSettings settings;
-    settings.beginGroup(Group);
+    settings.beginGroup(Settings::key(Settings::Key::SimulatedProfiles));
     QVector<ConnectionProfile> profiles;
     const QStringList uuids = settings.childGroups();
     for (const QString& uuid : uuids) {
@@ -56,7 +52,8 @@ void SimulatedProfiles::save(ConnectionProfile profile, const std::optional<QStr
     if (profile.uuid.isEmpty())
         profile.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QSettings settings;
-    settings.beginGroup(Group + QLatin1Char('/') + profile.uuid);
+    settings.beginGroup(
+        Settings::key(Settings::Key::SimulatedProfiles) + QLatin1Char('/') + profile.uuid);
     settings.setValue(QStringLiteral("name"), profile.name.trimmed());
     settings.setValue(QStringLiteral("apn"), profile.apn);
     settings.setValue(QStringLiteral("user"), profile.user);
@@ -65,8 +62,7 @@ void SimulatedProfiles::save(ConnectionProfile profile, const std::optional<QStr
             ? QStringLiteral("system")
             : QStringLiteral("agent"));
     settings.endGroup();
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    if (!Settings::commit(settings)) {
         emit failed(tr("The profile cannot be saved in %1.").arg(settings.fileName()));
         return;
     }
@@ -79,7 +75,7 @@ void SimulatedProfiles::remove(const QString& uuid)
     if (uuid.isEmpty() || profile(uuid).uuid.isEmpty())
         return;
     QSettings settings;
-    settings.remove(Group + QLatin1Char('/') + uuid);
+    settings.remove(Settings::key(Settings::Key::SimulatedProfiles) + QLatin1Char('/') + uuid);
     if (preferred() == uuid)
         setPreferred(QString());
     emit removed(uuid);

@@ -4,6 +4,8 @@
 #include "DBusCall.h"
 #include "SystemBackend.h"
 
+#include <PhoneNumber.h>
+
 #include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
@@ -87,7 +89,7 @@ int SystemMessaging::send(const QString& number, const QString& text)
             Qt::QueuedConnection);
         return request;
     }
-    const QVariantMap properties { { QStringLiteral("number"), normalizedNumber(number) },
+    const QVariantMap properties { { QStringLiteral("number"), PhoneNumber::normalized(number) },
         { QStringLiteral("text"), text } };
     const quint64 generation = m_generation;
     DBusCall::send(m_bus,

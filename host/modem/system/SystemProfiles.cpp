@@ -3,6 +3,8 @@
 #include "BusNames.h"
 #include "DBusCall.h"
 
+#include <Settings.h>
+
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -34,7 +36,7 @@ QMap<QString, QVariantMap> settingsFrom(const QDBusMessage& reply)
 } // namespace
 
 SystemProfiles::SystemProfiles(const QDBusConnection& bus, QObject* parent)
-    : ConnectionProfiles(QStringLiteral("modem/profile"), parent)
+    : ConnectionProfiles(::Settings::key(::Settings::Key::SystemProfile), parent)
     , m_bus(bus)
     , m_timeout(DBusCall::QuickTimeout)
     , m_userTimeout(DBusCall::ForUserTimeout)

@@ -1,19 +1,18 @@
 #include "ChargeCustomization.h"
 
-#include "StandardConfigParse.h"
-#include "UssdSession.h"
+#include <CustomizationFile.h>
+#include <StandardConfigParse.h>
+#include <UssdSession.h>
 
 #include <QUrl>
 
-const char* const ChargeCustomization::BalanceCodeId = "ID_USSD_BALANCE";
-const char* const ChargeCustomization::TopUpCodeId = "ID_USSD_TOPUP";
-const char* const ChargeCustomization::TopUpPageId = "ID_WEBTOPUP";
-const char* const ChargeCustomization::TariffPageId = "ID_WEBTARIFF";
+const char* const ChargeCustomization::BalanceCodeId = CustomizationFile::BalanceCode;
+const char* const ChargeCustomization::TopUpCodeId = CustomizationFile::TopUpCode;
+const char* const ChargeCustomization::TopUpPageId = CustomizationFile::TopUpPage;
+const char* const ChargeCustomization::TariffPageId = CustomizationFile::TariffPage;
 const char* const ChargeCustomization::VoucherPlaceholder = "{voucher}";
 
 namespace {
-
-const char* const CustomizationFile = "/plugins/ZelnorMainPanelPlugin/StandardConfigParse.xml";
 
 // Voucher numbers run from a handful of digits to a couple of dozen.
 constexpr int MinimumVoucherDigits = 6;
@@ -23,7 +22,7 @@ constexpr int MaximumVoucherDigits = 32;
 
 ChargeCustomization ChargeCustomization::read()
 {
-    const StandardConfigParse parse(QString::fromLatin1(CustomizationFile));
+    const StandardConfigParse parse(QLatin1String(CustomizationFile::Path));
     ChargeCustomization customization;
     customization.balanceCode = parse.getInfoValue(QLatin1String(BalanceCodeId)).trimmed();
     customization.topUpCode = parse.getInfoValue(QLatin1String(TopUpCodeId)).trimmed();

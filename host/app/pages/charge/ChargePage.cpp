@@ -11,7 +11,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-ChargePage::ChargePage(DialupService* dialup, QWidget* parent)
+ChargePage::ChargePage(ActiveModem* dialup, QWidget* parent)
     : QWidget(parent)
     , m_prepaid(new PrepaidPanel(dialup, this))
     , m_pagesBox(new QGroupBox(this))

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class DialupService;
+class ActiveModem;
 class PrepaidPanel;
 class QGroupBox;
 class QPushButton;
@@ -17,7 +17,7 @@ class ChargePage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ChargePage(DialupService* dialup, QWidget* parent = nullptr);
+    explicit ChargePage(ActiveModem* dialup, QWidget* parent = nullptr);
 
     PrepaidPanel* prepaidPanel() const { return m_prepaid; }
     // Below the operator's pages; the page takes it over.

@@ -1,6 +1,6 @@
 #include "PrepaidPanel.h"
 
-#include "services/DialupService.h"
+#include <ActiveModem.h>
 
 #include <QEvent>
 #include <QGridLayout>
@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-PrepaidPanel::PrepaidPanel(DialupService* dialup, QWidget* parent)
+PrepaidPanel::PrepaidPanel(ActiveModem* dialup, QWidget* parent)
     : QGroupBox(parent)
     , m_dialup(dialup)
     , m_balanceButton(new QPushButton(this))
@@ -64,7 +64,7 @@ PrepaidPanel::PrepaidPanel(DialupService* dialup, QWidget* parent)
     connect(m_cancelButton, &QPushButton::clicked, this, &PrepaidPanel::cancel);
     connect(m_responseEdit, &QLineEdit::textChanged, this, &PrepaidPanel::updateControls);
     if (m_dialup)
-        connect(m_dialup, &DialupService::backendChanged, this, &PrepaidPanel::followBackend);
+        connect(m_dialup, &ActiveModem::backendChanged, this, &PrepaidPanel::followBackend);
 
     retranslate();
     followBackend();

@@ -7,7 +7,7 @@
 #include <QGroupBox>
 #include <QPointer>
 
-class DialupService;
+class ActiveModem;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,7 +19,7 @@ class PrepaidPanel : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit PrepaidPanel(DialupService* dialup, QWidget* parent = nullptr);
+    explicit PrepaidPanel(ActiveModem* dialup, QWidget* parent = nullptr);
 
     void setCustomization(const ChargeCustomization& customization);
     // The session of the backend in use; null when it has none.
@@ -39,7 +39,7 @@ private:
     void updateControls();
     void showAnswer(const QString& text, bool expectsResponse);
 
-    QPointer<DialupService> m_dialup;
+    QPointer<ActiveModem> m_dialup;
     QPointer<UssdSession> m_session;
     ChargeCustomization m_customization;
     QPushButton* m_balanceButton;

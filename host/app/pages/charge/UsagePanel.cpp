@@ -1,11 +1,11 @@
 #include "UsagePanel.h"
 
-#include "UsageAllowance.h"
-#include "UsageRecorder.h"
 #include "pages/charge/UsageChart.h"
-#include "services/DialupService.h"
 
+#include <ActiveModem.h>
 #include <BillingPeriod.h>
+#include <UsageAllowance.h>
+#include <UsageRecorder.h>
 #include <UsageStore.h>
 
 #include <QCheckBox>
@@ -38,7 +38,7 @@ QString amount(const UsageStore::Totals& totals)
 
 } // namespace
 
-UsagePanel::UsagePanel(DialupService* dialup, UsageStore* store, UsageAllowance* allowance,
+UsagePanel::UsagePanel(ActiveModem* dialup, UsageStore* store, UsageAllowance* allowance,
     UsageRecorder* recorder, const QString& storeProblem, QWidget* parent)
     : QGroupBox(parent)
     , m_dialup(dialup)
@@ -142,7 +142,7 @@ UsagePanel::UsagePanel(DialupService* dialup, UsageStore* store, UsageAllowance*
                 refresh();
         });
     if (m_dialup)
-        connect(m_dialup, &DialupService::backendChanged, this, &UsagePanel::refresh);
+        connect(m_dialup, &ActiveModem::backendChanged, this, &UsagePanel::refresh);
 
     for (QWidget* control : std::initializer_list<QWidget*> {
              m_from, m_to, m_allowanceEdit, m_startDay, m_disconnect, m_exportButton })

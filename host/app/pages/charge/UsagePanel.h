@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QPointer>
 
-class DialupService;
+class ActiveModem;
 class QCheckBox;
 class QDateEdit;
 class QDoubleSpinBox;
@@ -25,7 +25,7 @@ class UsagePanel : public QGroupBox {
 
 public:
     // Without a store (the database could not be opened) the panel says why instead.
-    UsagePanel(DialupService* dialup, UsageStore* store, UsageAllowance* allowance,
+    UsagePanel(ActiveModem* dialup, UsageStore* store, UsageAllowance* allowance,
         UsageRecorder* recorder, const QString& storeProblem, QWidget* parent = nullptr);
 
     // Reads the totals again; today is the last day shown.
@@ -44,7 +44,7 @@ private:
     void chooseExportFile();
     QString backend() const;
 
-    QPointer<DialupService> m_dialup;
+    QPointer<ActiveModem> m_dialup;
     UsageStore* m_store;
     UsageAllowance* m_allowance;
     QString m_storeProblem;

@@ -4,7 +4,7 @@
 
 #include <ContactStore.h>
 #include <Database.h>
-#include <Messaging.h>
+#include <PhoneNumber.h>
 #include <VCard.h>
 
 #include <QDir>
@@ -154,7 +154,7 @@ bool PhonebookPage::importFile(const QString& fileName)
     for (Contact& contact : result.contacts) {
         QStringList kept;
         for (const QString& number : contact.numbers) {
-            if (Messaging::normalizedNumber(number).isEmpty())
+            if (PhoneNumber::normalized(number).isEmpty())
                 ++numbersLeftOut;
             else
                 kept.append(number);

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -127,10 +126,5 @@ void GeneralSection::saveUpdateSettings()
     settings.setCheckAutomatically(m_checkAutomatically->isChecked());
     settings.setIntervalDays(m_intervalDays->value());
     QSettings store;
-    settings.save(store);
-    store.sync();
-    m_message->setText(store.status() == QSettings::NoError
-            ? QString()
-            : tr("The update settings cannot be saved in %1.")
-                  .arg(QDir::toNativeSeparators(store.fileName())));
+    m_message->setText(settings.save(store));
 }

@@ -4,14 +4,15 @@
 #include "pages/settings/NetworkSection.h"
 #include "pages/settings/ProfilesSection.h"
 #include "pages/settings/SimPinSection.h"
-#include "services/DialupService.h"
+
+#include <ActiveModem.h>
 
 #include <QEvent>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-SettingsPage::SettingsPage(DialupService* dialup, QWidget* parent)
+SettingsPage::SettingsPage(ActiveModem* dialup, QWidget* parent)
     : QWidget(parent)
     , m_dialup(dialup)
     , m_tabs(new QTabWidget(this))
@@ -38,7 +39,7 @@ SettingsPage::SettingsPage(DialupService* dialup, QWidget* parent)
     layout->addWidget(m_tabs);
 
     if (m_dialup)
-        connect(m_dialup, &DialupService::backendChanged, this, &SettingsPage::follow);
+        connect(m_dialup, &ActiveModem::backendChanged, this, &SettingsPage::follow);
     follow();
     retranslate();
 }

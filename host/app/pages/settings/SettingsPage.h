@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class DialupService;
+class ActiveModem;
 class GeneralSection;
 class ModemBackend;
 class NetworkSection;
@@ -20,7 +20,7 @@ public:
     enum class Tab { Profiles, Network, SimPin, General };
     Q_ENUM(Tab)
 
-    explicit SettingsPage(DialupService* dialup, QWidget* parent = nullptr);
+    explicit SettingsPage(ActiveModem* dialup, QWidget* parent = nullptr);
 
     ProfilesSection* profiles() const { return m_profiles; }
     NetworkSection* network() const { return m_network; }
@@ -46,7 +46,7 @@ protected:
 private:
     void follow();
 
-    QPointer<DialupService> m_dialup;
+    QPointer<ActiveModem> m_dialup;
     QPointer<ModemBackend> m_backend;
     QTabWidget* m_tabs;
     ProfilesSection* m_profiles;

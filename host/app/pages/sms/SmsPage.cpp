@@ -1,10 +1,11 @@
 #include "SmsPage.h"
 
 #include "MessageListModel.h"
-#include "services/DialupService.h"
 
+#include <ActiveModem.h>
 #include <ContactStore.h>
 #include <MessageTimes.h>
+#include <PhoneNumber.h>
 #include <SmsLength.h>
 
 #include <QCompleter>
@@ -39,7 +40,7 @@ QString numberOf(const QString& recipient)
 
 } // namespace
 
-SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, MessageTimes* reads,
+SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* reads,
     MessageTimes* sentTimes, QWidget* parent)
     : QWidget(parent)
     , m_dialup(dialup)
@@ -161,7 +162,7 @@ SmsPage::SmsPage(DialupService* dialup, ContactStore* contacts, MessageTimes* re
     connect(m_compose, &QPlainTextEdit::textChanged, this, &SmsPage::updateCount);
     connect(m_recipient, &QLineEdit::textChanged, this, [this] { m_sendStatus->clear(); });
     if (m_dialup)
-        connect(m_dialup, &DialupService::backendChanged, this, &SmsPage::follow);
+        connect(m_dialup, &ActiveModem::backendChanged, this, &SmsPage::follow);
     if (m_contacts) {
         connect(m_contacts, &ContactStore::changed, this, [this] {
             m_model->refreshNames();
@@ -330,8 +331,7 @@ void SmsPage::send()
         m_sendStatus->setText(problem);
         return;
     }
-    m_sendStatus->setText(
-        tr("Sending to %1…").arg(displayName(Messaging::normalizedNumber(number))));
+    m_sendStatus->setText(tr("Sending to %1…").arg(displayName(PhoneNumber::normalized(number))));
     m_sendButton->setEnabled(false);
     m_pendingRequest = m_messaging->send(number, text);
 }

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class ContactStore;
-class DialupService;
+class ActiveModem;
 class MessageListModel;
 class MessageTimes;
 class QCompleter;
@@ -29,7 +29,7 @@ class SmsPage : public QWidget {
 public:
     // reads and sentTimes, when given, keep the read state of received messages and the time
     // of sent ones from one run to the next.
-    SmsPage(DialupService* dialup, ContactStore* contacts, MessageTimes* reads = nullptr,
+    SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* reads = nullptr,
         MessageTimes* sentTimes = nullptr, QWidget* parent = nullptr);
 
     Messaging* messaging() const { return m_messaging; }
@@ -67,7 +67,7 @@ private:
     void applySentTime(Messaging::Message& message) const;
     QString recipientNumber() const;
 
-    QPointer<DialupService> m_dialup;
+    QPointer<ActiveModem> m_dialup;
     QPointer<ContactStore> m_contacts;
     QPointer<Messaging> m_messaging;
     MessageTimes* m_reads;

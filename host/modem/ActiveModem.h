@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ModemBackend.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class SimulatedBackend;
+
+// The modem in use: the backend the host chose, or the simulation while it has chosen none or
+// the chosen one is gone. The link counts as connected from the moment it is up until it is
+// down again, so that whoever follows it changes only when a step ends.
+class ActiveModem : public QObject {
+    Q_OBJECT
+
+public:
+    using State = ModemBackend::State;
+
+    explicit ActiveModem(QObject* parent = nullptr);
+    ~ActiveModem() override;
+
+    // The backend in use. Another one can be chosen only while the link is down; null goes
+    // back to the simulation. Nothing given is owned.
+    ModemBackend* backend() const;
+    bool setBackend(ModemBackend* backend);
+    SimulatedBackend* simulation() const { return m_simulation.get(); }
+    bool usesSimulation() const;
+
+    State state() const { return backend()->state(); }
+    bool isConnected() const;
+
+    qint64 secondsOnline() const;
+    qint64 bytesReceived() const { return backend()->bytesReceived(); }
+    qint64 bytesSent() const { return backend()->bytesSent(); }
+
+signals:
+    void stateChanged(ModemBackend::State state);
+    void connectedChanged(bool connected);
+    void trafficChanged();
+    // The backend in use was replaced, or what it knows about the network changed.
+    void backendChanged();
+
+private:
+    void follow(ModemBackend* backend);
+    void onStateChanged(State state);
+
+    std::unique_ptr<SimulatedBackend> m_simulation;
+    QPointer<ModemBackend> m_backend;
+    bool m_wasConnected = false;
+    QElapsedTimer m_online;
+};

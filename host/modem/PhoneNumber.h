@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace PhoneNumber {
+
+// number without its separators (spaces, dashes, dots, slashes, parentheses), or empty when it
+// is not a number a message can go to: digits with an optional leading +.
+QString normalized(const QString& number);
+
+} // namespace PhoneNumber
