@@ -20,6 +20,7 @@
 #include <Database.h>
 #include <Messaging.h>
 #include <PhoneNumber.h>
+#include <SimulatedBackend.h>
 #include <SimulatedMessaging.h>
 #include <UsageStore.h>
 #include <pages/phonebook/ContactListModel.h>
