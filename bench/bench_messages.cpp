@@ -16,12 +16,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <ActiveModem.h>
 #include <BusNames.h>
 #include <ContactStore.h>
-#include <Database.h>
 #include <DBusCall.h>
+#include <Database.h>
 #include <MockBus.h>
 #include <MockMessaging.h>
 #include <SystemBackend.h>
@@ -156,6 +157,8 @@ void smsPage(benchmark::State& state)
     MessagesOnTheBus* bus = messagesOnTheBus(state);
     if (!bus)
         return;
+    // Once untimed: the first listing meets the service's caches cold.
+    listOnThePage(*bus, state);
     for (auto _ : state)
         state.SetIterationTime(listOnThePage(*bus, state).seconds);
 }
@@ -165,6 +168,7 @@ void smsPageStall(benchmark::State& state)
     MessagesOnTheBus* bus = messagesOnTheBus(state);
     if (!bus)
         return;
+    listOnThePage(*bus, state);
     for (auto _ : state)
         state.SetIterationTime(listOnThePage(*bus, state).longestGap);
 }
@@ -225,11 +229,16 @@ void bareListing(benchmark::State& state)
     MessagesOnTheBus* bus = messagesOnTheBus(state);
     if (!bus)
         return;
-    for (auto _ : state) {
+    const auto listAll = [bus] {
         BareListing listing(bus->connection());
         const Load load = runUntil(
             &listing, SIGNAL(progressed()), [&listing] { return listing.parsed() >= Messages; });
-        if (listing.parsed() != Messages)
+        return std::make_pair(load, listing.parsed());
+    };
+    listAll();
+    for (auto _ : state) {
+        const auto [load, parsed] = listAll();
+        if (parsed != Messages)
             state.SkipWithError("not every message was read");
         state.SetIterationTime(load.seconds);
     }
@@ -243,7 +252,7 @@ void oneFrame(benchmark::State& state)
 
 void asLoad(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+    benchmark->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

@@ -93,7 +93,8 @@ void tst_ListModels::manyChangesAtOnceMakeOneNewList()
     told.clear();
     messaging.markRead(ids);
     QCOMPARE(told.count(), 1);
-    QCOMPARE(resets.count(), 1);
+    // Taken in with the next frame, as one new list.
+    QTRY_COMPARE(resets.count(), 1);
     QCOMPARE(model.rowCount(), 501);
     QCOMPARE(model.unreadCount(), 0);
 }

@@ -280,8 +280,9 @@ void SystemMessaging::startFetch(const Fetch& fetch)
             if (generation != m_generation)
                 return;
             --m_fetchesInFlight;
-            fetched(fetch, reply);
+            // The next call goes out first, for the service to answer while this one is read.
             fetchNext();
+            fetched(fetch, reply);
         });
 }
 

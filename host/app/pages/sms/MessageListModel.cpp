@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,9 @@ bool worthRebuilding(int changes, int rows)
 {
     return changes > 64 && changes > rows / 4;
 }
+
+// One frame of a 60 Hz screen, in milliseconds.
+constexpr int FrameInterval = 16;
 
 QString translated(const char* text)
 {
@@ -44,6 +48,9 @@ MessageListModel::MessageListModel(Names names, Completion completion, QObject* 
     , m_completion(std::move(completion))
 {
     m_boldFont.setBold(true);
+    m_frame.setSingleShot(true);
+    m_frame.setInterval(FrameInterval);
+    connect(&m_frame, &QTimer::timeout, this, &MessageListModel::applyPending);
 }
 
 MessageListModel::~MessageListModel() = default;
@@ -138,7 +145,28 @@ QVariant MessageListModel::headerData(int section, Qt::Orientation orientation, 
     return QVariant();
 }
 
-void MessageListModel::update(const QStringList& changed)
+void MessageListModel::update(const QStringList& ids)
+{
+    // One change (the user's, a new message) is shown at once, after those it follows.
+    if (m_frame.isActive() && ids.size() > 1) {
+        m_pending += ids;
+        return;
+    }
+    applyPending();
+    apply(ids);
+    if (ids.size() > 1)
+        m_frame.start();
+}
+
+void MessageListModel::applyPending()
+{
+    if (m_pending.isEmpty())
+        return;
+    apply(std::exchange(m_pending, QStringList()));
+    m_frame.start();
+}
+
+void MessageListModel::apply(const QStringList& changed)
 {
     const QSet<QString> ids(changed.cbegin(), changed.cend());
     if (worthRebuilding(ids.size(), rowCount())) {
@@ -168,10 +196,21 @@ void MessageListModel::update(const QStringList& changed)
         arrived.push_back(std::move(row));
     }
     insertRows(std::move(arrived));
+    tellUnread();
+}
+
+void MessageListModel::tellUnread()
+{
+    if (m_unread != m_toldUnread) {
+        m_toldUnread = m_unread;
+        emit unreadCountChanged(m_unread);
+    }
 }
 
 void MessageListModel::rebuild()
 {
+    m_pending.clear();
+    m_frame.stop();
     beginResetModel();
     m_rows.clear();
     m_times.clear();
@@ -186,6 +225,7 @@ void MessageListModel::rebuild()
     }
     std::sort(m_rows.begin(), m_rows.end(), &MessageListModel::before);
     endResetModel();
+    tellUnread();
 }
 
 MessageListModel::RowPointer MessageListModel::makeRow(Messaging::Message message) const

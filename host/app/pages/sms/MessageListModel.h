@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -13,7 +14,8 @@
 
 // The rows of the SMS list: one per message, newest first, unread ones in bold, the person by
 // the phonebook's name. It follows the messaging's changes row by row, so that a change costs
-// what it touches and not what the list holds.
+// what it touches and not what the list holds; while many arrive (a listing), it takes them in
+// at most once a frame, so that the view paints once a frame and not at every answer.
 class MessageListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -41,6 +43,10 @@ public:
     int rowOf(const QString& id) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+signals:
+    void unreadCountChanged(int count);
+
+public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
@@ -50,7 +56,10 @@ private:
     using RowPointer = std::unique_ptr<Row>;
 
     void update(const QStringList& ids);
+    void apply(const QStringList& ids);
+    void applyPending();
     void rebuild();
+    void tellUnread();
     RowPointer makeRow(Messaging::Message message) const;
     void fillTexts(Row& row) const;
     // Where a row with this time and id is, or belongs.
@@ -67,5 +76,9 @@ private:
     // The sort time of each listed id, to find its row.
     QHash<QString, qint64> m_times;
     int m_unread = 0;
+    int m_toldUnread = 0;
     QFont m_boldFont;
+    // Changes of a burst waiting for the next frame.
+    QStringList m_pending;
+    QTimer m_frame;
 };

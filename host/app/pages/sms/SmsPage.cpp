@@ -147,6 +147,7 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
 
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
         &SmsPage::showSelected);
+    connect(m_model, &MessageListModel::unreadCountChanged, this, &SmsPage::unreadCountChanged);
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
         [this] { m_selectedBeforeReset = selectedId(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
@@ -361,12 +362,6 @@ void SmsPage::updateCount()
     if (length.encoding == SmsLength::Encoding::Ucs2)
         text += QStringLiteral(" · ") + tr("special characters: 70 per message");
     m_counter->setText(text);
-
-    const int unread = m_model->unreadCount();
-    if (unread != m_unread) {
-        m_unread = unread;
-        emit unreadCountChanged(unread);
-    }
 }
 
 void SmsPage::retranslate()

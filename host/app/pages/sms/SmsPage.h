@@ -78,7 +78,6 @@ private:
     bool m_completionStale = true;
     // The selection across a new list.
     QString m_selectedBeforeReset;
-    int m_unread = -1;
 
     QLabel* m_notice;
     MessageListModel* m_model;
