@@ -152,6 +152,8 @@ Load listOnThePage(MessagesOnTheBus& bus, benchmark::State& state)
     return load;
 }
 
+// Times the load, or tells its longest wait as its time.
+template <double Load::*Figure>
 void smsPage(benchmark::State& state)
 {
     MessagesOnTheBus* bus = messagesOnTheBus(state);
@@ -160,17 +162,7 @@ void smsPage(benchmark::State& state)
     // Once untimed: the first listing meets the service's caches cold.
     listOnThePage(*bus, state);
     for (auto _ : state)
-        state.SetIterationTime(listOnThePage(*bus, state).seconds);
-}
-
-void smsPageStall(benchmark::State& state)
-{
-    MessagesOnTheBus* bus = messagesOnTheBus(state);
-    if (!bus)
-        return;
-    listOnThePage(*bus, state);
-    for (auto _ : state)
-        state.SetIterationTime(listOnThePage(*bus, state).longestGap);
+        state.SetIterationTime(listOnThePage(*bus, state).*Figure);
 }
 
 // The floor: List, then GetAll of every message, as many out at once as the page has, each
@@ -257,9 +249,11 @@ void asLoad(benchmark::internal::Benchmark* benchmark)
 
 } // namespace
 
-BENCHMARK(smsPage)->Name("messages/sms-page-10k")->Apply(asLoad);
+BENCHMARK_TEMPLATE(smsPage, &Load::seconds)->Name("messages/sms-page-10k")->Apply(asLoad);
 BENCHMARK(bareListing)->Name("messages/List+GetAll-10k")->Apply(asLoad);
-BENCHMARK(smsPageStall)->Name("messages/sms-page-10k-longest-gap")->Apply(asLoad);
+BENCHMARK_TEMPLATE(smsPage, &Load::longestGap)
+    ->Name("messages/sms-page-10k-longest-gap")
+    ->Apply(asLoad);
 BENCHMARK(oneFrame)->Name("messages/one-frame")->Apply(asLoad);
 
 #include "bench_messages.moc"

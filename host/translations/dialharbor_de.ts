@@ -1683,6 +1683,10 @@
         <translation>Die Nachrichten auf dem Modem konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
+        <source>Some messages on the modem could not be read: %1</source>
+        <translation>Einige Nachrichten auf dem Modem konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
         <source>The system&apos;s policy does not allow you to use the modem&apos;s messages.</source>
         <translation>Die Richtlinien des Systems erlauben Ihnen nicht, die Nachrichten des Modems zu verwenden.</translation>
     </message>

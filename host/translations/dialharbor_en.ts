@@ -1683,6 +1683,10 @@
         <translation>The messages on the modem could not be read: %1</translation>
     </message>
     <message>
+        <source>Some messages on the modem could not be read: %1</source>
+        <translation>Some messages on the modem could not be read: %1</translation>
+    </message>
+    <message>
         <source>The system&apos;s policy does not allow you to use the modem&apos;s messages.</source>
         <translation>The system&apos;s policy does not allow you to use the modem&apos;s messages.</translation>
     </message>

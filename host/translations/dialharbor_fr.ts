@@ -1683,6 +1683,10 @@
         <translation>Les messages du modem n’ont pas pu être lus : %1</translation>
     </message>
     <message>
+        <source>Some messages on the modem could not be read: %1</source>
+        <translation>Certains messages du modem n’ont pas pu être lus : %1</translation>
+    </message>
+    <message>
         <source>The system&apos;s policy does not allow you to use the modem&apos;s messages.</source>
         <translation>La politique du système ne vous permet pas d’utiliser les messages du modem.</translation>
     </message>
