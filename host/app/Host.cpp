@@ -1,7 +1,10 @@
 #include "Host.h"
 
+#include "AfterFirstFrame.h"
 #include "PanelHost.h"
+#include "Records.h"
 #include "connection/ModemController.h"
+#include "connection/ModemDialogs.h"
 #include "pages/charge/ChargePage.h"
 #include "pages/charge/UsagePanel.h"
 #include "pages/phonebook/PhonebookPage.h"
@@ -11,7 +14,6 @@
 #include "pages/sms/SmsPage.h"
 #include "panel/PanelPage.h"
 #include "panel/PanelStyle.h"
-#include "panel/StringTable.h"
 #include "process/LanguageManager.h"
 #include "services/DialupService.h"
 #include "services/MainFrameService.h"
@@ -25,44 +27,28 @@
 #include "window/ModulePage.h"
 
 #include <ConnectionProfile.h>
+#include <CustomizationFile.h>
 #include <Database.h>
 #include <SimulatedBackend.h>
-#include <UsageAllowance.h>
-#include <UsageRecorder.h>
-#include <UsageStore.h>
+#include <StandardConfigParse.h>
 
 #include <plugin/Core.h>
 #include <plugin/PanelNames.h>
 
-#include <ContactStore.h>
-#include <Database.h>
-#include <MessageTimes.h>
-
-#include <CustomizationFile.h>
-#include <StandardConfigParse.h>
-
 #include <QApplication>
 #include <QDir>
-
 #include <QMenu>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <cstdio>
-#include <utility>
 
 // The resources sit in a static library, whose objects are linked only when referred to.
 static void initResources()
 {
     Q_INIT_RESOURCE(dialharbor);
 }
-
-namespace {
-
-} // namespace
 
 Host::Host(const HostOptions& options, QObject* parent)
     : QObject(parent)
@@ -116,7 +102,7 @@ void Host::reportError() const
     const QString platform = QGuiApplication::platformName();
     if (m_options.screenshotFile.isEmpty() && platform != QLatin1String("offscreen")
         && platform != QLatin1String("minimal"))
-        QMessageBox::critical(nullptr, tr("DialHarbor"), m_error);
+        QMessageBox::critical(nullptr, MainWindow::productName(), m_error);
 }
 
 bool Host::saveScreenshot(const QString& fileName)
@@ -217,13 +203,6 @@ QString Host::customizedApn()
     return ConnectionProfile::apnError(apn).isEmpty() ? apn : QString();
 }
 
-bool Host::eventFilter(QObject* watched, QEvent* event)
-{
-    if (m_restToStart && watched == m_window.get() && event->type() == QEvent::Paint)
-        QTimer::singleShot(0, this, &Host::startTheRest);
-    return QObject::eventFilter(watched, event);
-}
-
 void Host::usePanelStyle()
 {
     // One style for the process: a later host in it takes the one there is.
@@ -238,21 +217,14 @@ void Host::usePanelStyle()
 void Host::startLanguage()
 {
     m_languages = std::make_unique<LanguageManager>(m_options.translationsPath);
-    QString code = m_options.language;
-    if (code.isEmpty())
-        code = LanguageManager::rememberedLanguage();
-    if (code.isEmpty())
-        code = LanguageManager::systemLanguage();
-    if (m_languages->setLanguage(code))
-        return;
-    qWarning("dialharbor: %s", qUtf8Printable(m_languages->errorString()));
-    if (code != QLatin1String("en") && !m_languages->setLanguage(QStringLiteral("en")))
-        qWarning("dialharbor: %s", qUtf8Printable(m_languages->errorString()));
+    m_languages->start(m_options.language);
 }
 
 void Host::createServices()
 {
     m_dialup = std::make_unique<DialupService>();
+    m_records = std::make_unique<Records>(m_dialup.get());
+    connect(m_records.get(), &Records::allowanceWarning, this, &Host::showAllowanceWarning);
     m_dialup->simulation()->setStepInterval(m_options.stepInterval);
 
     m_window = std::make_unique<MainWindow>();
@@ -335,10 +307,10 @@ void Host::createPages()
     m_mainToolbar->page(ModuleCatalog::Module::Settings)
         ->setContentFactory([this](QWidget* parent) { return createSettingsPage(parent); });
     m_mainToolbar->page(ModuleCatalog::Module::Charge)->setContentFactory([this](QWidget* parent) {
-        openRecords();
+        m_records->open();
         auto* charge = new ChargePage(m_dialup.get(), parent);
-        charge->setUsagePanel(new UsagePanel(m_dialup.get(), m_usageStore.get(), m_allowance.get(),
-            m_usageRecorder.get(), m_database->errorString()));
+        charge->setUsagePanel(new UsagePanel(m_dialup.get(), m_records->usage(),
+            m_records->allowance(), m_records->recorder(), m_records->database()->errorString()));
         return charge;
     });
 
@@ -352,9 +324,9 @@ void Host::createPages()
     };
     m_mainToolbar->page(ModuleCatalog::Module::Sms)
         ->setContentFactory([this, scrolling](QWidget* parent) {
-            openRecords();
-            m_smsPage = new SmsPage(
-                m_dialup.get(), m_contacts.get(), m_messageReads.get(), m_messageSentTimes.get());
+            m_records->open();
+            m_smsPage = new SmsPage(m_dialup.get(), m_records->contacts(),
+                m_records->messageReads(), m_records->messageSentTimes());
             connect(m_smsPage, &SmsPage::unreadCountChanged, this, &Host::showUnreadCount);
             connect(m_smsPage, &SmsPage::messageReceived, this, [this](const QString& sender) {
                 m_statusBar->showMessage(tr("New message from %1").arg(sender));
@@ -365,8 +337,8 @@ void Host::createPages()
         });
     m_mainToolbar->page(ModuleCatalog::Module::Phonebook)
         ->setContentFactory([this, scrolling](QWidget* parent) {
-            openRecords();
-            m_phonebookPage = new PhonebookPage(m_database.get(), m_contacts.get());
+            m_records->open();
+            m_phonebookPage = new PhonebookPage(m_records->database(), m_records->contacts());
             connect(
                 m_phonebookPage, &PhonebookPage::writeMessage, this, [this](const QString& number) {
                     m_mainToolbar->showModule(ModuleCatalog::Module::Sms);
@@ -379,11 +351,9 @@ void Host::createPages()
 void Host::show()
 {
     // Before show(), which may paint at once.
-    m_restToStart = true;
-    m_window->installEventFilter(this);
+    m_afterFirstFrame
+        = std::make_unique<AfterFirstFrame>(m_window.get(), [this] { startTheRest(); });
     m_window->show();
-    // Also when no frame comes: a window that starts on another desktop is not painted.
-    QTimer::singleShot(1000, this, &Host::startTheRest);
 }
 
 void Host::showUnreadCount(int count)
@@ -395,55 +365,25 @@ void Host::showUnreadCount(int count)
 
 void Host::startTheRest()
 {
-    if (!std::exchange(m_restToStart, false))
-        return;
-    m_window->removeEventFilter(this);
     m_modem->startBus();
     m_panel->keepWholeInEveryLanguage(m_languages->directory());
-    openRecords();
+    m_records->open();
     // The other pages are built when opened: the SMS page keeps the read state of the
     // messages, from which the toolbar counts the unread ones and the status bar tells of new
     // ones.
     smsPage();
 }
 
-void Host::openRecords()
-{
-    // One file for all the host's records, opened once the first frame is out or a page needs
-    // it. When it cannot be used, the phonebook page says what is wrong and offers the way out,
-    // and the charge page says why the data used is not recorded.
-    if (m_database)
-        return;
-    m_database = std::make_unique<Database>();
-    const bool opened = m_database->open();
-    m_contacts = std::make_unique<ContactStore>(*m_database);
-    m_messageReads = std::make_unique<MessageTimes>(*m_database, MessageTimes::Kind::Read);
-    m_messageSentTimes = std::make_unique<MessageTimes>(*m_database, MessageTimes::Kind::Sent);
-    if (!opened) {
-        qWarning("dialharbor: %s", qUtf8Printable(m_database->errorString()));
-        return;
-    }
-    m_usageStore = std::make_unique<UsageStore>(*m_database);
-    m_usageStore->closeLeftOpen();
-    m_usageRecorder = std::make_unique<UsageRecorder>(*m_usageStore, m_dialup.get());
-    m_allowance = std::make_unique<UsageAllowance>(*m_usageStore, m_dialup.get());
-    m_allowance->setSettings(UsageAllowance::loadSettings());
-    connect(m_usageRecorder.get(), &UsageRecorder::recorded, m_allowance.get(),
-        [this] { m_allowance->check(m_usageRecorder->backend(), QDate::currentDate()); });
-    connect(m_allowance.get(), &UsageAllowance::warning, this,
-        [this](int, const QString& text) { showAllowanceWarning(text); });
-}
-
 Database* Host::database()
 {
-    openRecords();
-    return m_database.get();
+    m_records->open();
+    return m_records->database();
 }
 
 ContactStore* Host::contacts()
 {
-    openRecords();
-    return m_contacts.get();
+    m_records->open();
+    return m_records->contacts();
 }
 
 void Host::showAllowanceWarning(const QString& text)
@@ -460,21 +400,12 @@ void Host::showAllowanceWarning(const QString& text)
 
 void Host::startModem()
 {
-    m_modem = std::make_unique<ModemController>(m_dialup.get(), m_statusBar.get(), m_window.get());
-    if (!m_options.apn.isEmpty())
-        ModemSettings::setApn(m_options.apn);
-    m_modem->setApn(m_options.apn.isEmpty() ? ModemSettings::apn() : m_options.apn);
-
-    const ModemSettings::Choice remembered = ModemSettings::choice();
-    ModemSettings::Choice choice = remembered;
-    if (ModemSettings::fromName(m_options.modem, choice)) {
-        // Written only when it changes: every write syncs the settings file to the disk, which
-        // the first frame would wait for.
-        if (choice != remembered)
-            ModemSettings::setChoice(choice);
-    } else if (!m_options.screenshotFile.isEmpty())
-        // A picture shows the same on every machine, whatever modem it has.
-        choice = ModemSettings::Choice::Simulated;
+    m_modem = std::make_unique<ModemController>(m_dialup.get());
+    m_modemDialogs = std::make_unique<ModemDialogs>(
+        m_modem.get(), m_dialup.get(), m_statusBar.get(), m_window.get());
+    m_modem->setApn(ModemSettings::startApn(m_options.apn));
+    const ModemSettings::Choice choice
+        = ModemSettings::startChoice(m_options.modem, !m_options.screenshotFile.isEmpty());
     m_modem->setChoice(choice);
     m_window->setCurrentModem(choice);
     connect(

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class AfterFirstFrame;
 class ConnectionStatusLabel;
 class ContactStore;
 class Database;
@@ -19,17 +20,15 @@ class MainFrameService;
 class MainMenuService;
 class MainToolbarService;
 class MainWindow;
-class MessageTimes;
 class ModemController;
+class ModemDialogs;
 class PanelHost;
 class PanelStyle;
 class PhonebookPage;
+class Records;
 class SettingsPage;
 class SmsPage;
 class StatusBarService;
-class UsageAllowance;
-class UsageRecorder;
-class UsageStore;
 
 // The host application as a whole: its languages, its services in the plugin container, its
 // main window, and the main panel plugin placed into that window. Everything the executable
@@ -66,6 +65,7 @@ public:
     MainFrameService* mainFrame() const { return m_mainFrame.get(); }
     PanelHost* panel() const { return m_panel.get(); }
     ModemController* modem() const { return m_modem.get(); }
+    ModemDialogs* modemDialogs() const { return m_modemDialogs.get(); }
     HelpMenuActions* helpMenuActions() const { return m_helpMenuActions.get(); }
     // The module pages, built when first asked for.
     SettingsPage* settingsPage();
@@ -90,9 +90,6 @@ public:
     // Says that no browser took address, and shows it to be copied.
     void showUnopenedUrl(const QString& address);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void usePanelStyle();
     void startLanguage();
@@ -106,7 +103,6 @@ private:
     // the update library looks for the settings page), and the system bus.
     void startTheRest();
     void showUnreadCount(int count);
-    void openRecords();
     void showAllowanceWarning(const QString& text);
     void retranslate();
 
@@ -114,29 +110,24 @@ private:
     QString m_error;
     PluginContainer m_container;
     std::unique_ptr<LanguageManager> m_languages;
-    // Before the window, whose pages use them, so that they go after it.
-    std::unique_ptr<Database> m_database;
-    std::unique_ptr<ContactStore> m_contacts;
-    std::unique_ptr<MessageTimes> m_messageReads;
-    std::unique_ptr<MessageTimes> m_messageSentTimes;
     std::unique_ptr<DialupService> m_dialup;
-    // The data used, recorded into m_database; the recorder writes its last row as it goes.
-    std::unique_ptr<UsageStore> m_usageStore;
-    std::unique_ptr<UsageRecorder> m_usageRecorder;
-    std::unique_ptr<UsageAllowance> m_allowance;
+    // After the link the data used follows, before the window, whose pages use the records, so
+    // that they go after it and before the link.
+    std::unique_ptr<Records> m_records;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<MainToolbarService> m_mainToolbar;
     std::unique_ptr<MainMenuService> m_mainMenu;
     std::unique_ptr<StatusBarService> m_statusBar;
     std::unique_ptr<MainFrameService> m_mainFrame;
     std::unique_ptr<ModemController> m_modem;
+    std::unique_ptr<ModemDialogs> m_modemDialogs;
     std::unique_ptr<HelpMenuActions> m_helpMenuActions;
     std::unique_ptr<PanelHost> m_panel;
+    std::unique_ptr<AfterFirstFrame> m_afterFirstFrame;
     QPointer<ConnectionStatusLabel> m_connectionStatus;
     QPointer<SettingsPage> m_settingsPage;
     QPointer<SmsPage> m_smsPage;
     QPointer<PhonebookPage> m_phonebookPage;
     QPointer<PanelStyle> m_style;
     bool m_settingsErrorShown = false;
-    bool m_restToStart = false;
 };

@@ -5,6 +5,7 @@
 #include "panel/PanelStyle.h"
 #include "panel/StringTable.h"
 #include "process/LanguageManager.h"
+#include "window/MainWindow.h"
 
 #include <CustomizationFile.h>
 #include <StandardConfigParse.h>
@@ -78,7 +79,7 @@ void PanelHost::applyCustomizedLogo()
     QString name
         = customization.getResultValue(QLatin1String(CustomizationFile::LogoTooltip)).trimmed();
     if (name.isEmpty())
-        name = tr("DialHarbor");
+        name = MainWindow::productName();
     logo->setToolTip(name);
     logo->setAccessibleName(name);
 

@@ -62,10 +62,9 @@ QString Messaging::sendProblem(const QString& number, const QString& text)
 {
     if (number.trimmed().isEmpty())
         return tr("Enter the number to send the message to.");
-    if (PhoneNumber::normalized(number).isEmpty())
-        return tr("“%1” is not a phone number: use digits, with a + in front for an "
-                  "international number.")
-            .arg(number.trimmed());
+    const QString numberProblem = PhoneNumber::problem(number);
+    if (!numberProblem.isEmpty())
+        return numberProblem;
     if (text.isEmpty())
         return tr("The message is empty.");
     return QString();

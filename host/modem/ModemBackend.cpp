@@ -30,3 +30,8 @@ Messaging* ModemBackend::messaging() const
 {
     return nullptr;
 }
+
+QString ModemBackend::simOperatorId() const
+{
+    return QString();
+}

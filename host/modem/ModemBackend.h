@@ -55,6 +55,9 @@ public:
     virtual QString displayName() const = 0;
     // 0 to 100, or -1 when unknown.
     virtual int signalPercent() const = 0;
+    // The MCC and MNC of the SIM's issuer (not of the network it is on while roaming); empty
+    // while unknown.
+    virtual QString simOperatorId() const;
 
     // Answers unlockRequired; the code is passed on and never kept.
     virtual void sendPin(const QString& pin);

@@ -1,5 +1,7 @@
 #include "PhoneNumber.h"
 
+#include <QCoreApplication>
+
 QString PhoneNumber::normalized(const QString& number)
 {
     QString digits;
@@ -19,4 +21,13 @@ QString PhoneNumber::normalized(const QString& number)
     if (count < 3 || count > 20)
         return QString();
     return digits;
+}
+
+QString PhoneNumber::problem(const QString& number)
+{
+    if (!normalized(number).isEmpty())
+        return QString();
+    return QCoreApplication::translate("PhoneNumber",
+        "“%1” is not a phone number: use digits, with a + in front for an international number.")
+        .arg(number.trimmed());
 }

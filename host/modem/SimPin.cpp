@@ -33,6 +33,11 @@ QString SimPin::pukError(const QString& puk)
     return QString();
 }
 
+QString SimPin::repeatError(const QString& pin, const QString& repeated)
+{
+    return pin == repeated ? QString() : tr("The two new PINs differ.");
+}
+
 bool SimPin::wellFormed(Action action, const QString& error)
 {
     if (error.isEmpty())

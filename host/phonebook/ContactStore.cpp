@@ -192,10 +192,9 @@ QString ContactStore::problem(const Contact& contact)
     if (contact.name.trimmed().isEmpty())
         return tr("Enter a name for the contact.");
     for (const QString& number : contact.numbers) {
-        if (PhoneNumber::normalized(number).isEmpty())
-            return tr("“%1” is not a phone number: use digits, with a + in front for an "
-                      "international number.")
-                .arg(number.trimmed());
+        const QString problem = PhoneNumber::problem(number);
+        if (!problem.isEmpty())
+            return problem;
     }
     return QString();
 }

@@ -9,6 +9,8 @@ QString Settings::key(Key key)
         return QStringLiteral("modem/backend");
     case Key::ModemApn:
         return QStringLiteral("modem/apn");
+    case Key::ProviderDatabase:
+        return QStringLiteral("modem/providerDatabase");
     case Key::SystemProfile:
         return QStringLiteral("modem/profile");
     case Key::SimulatedProfile:

@@ -16,6 +16,8 @@ enum class Key {
     // The modem choice (auto, system, simulated) and the access point for the first profile.
     ModemChoice,
     ModemApn,
+    // The mobile broadband provider list, when not Debian's.
+    ProviderDatabase,
     // The connection profile the connect button uses, on the system's and the simulated modem.
     SystemProfile,
     SimulatedProfile,

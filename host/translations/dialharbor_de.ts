@@ -10,6 +10,25 @@
     </message>
 </context>
 <context>
+    <name>ApnDialog</name>
+    <message>
+        <source>Access Point Name</source>
+        <translation>Zugangspunkt (APN)</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
+        <translation>Der Zugangspunkt (APN) Ihres Netzbetreibers, zum Beispiel „internet“. Er steht in den Unterlagen oder auf der Website des Betreibers.</translation>
+    </message>
+    <message>
+        <source>&amp;Let the Network Choose</source>
+        <translation>Das &amp;Netz wählen lassen</translation>
+    </message>
+    <message>
+        <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
+        <translation>Das Modem nimmt den Zugangspunkt, den das Netz anbietet. Nicht jedes Netz und jedes Modem kann das.</translation>
+    </message>
+</context>
+<context>
     <name>ChargeCustomization</name>
     <message>
         <source>The operator&apos;s customization file gives no balance code (%1).</source>
@@ -128,16 +147,8 @@
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Verbunden seit %1, %2 empfangen, %3 gesendet</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Verbindung wird getrennt…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -157,10 +168,6 @@
     <message>
         <source>Enter a name for the contact.</source>
         <translation>Geben Sie einen Namen für den Kontakt ein.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
 </context>
 <context>
@@ -283,10 +290,6 @@
 <context>
     <name>Host</name>
     <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
-    <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>Das Bildschirmfoto %1 konnte nicht geschrieben werden.</translation>
     </message>
@@ -328,10 +331,6 @@
     <message>
         <source>The main panel %1 has no window to show.</source>
         <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
-    </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
     </message>
 </context>
 <context>
@@ -548,16 +547,8 @@
         <translation>&amp;Verbinden</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Trennen</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Verbindung wird getrennt…</translation>
     </message>
 </context>
 <context>
@@ -565,10 +556,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Geben Sie die Nummer ein, an die die Nachricht gehen soll.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -584,15 +571,14 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>PhoneNumber</name>
     <message>
-        <source>Access Point Name</source>
-        <translation>Zugangspunkt (APN)</translation>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
-    <message>
-        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
-        <translation>Der Zugangspunkt (APN) Ihres Netzbetreibers, zum Beispiel „internet“. Er steht in den Unterlagen oder auf der Website des Betreibers.</translation>
-    </message>
+</context>
+<context>
+    <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Mobiles Breitband aus</translation>
@@ -604,6 +590,14 @@
     <message>
         <source>Modem</source>
         <translation>Modem</translation>
+    </message>
+    <message>
+        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
+        <translation>Die Liste der Mobilfunkanbieter hat keinen Zugangspunkt für das Netz Ihrer SIM-Karte (%1).</translation>
+    </message>
+    <message>
+        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
+        <translation>Verbindung über den Zugangspunkt „%1“ von %2 aus der Liste der Mobilfunkanbieter.</translation>
     </message>
 </context>
 <context>
@@ -969,6 +963,26 @@
         <source>The modem cannot send codes to the network.</source>
         <translation>Das Modem kann keine Codes an das Netz senden.</translation>
     </message>
+    <message>
+        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>Ein USSD-Code besteht nur aus Ziffern, * und #, beginnt mit * oder # und endet mit #, zum Beispiel *100#.</translation>
+    </message>
+    <message>
+        <source>Other &amp;code:</source>
+        <translation>Anderer &amp;Code:</translation>
+    </message>
+    <message>
+        <source>For example *100#</source>
+        <translation>Zum Beispiel *100#</translation>
+    </message>
+    <message>
+        <source>Send code</source>
+        <translation>Code senden</translation>
+    </message>
+    <message>
+        <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
+        <translation>Die Codes von %1 aus der Liste der Mobilfunkanbieter, da die Anpassungsdatei des Betreibers keine nennt.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1015,6 +1029,10 @@
     <message>
         <source>Enter the password again to change where it is kept.</source>
         <translation>Geben Sie das Passwort erneut ein, um zu ändern, wo es aufbewahrt wird.</translation>
+    </message>
+    <message>
+        <source>Choose from the Pro&amp;vider List…</source>
+        <translation>Aus der Anbieter&amp;liste wählen …</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1107,97 @@
     </message>
 </context>
 <context>
+    <name>ProviderChoice</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderChoiceDialog</name>
+    <message>
+        <source>Choose Your Provider</source>
+        <translation>Anbieter wählen</translation>
+    </message>
+    <message>
+        <source>Several providers use the network of your SIM card (%1). Choose yours and its access point:</source>
+        <translation>Mehrere Anbieter nutzen das Netz Ihrer SIM-Karte (%1). Wählen Sie Ihren und seinen Zugangspunkt:</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Other Access Point…</source>
+        <translation>&amp;Anderer Zugangspunkt …</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderDatabase</name>
+    <message>
+        <source>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</source>
+        <translation>Die Liste der Mobilfunkanbieter %1 gibt es nicht. Installieren Sie dafür das Paket mobile-broadband-provider-info.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 cannot be read: %2</source>
+        <translation>Die Liste der Mobilfunkanbieter %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is too large.</source>
+        <translation>Die Liste der Mobilfunkanbieter %1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is damaged: %2</source>
+        <translation>Die Liste der Mobilfunkanbieter %1 ist beschädigt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderListDialog</name>
+    <message>
+        <source>Reading the list of mobile broadband providers…</source>
+        <translation>Die Liste der Mobilfunkanbieter wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Provider List</source>
+        <translation>Anbieterliste</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Land:</translation>
+    </message>
+    <message>
+        <source>P&amp;rovider:</source>
+        <translation>A&amp;nbieter:</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>&amp;Zugangspunkt:</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderReader</name>
+    <message>
+        <source>This is not a mobile broadband provider list of format 2.0.</source>
+        <translation>Dies ist keine Liste von Mobilfunkanbietern im Format 2.0.</translation>
+    </message>
+    <message>
+        <source>The list names no provider.</source>
+        <translation>Die Liste nennt keinen Anbieter.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (Zeile %2, Spalte %3)</translation>
+    </message>
+</context>
+<context>
     <name>SMSUIPlugin</name>
     <message>
         <source>IDS_PLUGIN_NAME</source>
@@ -1144,6 +1253,10 @@
     <message>
         <source>A PUK has 8 digits.</source>
         <translation>Eine PUK hat 8 Ziffern.</translation>
+    </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>
@@ -1249,10 +1362,6 @@
             <numerusform>Noch %n PIN-Versuch.</numerusform>
             <numerusform>Noch %n PIN-Versuche.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>
@@ -1885,18 +1994,6 @@
     <message>
         <source>&amp;Repeat new PIN:</source>
         <translation>Neue PIN &amp;wiederholen:</translation>
-    </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>Eine PIN hat 4 bis 8 Ziffern.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>Eine PUK hat 8 Ziffern.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,25 @@
     </message>
 </context>
 <context>
+    <name>ApnDialog</name>
+    <message>
+        <source>Access Point Name</source>
+        <translation>Access Point Name</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
+        <translation>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</translation>
+    </message>
+    <message>
+        <source>&amp;Let the Network Choose</source>
+        <translation>&amp;Let the Network Choose</translation>
+    </message>
+    <message>
+        <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
+        <translation>The modem takes the access point that the network offers. Not every network and modem can do this.</translation>
+    </message>
+</context>
+<context>
     <name>ChargeCustomization</name>
     <message>
         <source>The operator&apos;s customization file gives no balance code (%1).</source>
@@ -128,16 +147,8 @@
         <translation>Not connected</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connecting…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Connected for %1, %2 received, %3 sent</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Disconnecting…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -157,10 +168,6 @@
     <message>
         <source>Enter a name for the contact.</source>
         <translation>Enter a name for the contact.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
 </context>
 <context>
@@ -283,10 +290,6 @@
 <context>
     <name>Host</name>
     <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
-    <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>The screenshot %1 could not be written.</translation>
     </message>
@@ -328,10 +331,6 @@
     <message>
         <source>The main panel %1 has no window to show.</source>
         <translation>The main panel %1 has no window to show.</translation>
-    </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
     </message>
 </context>
 <context>
@@ -548,16 +547,8 @@
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connecting…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>&amp;Disconnect</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Disconnecting…</translation>
     </message>
 </context>
 <context>
@@ -565,10 +556,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Enter the number to send the message to.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -584,15 +571,14 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>PhoneNumber</name>
     <message>
-        <source>Access Point Name</source>
-        <translation>Access Point Name</translation>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
-    <message>
-        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
-        <translation>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</translation>
-    </message>
+</context>
+<context>
+    <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Mobile Broadband Off</translation>
@@ -604,6 +590,14 @@
     <message>
         <source>Modem</source>
         <translation>Modem</translation>
+    </message>
+    <message>
+        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
+        <translation>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</translation>
+    </message>
+    <message>
+        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
+        <translation>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</translation>
     </message>
 </context>
 <context>
@@ -969,6 +963,26 @@
         <source>The modem cannot send codes to the network.</source>
         <translation>The modem cannot send codes to the network.</translation>
     </message>
+    <message>
+        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</translation>
+    </message>
+    <message>
+        <source>Other &amp;code:</source>
+        <translation>Other &amp;code:</translation>
+    </message>
+    <message>
+        <source>For example *100#</source>
+        <translation>For example *100#</translation>
+    </message>
+    <message>
+        <source>Send code</source>
+        <translation>Send code</translation>
+    </message>
+    <message>
+        <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
+        <translation>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1015,6 +1029,10 @@
     <message>
         <source>Enter the password again to change where it is kept.</source>
         <translation>Enter the password again to change where it is kept.</translation>
+    </message>
+    <message>
+        <source>Choose from the Pro&amp;vider List…</source>
+        <translation>Choose from the Pro&amp;vider List…</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1107,97 @@
     </message>
 </context>
 <context>
+    <name>ProviderChoice</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderChoiceDialog</name>
+    <message>
+        <source>Choose Your Provider</source>
+        <translation>Choose Your Provider</translation>
+    </message>
+    <message>
+        <source>Several providers use the network of your SIM card (%1). Choose yours and its access point:</source>
+        <translation>Several providers use the network of your SIM card (%1). Choose yours and its access point:</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connect</translation>
+    </message>
+    <message>
+        <source>&amp;Other Access Point…</source>
+        <translation>&amp;Other Access Point…</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderDatabase</name>
+    <message>
+        <source>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</source>
+        <translation>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 cannot be read: %2</source>
+        <translation>The mobile broadband provider list %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is too large.</source>
+        <translation>The mobile broadband provider list %1 is too large.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is damaged: %2</source>
+        <translation>The mobile broadband provider list %1 is damaged: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderListDialog</name>
+    <message>
+        <source>Reading the list of mobile broadband providers…</source>
+        <translation>Reading the list of mobile broadband providers…</translation>
+    </message>
+    <message>
+        <source>Provider List</source>
+        <translation>Provider List</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Country:</translation>
+    </message>
+    <message>
+        <source>P&amp;rovider:</source>
+        <translation>P&amp;rovider:</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>&amp;Access point:</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderReader</name>
+    <message>
+        <source>This is not a mobile broadband provider list of format 2.0.</source>
+        <translation>This is not a mobile broadband provider list of format 2.0.</translation>
+    </message>
+    <message>
+        <source>The list names no provider.</source>
+        <translation>The list names no provider.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (line %2, column %3)</translation>
+    </message>
+</context>
+<context>
     <name>SMSUIPlugin</name>
     <message>
         <source>IDS_PLUGIN_NAME</source>
@@ -1144,6 +1253,10 @@
     <message>
         <source>A PUK has 8 digits.</source>
         <translation>A PUK has 8 digits.</translation>
+    </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>
@@ -1249,10 +1362,6 @@
             <numerusform>%n PIN try left.</numerusform>
             <numerusform>%n PIN tries left.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>
@@ -1885,18 +1994,6 @@
     <message>
         <source>&amp;Repeat new PIN:</source>
         <translation>&amp;Repeat new PIN:</translation>
-    </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>A PIN has 4 to 8 digits.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>A PUK has 8 digits.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>The two new PINs differ.</translation>
     </message>
 </context>
 <context>

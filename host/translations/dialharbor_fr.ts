@@ -10,6 +10,25 @@
     </message>
 </context>
 <context>
+    <name>ApnDialog</name>
+    <message>
+        <source>Access Point Name</source>
+        <translation>Point d’accès (APN)</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
+        <translation>Le point d’accès (APN) de votre opérateur, par exemple « internet ». Il figure dans les documents de l’opérateur ou sur son site web.</translation>
+    </message>
+    <message>
+        <source>&amp;Let the Network Choose</source>
+        <translation>&amp;Laisser le réseau choisir</translation>
+    </message>
+    <message>
+        <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
+        <translation>Le modem prend le point d’accès que propose le réseau. Tous les réseaux et modems n’en sont pas capables.</translation>
+    </message>
+</context>
+<context>
     <name>ChargeCustomization</name>
     <message>
         <source>The operator&apos;s customization file gives no balance code (%1).</source>
@@ -128,16 +147,8 @@
         <translation>Non connecté</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connexion en cours…</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Connecté depuis %1, %2 reçus, %3 envoyés</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Déconnexion en cours…</translation>
     </message>
     <message>
         <source>%1, signal %2</source>
@@ -157,10 +168,6 @@
     <message>
         <source>Enter a name for the contact.</source>
         <translation>Saisissez un nom pour le contact.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
     </message>
 </context>
 <context>
@@ -283,10 +290,6 @@
 <context>
     <name>Host</name>
     <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
-    </message>
-    <message>
         <source>The screenshot %1 could not be written.</source>
         <translation>La capture d&apos;écran %1 n&apos;a pas pu être écrite.</translation>
     </message>
@@ -328,10 +331,6 @@
     <message>
         <source>The main panel %1 has no window to show.</source>
         <translation>Le panneau principal %1 n&apos;a aucune fenêtre à afficher.</translation>
-    </message>
-    <message>
-        <source>DialHarbor</source>
-        <translation>DialHarbor</translation>
     </message>
 </context>
 <context>
@@ -548,16 +547,8 @@
         <translation>Se &amp;connecter</translation>
     </message>
     <message>
-        <source>Connecting…</source>
-        <translation>Connexion en cours…</translation>
-    </message>
-    <message>
         <source>&amp;Disconnect</source>
         <translation>Se &amp;déconnecter</translation>
-    </message>
-    <message>
-        <source>Disconnecting…</source>
-        <translation>Déconnexion en cours…</translation>
     </message>
 </context>
 <context>
@@ -565,10 +556,6 @@
     <message>
         <source>Enter the number to send the message to.</source>
         <translation>Saisissez le numéro auquel envoyer le message.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
     </message>
     <message>
         <source>The message is empty.</source>
@@ -584,15 +571,14 @@
     </message>
 </context>
 <context>
-    <name>ModemController</name>
+    <name>PhoneNumber</name>
     <message>
-        <source>Access Point Name</source>
-        <translation>Point d’accès (APN)</translation>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
     </message>
-    <message>
-        <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
-        <translation>Le point d’accès (APN) de votre opérateur, par exemple « internet ». Il figure dans les documents de l’opérateur ou sur son site web.</translation>
-    </message>
+</context>
+<context>
+    <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Haut débit mobile désactivé</translation>
@@ -604,6 +590,14 @@
     <message>
         <source>Modem</source>
         <translation>Modem</translation>
+    </message>
+    <message>
+        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
+        <translation>La liste des opérateurs mobiles n’a aucun point d’accès pour le réseau de votre carte SIM (%1).</translation>
+    </message>
+    <message>
+        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
+        <translation>Connexion par le point d’accès « %1 » de %2, d’après la liste des opérateurs mobiles.</translation>
     </message>
 </context>
 <context>
@@ -969,6 +963,26 @@
         <source>The modem cannot send codes to the network.</source>
         <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
     </message>
+    <message>
+        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>Un code USSD ne contient que des chiffres, * et #, commence par * ou # et finit par #, par exemple *100#.</translation>
+    </message>
+    <message>
+        <source>Other &amp;code:</source>
+        <translation>Autre &amp;code :</translation>
+    </message>
+    <message>
+        <source>For example *100#</source>
+        <translation>Par exemple *100#</translation>
+    </message>
+    <message>
+        <source>Send code</source>
+        <translation>Envoyer le code</translation>
+    </message>
+    <message>
+        <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
+        <translation>Les codes de %1 d’après la liste des opérateurs mobiles, car le fichier de personnalisation de l’opérateur n’en donne pas.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1015,6 +1029,10 @@
     <message>
         <source>Enter the password again to change where it is kept.</source>
         <translation>Saisissez à nouveau le mot de passe pour changer l’endroit où il est conservé.</translation>
+    </message>
+    <message>
+        <source>Choose from the Pro&amp;vider List…</source>
+        <translation>Choisir dans la &amp;liste des opérateurs…</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1107,97 @@
     </message>
 </context>
 <context>
+    <name>ProviderChoice</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderChoiceDialog</name>
+    <message>
+        <source>Choose Your Provider</source>
+        <translation>Choisir votre opérateur</translation>
+    </message>
+    <message>
+        <source>Several providers use the network of your SIM card (%1). Choose yours and its access point:</source>
+        <translation>Plusieurs opérateurs utilisent le réseau de votre carte SIM (%1). Choisissez le vôtre et son point d’accès :</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+        <source>&amp;Other Access Point…</source>
+        <translation>&amp;Autre point d’accès…</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderDatabase</name>
+    <message>
+        <source>The mobile broadband provider list %1 does not exist. Install the package mobile-broadband-provider-info to have it.</source>
+        <translation>La liste des opérateurs mobiles %1 n’existe pas. Installez le paquet mobile-broadband-provider-info pour l’obtenir.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 cannot be read: %2</source>
+        <translation>La liste des opérateurs mobiles %1 ne peut pas être lue : %2</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is too large.</source>
+        <translation>La liste des opérateurs mobiles %1 est trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>The mobile broadband provider list %1 is damaged: %2</source>
+        <translation>La liste des opérateurs mobiles %1 est endommagée : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderListDialog</name>
+    <message>
+        <source>Reading the list of mobile broadband providers…</source>
+        <translation>Lecture de la liste des opérateurs mobiles…</translation>
+    </message>
+    <message>
+        <source>Provider List</source>
+        <translation>Liste des opérateurs</translation>
+    </message>
+    <message>
+        <source>&amp;Country:</source>
+        <translation>&amp;Pays :</translation>
+    </message>
+    <message>
+        <source>P&amp;rovider:</source>
+        <translation>&amp;Opérateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>Point d’&amp;accès :</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderReader</name>
+    <message>
+        <source>This is not a mobile broadband provider list of format 2.0.</source>
+        <translation>Ce n’est pas une liste d’opérateurs mobiles au format 2.0.</translation>
+    </message>
+    <message>
+        <source>The list names no provider.</source>
+        <translation>La liste ne nomme aucun opérateur.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (ligne %2, colonne %3)</translation>
+    </message>
+</context>
+<context>
     <name>SMSUIPlugin</name>
     <message>
         <source>IDS_PLUGIN_NAME</source>
@@ -1144,6 +1253,10 @@
     <message>
         <source>A PUK has 8 digits.</source>
         <translation>Un code PUK a 8 chiffres.</translation>
+    </message>
+    <message>
+        <source>The two new PINs differ.</source>
+        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
     </message>
 </context>
 <context>
@@ -1249,10 +1362,6 @@
             <numerusform>%n essai de code PIN restant.</numerusform>
             <numerusform>%n essais de code PIN restants.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
     </message>
 </context>
 <context>
@@ -1885,18 +1994,6 @@
     <message>
         <source>&amp;Repeat new PIN:</source>
         <translation>&amp;Répéter le nouveau code PIN :</translation>
-    </message>
-    <message>
-        <source>A PIN has 4 to 8 digits.</source>
-        <translation>Un code PIN compte 4 à 8 chiffres.</translation>
-    </message>
-    <message>
-        <source>A PUK has 8 digits.</source>
-        <translation>Un code PUK compte 8 chiffres.</translation>
-    </message>
-    <message>
-        <source>The two new PINs differ.</source>
-        <translation>Les deux nouveaux codes PIN diffèrent.</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,10 @@ private slots:
     void operatorPages();
     void customizationChecks_data();
     void customizationChecks();
+    void providerCodes_data();
+    void providerCodes();
+    void anyCode_data();
+    void anyCode();
 
 private:
     // The system backend on a mocked ModemManager with one modem, with or without USSD.
@@ -133,6 +137,7 @@ private:
     QLineEdit* edit(const char* name) const;
     QString answer() const;
     void settle();
+    void setSimOperator(const QString& operatorId);
 
     std::unique_ptr<MockBus> m_bus;
     std::unique_ptr<PluginLibraryDir> m_pluginDir;
@@ -200,6 +205,14 @@ QLineEdit* tst_ChargePage::edit(const char* name) const
 QString tst_ChargePage::answer() const
 {
     return m_page->findChild<QLabel*>(QStringLiteral("ussdAnswer"))->text();
+}
+
+void tst_ChargePage::setSimOperator(const QString& operatorId)
+{
+    QVERIFY(m_bus->setProperty(Service::ModemManager, MockBus::SimPath,
+        QStringLiteral("org.freedesktop.ModemManager1.Sim"), QStringLiteral("OperatorIdentifier"),
+        operatorId));
+    QTRY_COMPARE(m_backend->simOperatorId(), operatorId);
 }
 
 void tst_ChargePage::settle()
@@ -425,6 +438,145 @@ void tst_ChargePage::customizationChecks()
     m_page->show();
     QVERIFY(button("balanceButton")->isEnabled());
     QVERIFY(button("topUpButton")->isEnabled());
+}
+
+void tst_ChargePage::providerCodes_data()
+{
+    QTest::addColumn<QString>("operatorId");
+    QTest::addColumn<QString>("balanceCode"); // in the customization file
+    QTest::addColumn<QString>("topUpCode");
+    QTest::addColumn<QString>("balanceSent"); // empty: the button stays off
+    QTest::addColumn<QString>("topUpSent");
+    QTest::addColumn<QString>("note"); // empty: none shown
+
+    QTest::newRow("26201, the file gives none: both from the list")
+        << "26201" << QString() << QString() << "*100#"
+        << "*101*123456789012#"
+        << "T-Mobile(Telekom)";
+    QTest::newRow("the file's balance code wins") << "26201"
+                                                  << "*109#" << QString() << "*109#"
+                                                  << "*101*123456789012#"
+                                                  << "T-Mobile(Telekom)";
+    QTest::newRow("the file's codes win") << "26201"
+                                          << "*109#"
+                                          << "*102*{voucher}#"
+                                          << "*109#"
+                                          << "*102*123456789012#" << QString();
+    QTest::newRow("20801: Orange's codes") << "20801" << QString() << QString() << "#123#"
+                                           << "#124*123456789012#"
+                                           << "Orange";
+    QTest::newRow("310260: the list has no codes")
+        << "310260" << QString() << QString() << QString() << QString() << QString();
+}
+
+void tst_ChargePage::providerCodes()
+{
+    QFETCH(QString, operatorId);
+    QFETCH(QString, balanceCode);
+    QFETCH(QString, topUpCode);
+    QFETCH(QString, balanceSent);
+    QFETCH(QString, topUpSent);
+    QFETCH(QString, note);
+
+    startSystemModem();
+    setSimOperator(operatorId);
+    Customization customization = Shipped;
+    customization.balanceCode = balanceCode;
+    customization.topUpCode = topUpCode;
+    startPage(customization);
+    auto* noteLabel = m_page->findChild<QLabel*>(QStringLiteral("ussdCodesNote"));
+    QVERIFY(noteLabel);
+    QCOMPARE(noteLabel->textFormat(), Qt::PlainText);
+    if (!note.isEmpty()) {
+        QTRY_VERIFY(noteLabel->isVisible());
+        QVERIFY2(noteLabel->text().contains(note), qPrintable(noteLabel->text()));
+    } else {
+        // The list is read away from the window: give it the time it would take.
+        QTest::qWait(200);
+        QVERIFY(!noteLabel->isVisible());
+    }
+    QCOMPARE(button("balanceButton")->isEnabled(), !balanceSent.isEmpty());
+    QCOMPARE(button("topUpButton")->isEnabled(), !topUpSent.isEmpty());
+    const auto sent = [this] {
+        return m_bus->lastCall(
+            Service::ModemManager, MockBus::ModemPath, QStringLiteral("Initiate"));
+    };
+    if (!balanceSent.isEmpty()) {
+        QTest::mouseClick(button("balanceButton"), Qt::LeftButton);
+        QTRY_COMPARE(sent(), QVariantList { balanceSent });
+        settle();
+        if (m_page->prepaidPanel()->session()->state() == State::WaitingForUser)
+            QTest::mouseClick(button("ussdCancelButton"), Qt::LeftButton);
+        QTRY_COMPARE(m_page->prepaidPanel()->session()->state(), State::Idle);
+    }
+    if (!topUpSent.isEmpty()) {
+        edit("voucherEdit")->setFocus();
+        QTest::keyClicks(edit("voucherEdit"), QStringLiteral("1234 5678 9012"));
+        QTest::mouseClick(button("topUpButton"), Qt::LeftButton);
+        QTRY_COMPARE(sent(), QVariantList { topUpSent });
+        QVERIFY(edit("voucherEdit")->text().isEmpty());
+    }
+}
+
+void tst_ChargePage::anyCode_data()
+{
+    QTest::addColumn<bool>("system");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sent"); // empty: refused before the modem
+    QTest::addColumn<QString>("answer");
+
+    for (const bool system : { false, true }) {
+        const char* backend = system ? "system" : "simulated";
+        QTest::addRow("%s: balance", backend) << system << "*100#"
+                                              << "*100#"
+                                              << "Your balance is 12.50 EUR.";
+        QTest::addRow("%s: top-up typed whole", backend)
+            << system << "*101*987654321098#"
+            << "*101*987654321098#"
+            << "Your account was topped up by 15.00 EUR.";
+        QTest::addRow("%s: spaces dropped", backend) << system << " *100 # "
+                                                     << "*100#"
+                                                     << "Your balance is 12.50 EUR.";
+        QTest::addRow("%s: not a code", backend)
+            << system << "*101*98765abc#" << QString() << "A USSD code has only digits";
+    }
+}
+
+void tst_ChargePage::anyCode()
+{
+    QFETCH(bool, system);
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    QFETCH(QString, answer);
+
+    if (system)
+        startSystemModem();
+    TraceCapture capture;
+    startPage(Shipped);
+    QLineEdit* field = edit("ussdCodeEdit");
+    QVERIFY(field);
+    field->setFocus();
+    QTest::keyClicks(field, typed);
+    QTest::mouseClick(button("ussdCodeButton"), Qt::LeftButton);
+    settle();
+    QVERIFY2(this->answer().contains(answer), qPrintable(this->answer()));
+    if (sent.isEmpty()) {
+        // Kept to be mended, and said to be wrong without being repeated.
+        QCOMPARE(field->text(), typed);
+        QVERIFY(!this->answer().contains(typed));
+        return;
+    }
+    if (system) {
+        QCOMPARE(
+            m_bus->lastCall(Service::ModemManager, MockBus::ModemPath, QStringLiteral("Initiate")),
+            QVariantList { sent });
+    }
+    // Gone from the field and its undo history, and never in the log or the answer.
+    QVERIFY(field->text().isEmpty());
+    QVERIFY(!field->isUndoAvailable());
+    QVERIFY(!this->answer().contains(sent));
+    for (const QString& line : capture.texts())
+        QVERIFY2(!line.contains(sent.mid(1, sent.size() - 2)), qPrintable(line));
 }
 
 void tst_ChargePage::networkSpeaksFirst()

@@ -259,8 +259,9 @@ M = 'org.freedesktop.ModemManager1.Modem'
 M3 = 'org.freedesktop.ModemManager1.Modem.Modem3gpp'
 S = 'org.freedesktop.ModemManager1.Sim'
 locked = %8
+# Its operator identifier stays empty, as some modems leave it, unless a test sets one.
 sim_values = {'SimIdentifier': '89490200001234567890', 'Imsi': '262011234567890',
-    'OperatorName': %3}
+    'OperatorIdentifier': '', 'OperatorName': %3}
 # Before its PIN a SIM gives nothing away, not even its identifier on some modems.
 self.AddObject('%1', S, {k: '' for k in sim_values} if locked else sim_values, [])
 self.AddObject('%2', M, {

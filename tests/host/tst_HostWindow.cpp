@@ -185,7 +185,7 @@ void tst_HostWindow::connectsFromTheKeyboard()
     QCOMPARE(m_host->dialup()->state(), State::Connecting);
     QCOMPARE(indicatorText(), shipped(language, "ConnectionIndicator", "Connecting…"));
     QVERIFY(!connect->isEnabled());
-    QCOMPARE(connect->text(), shipped(language, "MainWindow", "Connecting…"));
+    QCOMPARE(connect->text(), shipped(language, "ConnectionIndicator", "Connecting…"));
 
     QTRY_COMPARE(m_host->dialup()->state(), State::Connected);
     QCOMPARE(indicatorText(),

@@ -2,6 +2,8 @@
 #include "process/LanguageManager.h"
 
 #include <plugin/Core.h>
+#include <plugin/HelpMenu.h>
+#include <plugin/PanelNames.h>
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -21,6 +23,7 @@ private slots:
     void init();
     void cleanup();
 
+    void entriesUseTheNamedTables();
     void everyTableHoldsEveryKey_data();
     void everyTableHoldsEveryKey();
     void englishCaptions_data();
@@ -29,6 +32,8 @@ private slots:
     void refusesAndKeepsTheCurrentLanguage_data();
     void refusesAndKeepsTheCurrentLanguage();
     void remembersTheChoice();
+    void startsInTheWantedLanguage_data();
+    void startsInTheWantedLanguage();
     void saysWhenTheChoiceCannotBeKept();
     void withdrawsItsTablesWhenGone();
 
@@ -59,6 +64,18 @@ QString tst_LanguageManager::connectCaption()
 {
     return Change::tr(
         QStringLiteral("IDS_MODULE_NAME_CONNECT"), QStringLiteral("ZelnorMainPanelPlugin"));
+}
+
+// The entries spell the tables' names out for lupdate: as the plugin and the host name them.
+void tst_LanguageManager::entriesUseTheNamedTables()
+{
+    const QSet<QByteArray> named { StringTableName::Panel, StringTableName::Sms,
+        StringTableName::Phonebook, StringTableName::Charge, StringTableName::Settings,
+        HelpMenu::PluginName };
+    QSet<QByteArray> used;
+    for (const StringTable::Entry& entry : StringTable::entries())
+        used.insert(entry.context);
+    QCOMPARE(used, named);
 }
 
 void tst_LanguageManager::everyTableHoldsEveryKey_data()
@@ -202,6 +219,35 @@ void tst_LanguageManager::remembersTheChoice()
     // A language that a later version no longer ships is as good as none.
     LanguageManager::rememberLanguage(QStringLiteral("tlh"));
     QCOMPARE(LanguageManager::rememberedLanguage(), QString());
+}
+
+// Asked for beats remembered; a language that cannot be loaded gives English.
+void tst_LanguageManager::startsInTheWantedLanguage_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("started");
+    QTest::newRow("asked for") << "fr"
+                               << "de"
+                               << "de";
+    QTest::newRow("remembered") << "fr"
+                                << ""
+                                << "fr";
+    QTest::newRow("unknown, asked for") << "fr"
+                                        << "tlh"
+                                        << "en";
+}
+
+void tst_LanguageManager::startsInTheWantedLanguage()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QString, requested);
+    QFETCH(QString, started);
+    QVERIFY(LanguageManager::rememberLanguage(remembered));
+    if (started != requested && !requested.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^dialharbor: ")));
+    m_languages->start(requested);
+    QCOMPARE(m_languages->language(), started);
 }
 
 // A directory where the settings file belongs makes it unwritable, even for root.

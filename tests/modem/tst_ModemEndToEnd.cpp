@@ -1,6 +1,7 @@
 #include "Host.h"
 #include "SystemBackend.h"
 #include "connection/ModemController.h"
+#include "connection/ModemDialogs.h"
 #include "services/DialupService.h"
 #include "window/MainWindow.h"
 
@@ -120,8 +121,8 @@ void tst_ModemEndToEnd::connectsThroughTheSystemModem()
     const QString connectCaption = caption();
 
     QTest::mouseClick(connectButton(), Qt::LeftButton);
-    QTRY_VERIFY(m_host->modem()->dialog());
-    QDialog* dialog = m_host->modem()->dialog();
+    QTRY_VERIFY(m_host->modemDialogs()->dialog());
+    QDialog* dialog = m_host->modemDialogs()->dialog();
     QCOMPARE(dialog->objectName(), QStringLiteral("unlockDialog"));
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     auto* pin = dialog->findChild<QLineEdit*>(QStringLiteral("unlockCode"));
@@ -166,7 +167,7 @@ void tst_ModemEndToEnd::autoMovesToAModemThatTurnsUp()
     // Gone again: the simulation stands in, without a complaint.
     m_bus->removeModemDevice();
     QTRY_VERIFY(m_host->dialup()->usesSimulation());
-    QVERIFY(!m_host->modem()->dialog());
+    QVERIFY(!m_host->modemDialogs()->dialog());
 }
 
 void tst_ModemEndToEnd::failuresAskTheUser_data()
@@ -217,8 +218,8 @@ void tst_ModemEndToEnd::failuresAskTheUser()
     QTRY_VERIFY(m_host->modem()->systemBackend()->isSettled());
 
     QTest::mouseClick(connectButton(), Qt::LeftButton);
-    QTRY_VERIFY(m_host->modem()->dialog());
-    QDialog* dialog = m_host->modem()->dialog();
+    QTRY_VERIFY(m_host->modemDialogs()->dialog());
+    QDialog* dialog = m_host->modemDialogs()->dialog();
     QCOMPARE(dialog->objectName(), dialogName);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     const QString shown = m_host->window()->statusBar()->currentMessage();
@@ -251,7 +252,7 @@ void tst_ModemEndToEnd::failuresAskTheUser()
         QVERIFY(box);
         QVERIFY2(box->text().contains(message), qPrintable(box->text()));
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        QTRY_VERIFY(!m_host->modem()->dialog());
+        QTRY_VERIFY(!m_host->modemDialogs()->dialog());
     }
 }
 

@@ -6,7 +6,9 @@
 
 #include "MockBus.h"
 
+#include <QComboBox>
 #include <QDBusArgument>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,8 +48,11 @@ private slots:
 
     void pageAddsAProfileToNetworkManager();
     void pageRegistersOnAScannedNetwork();
+    void editorStartsAtTheSimsProvider();
 
 private:
+    // The settings of the last profile added to NetworkManager.
+    QMap<QString, QVariantMap> lastAddedProfile() const;
     template <typename T>
     T* child(const char* name) const
     {
@@ -101,6 +106,16 @@ void tst_SystemSettingsPage::cleanupTestCase()
         QVERIFY2(!message.contains(Password), qPrintable(message));
 }
 
+QMap<QString, QVariantMap> tst_SystemSettingsPage::lastAddedProfile() const
+{
+    QMap<QString, QVariantMap> settings;
+    const QVariantList added
+        = m_bus->lastCall(Service::NetworkManager, SettingsPath, QStringLiteral("AddConnection"));
+    if (!added.isEmpty())
+        added.constFirst().value<QDBusArgument>() >> settings;
+    return settings;
+}
+
 void tst_SystemSettingsPage::pageAddsAProfileToNetworkManager()
 {
     m_page->showTab(SettingsPage::Tab::Profiles);
@@ -119,11 +134,7 @@ void tst_SystemSettingsPage::pageAddsAProfileToNetworkManager()
     auto* list = child<QTreeWidget>("profileList");
     QTRY_COMPARE(list->topLevelItemCount(), 1);
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Work (in use)"));
-    QMap<QString, QVariantMap> settings;
-    m_bus->lastCall(Service::NetworkManager, SettingsPath, QStringLiteral("AddConnection"))
-            .constFirst()
-            .value<QDBusArgument>()
-        >> settings;
+    const QMap<QString, QVariantMap> settings = lastAddedProfile();
     const QVariantMap gsm = settings.value(QStringLiteral("gsm"));
     QCOMPARE(gsm.value(QStringLiteral("apn")).toString(), QStringLiteral("web.example"));
     QCOMPARE(gsm.value(QStringLiteral("password")).toString(), Password);
@@ -161,6 +172,46 @@ ret = dbus.Array([dbus.Dictionary({'status': dbus.UInt32(1), 'operator-long': 'L
     QTRY_COMPARE(child<QLabel>("networkOperator")->text(), QStringLiteral("Lighthouse"));
     QCOMPARE(m_bus->lastCall(Service::ModemManager, MockBus::ModemPath, QStringLiteral("Register")),
         QVariantList { QStringLiteral("26202") });
+}
+
+void tst_SystemSettingsPage::editorStartsAtTheSimsProvider()
+{
+    // A Vodafone UK SIM, in the installed provider list.
+    QVERIFY(m_bus->setProperty(Service::ModemManager, MockBus::SimPath,
+        QStringLiteral("org.freedesktop.ModemManager1.Sim"), QStringLiteral("OperatorIdentifier"),
+        QStringLiteral("23415")));
+    QTRY_COMPARE(m_backend->simOperatorId(), QStringLiteral("23415"));
+    m_page->showTab(SettingsPage::Tab::Profiles);
+    QTest::mouseClick(child<QPushButton>("addProfileButton"), Qt::LeftButton);
+    auto* dialog = m_page->findChild<ProfileDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTest::mouseClick(
+        dialog->findChild<QPushButton*>(QStringLiteral("providerListButton")), Qt::LeftButton);
+    auto* list = dialog->findChild<QDialog*>(QStringLiteral("providerListDialog"));
+    QVERIFY(list);
+    auto* country = list->findChild<QComboBox*>(QStringLiteral("providerCountry"));
+    QTRY_VERIFY(country->isEnabled());
+    QCOMPARE(country->currentData().toString(), QStringLiteral("gb"));
+    QCOMPARE(list->findChild<QComboBox*>(QStringLiteral("providerName"))->currentText(),
+        QStringLiteral("Vodafone"));
+    QCOMPARE(list->findChild<QComboBox*>(QStringLiteral("providerApn"))->currentText(),
+        QStringLiteral("Contract (internet)"));
+    QTest::mouseClick(
+        list->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("profileApn"))->text(),
+        QStringLiteral("internet"));
+    QTest::keyClick(dialog, Qt::Key_Return);
+
+    QTRY_VERIFY(!m_page->findChild<ProfileDialog*>());
+    QTRY_COMPARE(child<QTreeWidget>("profileList")->topLevelItemCount(), 2);
+    const QMap<QString, QVariantMap> settings = lastAddedProfile();
+    const QVariantMap gsm = settings.value(QStringLiteral("gsm"));
+    QCOMPARE(settings.value(QStringLiteral("connection")).value(QStringLiteral("id")).toString(),
+        QStringLiteral("Vodafone Contract"));
+    QCOMPARE(gsm.value(QStringLiteral("apn")).toString(), QStringLiteral("internet"));
+    QCOMPARE(gsm.value(QStringLiteral("username")).toString(), QStringLiteral("web"));
+    QCOMPARE(gsm.value(QStringLiteral("password")).toString(), QStringLiteral("web"));
 }
 
 QTEST_MAIN(tst_SystemSettingsPage)

@@ -97,6 +97,10 @@ void tst_DebianPackage::controlFields_data()
                                      << "(^|, )network-manager(,|$)";
     QTest::newRow("modem manager") << "Recommends"
                                    << "(^|, )modemmanager(,|$)";
+    QTest::newRow("provider list") << "Recommends"
+                                   << "(^|, )mobile-broadband-provider-info(,|$)";
+    QTest::newRow("country names") << "Recommends"
+                                   << "(^|, )iso-codes(,|$)";
 }
 
 void tst_DebianPackage::controlFields()

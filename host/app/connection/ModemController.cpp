@@ -1,23 +1,13 @@
 #include "ModemController.h"
 
-#include "connection/UnlockDialog.h"
 #include "services/DialupService.h"
-#include "services/StatusBarService.h"
 
 #include <SystemBackend.h>
 #include <SystemBusConnector.h>
 
-#include <QInputDialog>
-#include <QMessageBox>
-
-using Problem = ModemBackend::Problem;
-
-ModemController::ModemController(
-    DialupService* dialup, StatusBarService* statusBar, QWidget* window, QObject* parent)
+ModemController::ModemController(DialupService* dialup, QObject* parent)
     : QObject(parent)
     , m_dialup(dialup)
-    , m_statusBar(statusBar)
-    , m_window(window)
 {
     connect(dialup, &DialupService::stateChanged, this, [this](ModemBackend::State state) {
         if (state == ModemBackend::State::Disconnected)
@@ -80,8 +70,7 @@ void ModemController::follow(SystemBackend* system)
 {
     system->setApn(m_apn);
     connect(system, &SystemBackend::availabilityChanged, this, &ModemController::apply);
-    connect(system, &ModemBackend::problem, this, &ModemController::showProblem);
-    connect(system, &ModemBackend::unlockRequired, this, &ModemController::askForUnlock);
+    emit systemBackendChanged(system);
 }
 
 void ModemController::setApn(const QString& apn)
@@ -107,110 +96,4 @@ void ModemController::apply()
         m_dialup->setBackend(m_system && m_system->isAvailable() ? m_system.get() : nullptr);
         break;
     }
-}
-
-void ModemController::showProblem(Problem kind, const QString& text)
-{
-    // In Auto a missing modem is no fault: the simulation stands in for it.
-    if (m_choice == ModemSettings::Choice::Auto && m_dialup && m_dialup->usesSimulation()
-        && (kind == Problem::NoModem || kind == Problem::ModemRemoved
-            || kind == Problem::ServiceLost)) {
-        return;
-    }
-    if (m_statusBar)
-        m_statusBar->showMessage(text);
-    switch (kind) {
-    case Problem::RadioOff:
-        offerRadio();
-        break;
-    case Problem::MissingApn:
-        askForApn();
-        break;
-    case Problem::NoModem:
-    case Problem::PermissionDenied:
-    case Problem::ModemRemoved:
-    case Problem::ServiceLost:
-        inform(text);
-        break;
-    case Problem::DeviceFailure:
-    case Problem::NoAnswer:
-    case Problem::WrongCode:
-    case Problem::SimBlocked:
-    case Problem::Failed:
-        // The status bar says it; the unlock dialog repeats what concerns the SIM.
-        break;
-    }
-}
-
-void ModemController::askForUnlock(ModemBackend::Unlock kind, int retriesLeft, bool afterWrongCode)
-{
-    auto* dialog = new UnlockDialog(kind, retriesLeft, afterWrongCode, m_window);
-    connect(dialog, &UnlockDialog::pinEntered, this, [this](const QString& pin) {
-        if (m_system)
-            m_system->sendPin(pin);
-    });
-    connect(
-        dialog, &UnlockDialog::pukEntered, this, [this](const QString& puk, const QString& pin) {
-            if (m_system)
-                m_system->sendPuk(puk, pin);
-        });
-    connect(dialog, &QDialog::rejected, this, [this] {
-        if (m_system)
-            m_system->cancelUnlock();
-    });
-    openDialog(dialog);
-}
-
-void ModemController::askForApn()
-{
-    auto* dialog = new QInputDialog(m_window);
-    dialog->setObjectName(QStringLiteral("apnDialog"));
-    dialog->setWindowTitle(tr("Access Point Name"));
-    dialog->setLabelText(tr("The access point name (APN) of your operator, for example "
-                            "“internet”. It is in the operator's documents or on its web site."));
-    dialog->setTextValue(m_apn);
-    connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString& value) {
-        const QString apn = value.trimmed();
-        const QString problem = ModemSettings::checkApn(apn);
-        if (!problem.isEmpty()) {
-            if (m_statusBar)
-                m_statusBar->showMessage(problem);
-            return;
-        }
-        ModemSettings::setApn(apn);
-        setApn(apn);
-        if (m_dialup && m_dialup->state() == ModemBackend::State::Disconnected)
-            m_dialup->ConnectOrDisconnect();
-    });
-    openDialog(dialog);
-}
-
-void ModemController::offerRadio()
-{
-    auto* box = new QMessageBox(QMessageBox::Question, tr("Mobile Broadband Off"),
-        tr("Mobile broadband is switched off on this computer. Switch it on?"),
-        QMessageBox::Yes | QMessageBox::No, m_window);
-    box->setObjectName(QStringLiteral("radioDialog"));
-    connect(box, &QMessageBox::finished, this, [this, box] {
-        if (box->standardButton(box->clickedButton()) == QMessageBox::Yes && m_system)
-            m_system->enableRadio();
-    });
-    openDialog(box);
-}
-
-void ModemController::inform(const QString& text)
-{
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Modem"), text, QMessageBox::Ok, m_window);
-    box->setObjectName(QStringLiteral("modemProblemDialog"));
-    openDialog(box);
-}
-
-void ModemController::openDialog(QDialog* dialog)
-{
-    // One question at a time: a newer one replaces what it makes moot.
-    if (m_dialog)
-        m_dialog->close();
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    m_dialog = dialog;
-    dialog->open();
 }

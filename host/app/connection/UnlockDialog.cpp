@@ -1,22 +1,13 @@
 #include "UnlockDialog.h"
 
+#include <SimPin.h>
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
-
-namespace {
-
-bool isDigits(const QString& text, int minimum, int maximum)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return text.size() >= minimum && text.size() <= maximum && digits.match(text).hasMatch();
-}
-
-} // namespace
 
 UnlockDialog::UnlockDialog(
     ModemBackend::Unlock kind, int retriesLeft, bool afterWrongCode, QWidget* parent)
@@ -65,16 +56,6 @@ UnlockDialog::UnlockDialog(
     validate();
 }
 
-QString UnlockDialog::checkPin(const QString& text)
-{
-    return isDigits(text, 4, 8) ? QString() : tr("A PIN has 4 to 8 digits.");
-}
-
-QString UnlockDialog::checkPuk(const QString& text)
-{
-    return isDigits(text, 8, 8) ? QString() : tr("A PUK has 8 digits.");
-}
-
 QLineEdit* UnlockDialog::addCodeField(const QString& objectName)
 {
     auto* field = new QLineEdit(this);
@@ -91,13 +72,13 @@ void UnlockDialog::validate()
     QString problem;
     const QString code = m_code->text();
     if (m_kind == ModemBackend::Unlock::Puk) {
-        problem = checkPuk(code);
+        problem = SimPin::pukError(code);
         if (problem.isEmpty())
-            problem = checkPin(m_newPin->text());
-        if (problem.isEmpty() && m_newPin->text() != m_repeatedPin->text())
-            problem = tr("The two new PINs differ.");
+            problem = SimPin::pinError(m_newPin->text());
+        if (problem.isEmpty())
+            problem = SimPin::repeatError(m_newPin->text(), m_repeatedPin->text());
     } else {
-        problem = checkPin(code);
+        problem = SimPin::pinError(code);
     }
     // Nothing typed yet is no mistake to point out.
     m_problem->setText(code.isEmpty() ? QString() : problem);

@@ -19,10 +19,6 @@ public:
 
     ModemBackend::Unlock kind() const { return m_kind; }
 
-    // Empty when text can be sent as a PIN (4 to 8 digits) or PUK (8 digits), else why not.
-    static QString checkPin(const QString& text);
-    static QString checkPuk(const QString& text);
-
 signals:
     // Emitted on OK, right before the fields are emptied.
     void pinEntered(const QString& pin);

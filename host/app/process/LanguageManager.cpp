@@ -115,6 +115,20 @@ bool LanguageManager::setLanguage(const QString& code)
     return true;
 }
 
+void LanguageManager::start(const QString& requested)
+{
+    QString code = requested;
+    if (code.isEmpty())
+        code = rememberedLanguage();
+    if (code.isEmpty())
+        code = systemLanguage();
+    if (setLanguage(code))
+        return;
+    qWarning("dialharbor: %s", qUtf8Printable(errorString()));
+    if (code != QLatin1String("en") && !setLanguage(QStringLiteral("en")))
+        qWarning("dialharbor: %s", qUtf8Printable(errorString()));
+}
+
 QString LanguageManager::rememberedLanguage()
 {
     const QString code

@@ -38,6 +38,9 @@ public:
     // Installs the tables of code in place of the current ones. On failure the current language
     // stays and errorString() says why.
     bool setLanguage(const QString& code);
+    // The start language: requested when given, else the one remembered, else the system's;
+    // English when that one cannot be loaded. What fails is written to the debug output.
+    void start(const QString& requested);
 
     // The remembered choice, or an empty string when there is none or it is no longer known.
     static QString rememberedLanguage();

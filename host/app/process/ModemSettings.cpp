@@ -1,6 +1,7 @@
 #include "ModemSettings.h"
 
 #include <ConnectionProfile.h>
+#include <ProviderDatabase.h>
 #include <Settings.h>
 
 #include <QSettings>
@@ -32,6 +33,36 @@ bool ModemSettings::setApn(const QString& apn)
     QSettings settings = Settings::hostFile();
     settings.setValue(Settings::key(Settings::Key::ModemApn), apn);
     return Settings::commit(settings);
+}
+
+ModemSettings::Choice ModemSettings::startChoice(const QString& requested, bool forPicture)
+{
+    const Choice remembered = choice();
+    Choice chosen = remembered;
+    if (fromName(requested, chosen)) {
+        // Written only when it changes: every write syncs the settings file to the disk, which
+        // the first frame would wait for.
+        if (chosen != remembered)
+            setChoice(chosen);
+        return chosen;
+    }
+    return forPicture ? Choice::Simulated : remembered;
+}
+
+QString ModemSettings::startApn(const QString& requested)
+{
+    if (requested.isEmpty())
+        return apn();
+    setApn(requested);
+    return requested;
+}
+
+QString ModemSettings::providerDatabase()
+{
+    return Settings::hostFile()
+        .value(Settings::key(Settings::Key::ProviderDatabase),
+            QLatin1String(ProviderDatabase::DefaultPath))
+        .toString();
 }
 
 QString ModemSettings::name(Choice choice)

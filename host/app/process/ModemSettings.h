@@ -17,6 +17,15 @@ public:
     static bool setChoice(Choice choice);
     static QString apn();
     static bool setApn(const QString& apn);
+    // The mobile broadband provider list: Debian's unless the settings file names another.
+    static QString providerDatabase();
+
+    // The choice to start with: requested (a name as on the command line) when it is one, and
+    // then remembered, else the remembered one; the simulation for a picture, which shows the
+    // same on every machine.
+    static Choice startChoice(const QString& requested, bool forPicture);
+    // The access point to start with: requested when given, and then remembered.
+    static QString startApn(const QString& requested);
 
     // "auto", "simulated", "system", as on the command line and in the settings file.
     static QString name(Choice choice);

@@ -21,12 +21,25 @@ QString ConnectionIndicator::describe(ActiveModem::State state, qint64 secondsOn
     switch (state) {
     case ActiveModem::State::Disconnected:
         return tr("Disconnected");
-    case ActiveModem::State::Connecting:
-        return tr("Connecting…");
     case ActiveModem::State::Connected:
         return tr("Connected, %1").arg(duration(secondsOnline));
+    case ActiveModem::State::Connecting:
+    case ActiveModem::State::Disconnecting:
+        return step(state);
+    }
+    return QString();
+}
+
+QString ConnectionIndicator::step(ActiveModem::State state)
+{
+    switch (state) {
+    case ActiveModem::State::Connecting:
+        return tr("Connecting…");
     case ActiveModem::State::Disconnecting:
         return tr("Disconnecting…");
+    case ActiveModem::State::Disconnected:
+    case ActiveModem::State::Connected:
+        break;
     }
     return QString();
 }

@@ -16,6 +16,8 @@ public:
     explicit ConnectionIndicator(ActiveModem* dialup, QWidget* parent = nullptr);
 
     static QString describe(ActiveModem::State state, qint64 secondsOnline);
+    // What a step under way is called (connecting, disconnecting); empty in the other states.
+    static QString step(ActiveModem::State state);
     // A time online as 1:02:03.
     static QString duration(qint64 seconds);
 

@@ -35,14 +35,13 @@ QString ConnectionStatusLabel::describeState(const ActiveModem& dialup)
     case ActiveModem::State::Disconnected:
         return tr("Not connected");
     case ActiveModem::State::Connecting:
-        return tr("Connecting…");
+    case ActiveModem::State::Disconnecting:
+        return ConnectionIndicator::step(dialup.state());
     case ActiveModem::State::Connected:
         return tr("Connected for %1, %2 received, %3 sent")
             .arg(ConnectionIndicator::duration(dialup.secondsOnline()),
                 locale.formattedDataSize(dialup.bytesReceived()),
                 locale.formattedDataSize(dialup.bytesSent()));
-    case ActiveModem::State::Disconnecting:
-        return tr("Disconnecting…");
     }
     return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "panel/PanelPage.h"
 #include "process/LanguageManager.h"
+#include "window/ConnectionIndicator.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -201,9 +202,14 @@ void MainWindow::setStatusBarShown(bool shown)
     m_statusBarAction->setChecked(shown);
 }
 
+QString MainWindow::productName()
+{
+    return tr("DialHarbor");
+}
+
 void MainWindow::retranslate()
 {
-    setWindowTitle(tr("DialHarbor"));
+    setWindowTitle(productName());
     m_toolBar->setWindowTitle(tr("Main toolbar"));
     m_fileMenu->setTitle(tr("&File"));
     m_connectionMenu->setTitle(tr("&Connection"));
@@ -237,14 +243,12 @@ void MainWindow::updateConnectAction()
     case ModemBackend::State::Disconnected:
         m_connectAction->setText(tr("&Connect"));
         break;
-    case ModemBackend::State::Connecting:
-        m_connectAction->setText(tr("Connecting…"));
-        break;
     case ModemBackend::State::Connected:
         m_connectAction->setText(tr("&Disconnect"));
         break;
+    case ModemBackend::State::Connecting:
     case ModemBackend::State::Disconnecting:
-        m_connectAction->setText(tr("Disconnecting…"));
+        m_connectAction->setText(ConnectionIndicator::step(m_connectionState));
         break;
     }
     m_connectAction->setEnabled(m_connectionState == ModemBackend::State::Disconnected

@@ -22,6 +22,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     static QSize defaultSize();
+    // The product's name, as the window's title and wherever the host speaks for itself.
+    static QString productName();
 
     QStackedWidget* stack() const { return m_stack; }
     PanelPage* panelPage() const { return m_panelPage; }

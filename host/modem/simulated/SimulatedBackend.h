@@ -28,6 +28,8 @@ public:
     qint64 bytesSent() const override { return m_bytesSent; }
     QString displayName() const override;
     int signalPercent() const override;
+    // The test network's MCC and MNC, which no provider list names.
+    QString simOperatorId() const override { return QStringLiteral("00101"); }
     UssdSession* ussd() const override;
     SimulatedUssd* simulatedUssd() { return &m_ussd; }
     // Made on first use: the profiles are read from the settings only when asked for.

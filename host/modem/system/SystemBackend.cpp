@@ -527,6 +527,12 @@ void SystemBackend::lookUpSim()
             if (simPath == m_simPath)
                 m_simIdentifier = DBusCall::propertyValue(reply).toString();
         });
+    call(DBusCall::method(ModemManager, m_simPath, PropertiesInterface, QStringLiteral("Get"),
+             { SimInterface, QStringLiteral("OperatorIdentifier") }),
+        Wait::Briefly, [this, simPath](const QDBusMessage& reply) {
+            if (simPath == m_simPath)
+                m_simOperatorId = DBusCall::propertyValue(reply).toString();
+        });
 }
 
 void SystemBackend::beginLookup()
@@ -574,6 +580,7 @@ void SystemBackend::forgetModem()
     m_simPath.clear();
     m_deviceIdentifier.clear();
     m_simIdentifier.clear();
+    m_simOperatorId.clear();
     m_operatorName.clear();
     m_signal = -1;
     m_unlock = 0;
@@ -667,6 +674,8 @@ void SystemBackend::onPropertiesChanged(const QDBusMessage& message)
         // ModemManager fills in what a locked SIM did not tell once it is unlocked.
         if (interface == SimInterface && changed.contains(QStringLiteral("SimIdentifier")))
             m_simIdentifier = changed.value(QStringLiteral("SimIdentifier")).toString();
+        if (interface == SimInterface && changed.contains(QStringLiteral("OperatorIdentifier")))
+            m_simOperatorId = changed.value(QStringLiteral("OperatorIdentifier")).toString();
     } else if (!m_devicePath.isEmpty() && path == m_devicePath) {
         if (interface == StatisticsInterface)
             readStatistics(changed);
@@ -686,6 +695,7 @@ void SystemBackend::readModemProperties(const QString& interface, const QVariant
         if (properties.contains(QStringLiteral("Sim")) && simPath != m_simPath) {
             m_simPath = simPath;
             m_simIdentifier.clear();
+            m_simOperatorId.clear();
             m_simPin->setModem(m_modemPath, m_simPath);
             lookUpSim();
         }
@@ -795,9 +805,11 @@ void SystemBackend::chooseProfile(std::shared_ptr<QStringList> candidates, QStri
                 }
                 const QString deviceId = gsm.value(QStringLiteral("device-id")).toString();
                 const QString simId = gsm.value(QStringLiteral("sim-id")).toString();
+                const QString operatorId = gsm.value(QStringLiteral("sim-operator-id")).toString();
                 const bool deviceMatches = !deviceId.isEmpty() && deviceId == m_deviceIdentifier;
                 const bool simMatches = !simId.isEmpty() && simId == m_simIdentifier;
-                if (deviceMatches || simMatches) {
+                const bool operatorMatches = !operatorId.isEmpty() && operatorId == m_simOperatorId;
+                if (deviceMatches || simMatches || operatorMatches) {
                     // Unless the chosen one may still come, a match is taken at once.
                     if (m_preferredProfile.isEmpty()) {
                         activateProfile(path);
@@ -805,7 +817,7 @@ void SystemBackend::chooseProfile(std::shared_ptr<QStringList> candidates, QStri
                     }
                     next = path;
                 }
-                if (deviceId.isEmpty() && simId.isEmpty() && next.isEmpty())
+                if (deviceId.isEmpty() && simId.isEmpty() && operatorId.isEmpty() && next.isEmpty())
                     next = path;
             }
             chooseProfile(candidates, next);
@@ -814,13 +826,18 @@ void SystemBackend::chooseProfile(std::shared_ptr<QStringList> candidates, QStri
 
 void SystemBackend::addProfileAndActivate()
 {
-    if (m_apn.trimmed().isEmpty()) {
+    // Used once: the password in it is NetworkManager's to keep from here on.
+    const FirstConnection first = m_firstConnection.value_or(FirstConnection { {}, m_apn, {}, {} });
+    m_firstConnection.reset();
+    const QString apn = first.apn.trimmed();
+    if (apn.isEmpty() && !first.autoConfig) {
         failConnecting(Problem::MissingApn,
             tr("No access point name (APN) is set. Enter the one your operator gives."));
         return;
     }
     QVariantMap connection;
-    connection.insert(QStringLiteral("id"), tr("Mobile broadband"));
+    connection.insert(
+        QStringLiteral("id"), first.name.isEmpty() ? tr("Mobile broadband") : first.name);
     connection.insert(QStringLiteral("uuid"), QUuid::createUuid().toString(QUuid::WithoutBraces));
     connection.insert(QStringLiteral("type"), QStringLiteral("gsm"));
     connection.insert(QStringLiteral("autoconnect"), false);
@@ -828,7 +845,21 @@ void SystemBackend::addProfileAndActivate()
     connection.insert(
         QStringLiteral("permissions"), QStringList { SystemProfiles::userPermission() });
     QVariantMap gsm;
-    gsm.insert(QStringLiteral("apn"), m_apn.trimmed());
+    if (first.autoConfig)
+        gsm.insert(QStringLiteral("auto-config"), true);
+    else
+        gsm.insert(QStringLiteral("apn"), apn);
+    if (!first.user.isEmpty()) {
+        gsm.insert(QStringLiteral("username"), first.user);
+        // A provider's published password is no secret to guard in a key ring.
+        if (!first.password.isEmpty()) {
+            gsm.insert(QStringLiteral("password"), first.password);
+            gsm.insert(QStringLiteral("password-flags"), QVariant::fromValue(0u));
+        }
+    }
+    // The profile fits this SIM's operator, and no other SIM put in later.
+    if (!m_simOperatorId.isEmpty())
+        gsm.insert(QStringLiteral("sim-operator-id"), m_simOperatorId);
     InterfaceMap settings;
     settings.insert(QStringLiteral("connection"), connection);
     settings.insert(QStringLiteral("gsm"), gsm);
@@ -849,6 +880,8 @@ void SystemBackend::addProfileAndActivate()
 
 void SystemBackend::activateProfile(const QString& profilePath)
 {
+    // A profile fitted after all: what was chosen for a new one, password and all, goes.
+    m_firstConnection.reset();
     call(DBusCall::method(NetworkManager, NetworkManagerPath, NetworkManager,
              QStringLiteral("ActivateConnection"),
              { QVariant::fromValue(QDBusObjectPath(profilePath)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FirstConnection.h"
 #include "ModemBackend.h"
 
 #include <QDBusConnection>
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QDBusServiceWatcher;
 class SystemMessaging;
@@ -58,6 +60,7 @@ public:
     QString simPath() const { return m_simPath; }
     // The SIM's ICCID, as ModemManager has read it; empty while it could not.
     QString simIdentifier() const { return m_simIdentifier; }
+    QString simOperatorId() const override { return m_simOperatorId; }
     Unlock pendingUnlock() const;
     // ModemManager's State of the modem (MMModemState), and why it failed when it did.
     int modemState() const { return m_modemState; }
@@ -69,6 +72,8 @@ public:
     // The access point name for a connection profile created because none fits.
     QString apn() const { return m_apn; }
     void setApn(const QString& apn) { m_apn = apn; }
+    // Used instead of the access point name above by the next profile created, then forgotten.
+    void setFirstConnection(const FirstConnection& first) { m_firstConnection = first; }
     // The uuid of the profile that connecting activates when NetworkManager still has it;
     // empty: one that fits the modem.
     QString preferredProfile() const { return m_preferredProfile; }
@@ -146,6 +151,7 @@ private:
     QString m_simPath;
     QString m_deviceIdentifier;
     QString m_simIdentifier;
+    QString m_simOperatorId;
     QString m_operatorName;
     int m_signal = -1;
     uint m_unlock = 0;
@@ -172,6 +178,7 @@ private:
     Counter m_sent;
 
     QString m_apn;
+    std::optional<FirstConnection> m_firstConnection;
     QString m_preferredProfile;
     std::unique_ptr<SystemProfiles> m_profiles;
     std::unique_ptr<SystemNetworks> m_networks;

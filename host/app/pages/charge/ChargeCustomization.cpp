@@ -31,6 +31,36 @@ ChargeCustomization ChargeCustomization::read()
     return customization;
 }
 
+void ChargeCustomization::addProviderCodes(const QVector<MobileProvider>& providers)
+{
+    for (const MobileProvider& provider : providers) {
+        bool used = false;
+        for (const ProviderUssd& ussd : provider.balanceCodes) {
+            if (!balanceCode.isEmpty())
+                break;
+            if (UssdSession::isValidCode(ussd.code)) {
+                balanceCode = ussd.code;
+                used = true;
+            }
+        }
+        for (const ProviderUssd& ussd : provider.topUpCodes) {
+            if (!topUpCode.isEmpty())
+                break;
+            // Without the text that the voucher replaces the code cannot take one.
+            if (ussd.replacement.isEmpty() || ussd.code.count(ussd.replacement) != 1)
+                continue;
+            topUpCode
+                = QString(ussd.code).replace(ussd.replacement, QLatin1String(VoucherPlaceholder));
+            if (topUpCodeProblem().isEmpty())
+                used = true;
+            else
+                topUpCode.clear();
+        }
+        if (used && codesProvider.isEmpty())
+            codesProvider = provider.name();
+    }
+}
+
 QString ChargeCustomization::balanceCodeProblem() const
 {
     if (balanceCode.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <MobileProvider.h>
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -25,6 +27,12 @@ public:
     QString topUpCode;
     QString topUpPage;
     QString tariffPage;
+    // The provider from the provider list whose codes stand in for those the file lacks.
+    QString codesProvider;
+
+    // Where the file gives no balance or top-up code, the first usable one of these providers
+    // (the SIM's operator's); what the file gives always wins.
+    void addProviderCodes(const QVector<MobileProvider>& providers);
 
     // Empty when the entry can be used; otherwise why not, for the user.
     QString balanceCodeProblem() const;

@@ -1,6 +1,10 @@
 #include "ChargePage.h"
 
 #include "pages/charge/PrepaidPanel.h"
+#include "process/ModemSettings.h"
+
+#include <ActiveModem.h>
+#include <ProviderDatabase.h>
 
 #include <plugin/Core.h>
 
@@ -13,6 +17,7 @@
 
 ChargePage::ChargePage(ActiveModem* dialup, QWidget* parent)
     : QWidget(parent)
+    , m_dialup(dialup)
     , m_prepaid(new PrepaidPanel(dialup, this))
     , m_pagesBox(new QGroupBox(this))
     , m_topUpPageButton(new QPushButton(m_pagesBox))
@@ -49,6 +54,8 @@ ChargePage::ChargePage(ActiveModem* dialup, QWidget* parent)
         [this] { CommonUtils::OpenUrl(m_customization.topUpPage); });
     connect(m_tariffPageButton, &QPushButton::clicked, this,
         [this] { CommonUtils::OpenUrl(m_customization.tariffPage); });
+    if (dialup)
+        connect(dialup, &ActiveModem::backendChanged, this, &ChargePage::readCustomization);
 
     retranslate();
 }
@@ -61,6 +68,21 @@ void ChargePage::setUsagePanel(QWidget* panel)
 void ChargePage::readCustomization()
 {
     m_customization = ChargeCustomization::read();
+    const QString operatorId = m_dialup ? m_dialup->backend()->simOperatorId() : QString();
+    if (operatorId != m_providersOperator) {
+        m_providersOperator = operatorId;
+        m_providers.clear();
+        if (ProviderDatabase::isOperatorId(operatorId)) {
+            ProviderDatabase::readInBackground(ModemSettings::providerDatabase(), this,
+                [this, operatorId](const ProviderDatabase& database) {
+                    if (operatorId != m_providersOperator)
+                        return;
+                    m_providers = database.forOperator(operatorId);
+                    readCustomization();
+                });
+        }
+    }
+    m_customization.addProviderCodes(m_providers);
     m_prepaid->setCustomization(m_customization);
     const QString topUpProblem = m_customization.topUpPageProblem();
     m_topUpPageButton->setEnabled(topUpProblem.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "pages/charge/ChargeCustomization.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class ActiveModem;
@@ -31,7 +32,11 @@ protected:
 private:
     void retranslate();
 
+    QPointer<ActiveModem> m_dialup;
     ChargeCustomization m_customization;
+    // The providers of the SIM's operator from the provider list, read once per operator.
+    QString m_providersOperator;
+    QVector<MobileProvider> m_providers;
     PrepaidPanel* m_prepaid;
     QGroupBox* m_pagesBox;
     QPushButton* m_topUpPageButton;

@@ -16,6 +16,10 @@ PrepaidPanel::PrepaidPanel(ActiveModem* dialup, QWidget* parent)
     , m_voucherLabel(new QLabel(this))
     , m_voucherEdit(new QLineEdit(this))
     , m_topUpButton(new QPushButton(this))
+    , m_codeLabel(new QLabel(this))
+    , m_codeEdit(new QLineEdit(this))
+    , m_codeButton(new QPushButton(this))
+    , m_codesNote(new QLabel(this))
     , m_answer(new QLabel(this))
     , m_responseEdit(new QLineEdit(this))
     , m_respondButton(new QPushButton(this))
@@ -25,6 +29,9 @@ PrepaidPanel::PrepaidPanel(ActiveModem* dialup, QWidget* parent)
     m_balanceButton->setObjectName(QStringLiteral("balanceButton"));
     m_voucherEdit->setObjectName(QStringLiteral("voucherEdit"));
     m_topUpButton->setObjectName(QStringLiteral("topUpButton"));
+    m_codeEdit->setObjectName(QStringLiteral("ussdCodeEdit"));
+    m_codeButton->setObjectName(QStringLiteral("ussdCodeButton"));
+    m_codesNote->setObjectName(QStringLiteral("ussdCodesNote"));
     m_answer->setObjectName(QStringLiteral("ussdAnswer"));
     m_responseEdit->setObjectName(QStringLiteral("ussdResponseEdit"));
     m_respondButton->setObjectName(QStringLiteral("ussdRespondButton"));
@@ -35,6 +42,14 @@ PrepaidPanel::PrepaidPanel(ActiveModem* dialup, QWidget* parent)
     m_voucherEdit->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData
         | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     m_voucherEdit->setMaxLength(64);
+    m_codeLabel->setBuddy(m_codeEdit);
+    m_codeEdit->setInputMethodHints(
+        Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    m_codeEdit->setMaxLength(160);
+    // The provider's name comes from the provider list.
+    m_codesNote->setTextFormat(Qt::PlainText);
+    m_codesNote->setWordWrap(true);
+    m_codesNote->setVisible(false);
     m_answer->setWordWrap(true);
     m_answer->setTextFormat(Qt::PlainText);
     m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -47,18 +62,24 @@ PrepaidPanel::PrepaidPanel(ActiveModem* dialup, QWidget* parent)
     grid->addWidget(m_voucherLabel, 1, 0);
     grid->addWidget(m_voucherEdit, 1, 1);
     grid->addWidget(m_topUpButton, 1, 2);
-    grid->addWidget(m_answer, 2, 0, 1, 3);
-    grid->addWidget(m_responseEdit, 3, 0, 1, 1);
+    grid->addWidget(m_codeLabel, 2, 0);
+    grid->addWidget(m_codeEdit, 2, 1);
+    grid->addWidget(m_codeButton, 2, 2);
+    grid->addWidget(m_codesNote, 3, 0, 1, 3);
+    grid->addWidget(m_answer, 4, 0, 1, 3);
+    grid->addWidget(m_responseEdit, 5, 0, 1, 1);
     auto* answerRow = new QHBoxLayout;
     answerRow->addWidget(m_respondButton);
     answerRow->addWidget(m_cancelButton);
     answerRow->addStretch(1);
-    grid->addLayout(answerRow, 3, 1, 1, 2);
+    grid->addLayout(answerRow, 5, 1, 1, 2);
     grid->setColumnStretch(1, 1);
 
     connect(m_balanceButton, &QPushButton::clicked, this, &PrepaidPanel::checkBalance);
     connect(m_topUpButton, &QPushButton::clicked, this, &PrepaidPanel::topUp);
     connect(m_voucherEdit, &QLineEdit::returnPressed, this, &PrepaidPanel::topUp);
+    connect(m_codeButton, &QPushButton::clicked, this, &PrepaidPanel::sendCode);
+    connect(m_codeEdit, &QLineEdit::returnPressed, this, &PrepaidPanel::sendCode);
     connect(m_respondButton, &QPushButton::clicked, this, &PrepaidPanel::respond);
     connect(m_responseEdit, &QLineEdit::returnPressed, this, &PrepaidPanel::respond);
     connect(m_cancelButton, &QPushButton::clicked, this, &PrepaidPanel::cancel);
@@ -100,6 +121,23 @@ void PrepaidPanel::topUp()
     m_session->initiate(command);
 }
 
+void PrepaidPanel::sendCode()
+{
+    if (!m_session || !m_codeButton->isEnabled())
+        return;
+    const QString code = m_codeEdit->text().remove(QLatin1Char(' '));
+    // Said without the code, which may hold a voucher number.
+    if (!UssdSession::isValidCode(code)) {
+        m_answer->setText(tr("A USSD code has only digits, * and #, starts with * or # and ends "
+                             "with #, for example *100#."));
+        m_codeEdit->setFocus();
+        return;
+    }
+    m_codeEdit->setText(QString());
+    m_answer->setText(tr("Asking the network…"));
+    m_session->initiate(code);
+}
+
 void PrepaidPanel::respond()
 {
     if (!m_session || !m_respondButton->isEnabled())
@@ -132,6 +170,9 @@ void PrepaidPanel::retranslate()
     m_voucherLabel->setText(tr("&Voucher number:"));
     m_voucherEdit->setPlaceholderText(tr("The digits on the voucher"));
     m_topUpButton->setText(tr("Top up"));
+    m_codeLabel->setText(tr("Other &code:"));
+    m_codeEdit->setPlaceholderText(tr("For example *100#"));
+    m_codeButton->setText(tr("Send code"));
     m_responseEdit->setPlaceholderText(tr("Your choice"));
     m_respondButton->setText(tr("Send"));
     m_cancelButton->setText(tr("End session"));
@@ -174,6 +215,14 @@ void PrepaidPanel::updateControls()
     m_topUpButton->setToolTip(!canTopUp ? topUpProblem : unavailable);
     m_voucherEdit->setEnabled(canTopUp);
     m_voucherEdit->setToolTip(m_topUpButton->toolTip());
+    m_codeButton->setEnabled(idle);
+    m_codeButton->setToolTip(unavailable);
+    m_codeEdit->setEnabled(state != UssdSession::State::Unavailable);
+
+    m_codesNote->setVisible(!m_customization.codesProvider.isEmpty());
+    m_codesNote->setText(tr("The codes of %1 from the list of mobile broadband providers, as "
+                            "the operator's customization file gives none.")
+                             .arg(m_customization.codesProvider));
 
     const bool waiting = state == UssdSession::State::WaitingForUser;
     m_responseEdit->setEnabled(waiting);

@@ -14,7 +14,8 @@ class QPushButton;
 
 // The prepaid account through the modem: the balance and a top-up with a voucher, both sent as
 // the operator's USSD codes, and the network's menus answered until the session ends. The
-// voucher number goes to the modem and nowhere else: the field is emptied once it is sent.
+// voucher number goes to the modem and nowhere else: the field is emptied once it is sent. So
+// is any other code typed, which may hold a voucher as well.
 class PrepaidPanel : public QGroupBox {
     Q_OBJECT
 
@@ -27,6 +28,8 @@ public:
 
     void checkBalance();
     void topUp();
+    // Sends the code typed in the code field, which is emptied as it goes.
+    void sendCode();
     void respond();
     void cancel();
 
@@ -46,6 +49,10 @@ private:
     QLabel* m_voucherLabel;
     QLineEdit* m_voucherEdit;
     QPushButton* m_topUpButton;
+    QLabel* m_codeLabel;
+    QLineEdit* m_codeEdit;
+    QPushButton* m_codeButton;
+    QLabel* m_codesNote;
     QLabel* m_answer;
     QLineEdit* m_responseEdit;
     QPushButton* m_respondButton;

@@ -1,10 +1,14 @@
 #include "ProfileDialog.h"
 
+#include "pages/settings/ProviderListDialog.h"
+#include "process/ModemSettings.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 ProfileDialog::ProfileDialog(
@@ -47,7 +51,12 @@ ProfileDialog::ProfileDialog(
     connect(buttons, &QDialogButtonBox::accepted, this, &ProfileDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ProfileDialog::reject);
 
+    auto* fromList = new QPushButton(tr("Choose from the Pro&vider List…"), this);
+    fromList->setObjectName(QStringLiteral("providerListButton"));
+    connect(fromList, &QPushButton::clicked, this, &ProfileDialog::chooseFromList);
+
     auto* form = new QFormLayout;
+    form->addRow(fromList);
     form->addRow(tr("&Name:"), m_name);
     form->addRow(tr("&Access point (APN):"), m_apn);
     form->addRow(tr("&User name:"), m_user);
@@ -122,6 +131,24 @@ void ProfileDialog::accept()
         }
     }
     QDialog::accept();
+}
+
+void ProfileDialog::chooseFromList()
+{
+    auto* dialog = new ProviderListDialog(ModemSettings::providerDatabase(), m_simOperatorId, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &ProviderListDialog::chosen, this, [this](const ProviderChoice& choice) {
+        // Filled in, still to be edited: the list can be out of date.
+        // A new profile's name follows the choice until the user gives one.
+        if (m_name->text().trimmed().isEmpty()
+            || (m_profile.uuid.isEmpty() && !m_name->isModified()))
+            m_name->setText(choice.profileName());
+        m_apn->setText(choice.apn.apn);
+        m_user->setText(choice.apn.username);
+        m_password->setText(choice.apn.password);
+        m_apn->setFocus();
+    });
+    dialog->open();
 }
 
 void ProfileDialog::showError(const QString& text, QLineEdit* field)

@@ -21,6 +21,9 @@ public:
         const ConnectionProfile& profile, const QStringList& takenNames, QWidget* parent = nullptr);
     ~ProfileDialog() override;
 
+    // The SIM's operator, at whose providers the provider list opens.
+    void setSimOperatorId(const QString& operatorId) { m_simOperatorId = operatorId; }
+
     ConnectionProfile profile() const;
     // No value: keep the current password (a profile without a user name has none).
     std::optional<QString> password() const;
@@ -28,10 +31,12 @@ public:
     void accept() override;
 
 private:
+    void chooseFromList();
     void showError(const QString& text, QLineEdit* field);
 
     ConnectionProfile m_profile;
     QStringList m_takenNames;
+    QString m_simOperatorId;
     QLineEdit* m_name;
     QLineEdit* m_apn;
     QLineEdit* m_user;

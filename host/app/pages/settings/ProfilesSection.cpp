@@ -3,6 +3,7 @@
 #include "pages/settings/ProfileDialog.h"
 
 #include <ConnectionProfiles.h>
+#include <ModemBackend.h>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -84,6 +85,11 @@ void ProfilesSection::setProfiles(ConnectionProfiles* profiles)
     fill();
 }
 
+void ProfilesSection::setModem(ModemBackend* modem)
+{
+    m_modem = modem;
+}
+
 void ProfilesSection::retranslate()
 {
     m_intro->setText(tr("The connection profiles hold the access point (APN) and, where the "
@@ -160,6 +166,8 @@ void ProfilesSection::edit(const QString& uuid)
     }
     auto* dialog = new ProfileDialog(profile, taken, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (m_modem)
+        dialog->setSimOperatorId(m_modem->simOperatorId());
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         if (!m_profiles)
             return;

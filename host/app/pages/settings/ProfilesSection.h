@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class ConnectionProfiles;
+class ModemBackend;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -18,6 +19,8 @@ public:
 
     // Null: the backend has no profiles.
     void setProfiles(ConnectionProfiles* profiles);
+    // The modem whose SIM the editor's provider list starts from.
+    void setModem(ModemBackend* modem);
     // The access point offered for the first profile.
     void setDefaultApn(const QString& apn) { m_defaultApn = apn; }
     QString defaultApn() const { return m_defaultApn; }
@@ -35,6 +38,7 @@ private:
     void showMessage(const QString& text, bool error);
 
     QPointer<ConnectionProfiles> m_profiles;
+    QPointer<ModemBackend> m_modem;
     QString m_defaultApn;
     bool m_useNextSaved = false;
     QLabel* m_intro;

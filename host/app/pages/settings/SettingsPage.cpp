@@ -90,6 +90,7 @@ void SettingsPage::follow()
         return;
     m_backend = backend;
     m_profiles->setProfiles(backend ? backend->profiles() : nullptr);
+    m_profiles->setModem(backend);
     m_network->setNetworks(backend ? backend->networks() : nullptr);
     m_simPin->setSimPin(backend ? backend->simPin() : nullptr);
 }

@@ -226,8 +226,9 @@ bool SimPinSection::newPinsAgree(QLineEdit* pin, QLineEdit* repeat)
         pin->setFocus();
         return false;
     }
-    if (pin->text() != repeat->text()) {
-        showMessage(tr("The two new PINs differ."), true);
+    const QString differ = SimPin::repeatError(pin->text(), repeat->text());
+    if (!differ.isEmpty()) {
+        showMessage(differ, true);
         repeat->clear();
         repeat->setFocus();
         return false;
