@@ -132,7 +132,7 @@ Load runUntil(QObject* watched, const char* signal, Done done)
 }
 
 // The page's whole path: the backend finds the modem, lists its messages, and the page shows
-// each with its sender's name.
+// each with its sender's name; timed from the modem's appearance, as the floor's first call.
 Load listOnThePage(MessagesOnTheBus& bus, benchmark::State& state)
 {
     ActiveModem dialup;
@@ -141,11 +141,17 @@ Load listOnThePage(MessagesOnTheBus& bus, benchmark::State& state)
     page.show();
     auto* list = page.findChild<QTreeView*>(QStringLiteral("messageList"));
     QCoreApplication::processEvents();
+    QElapsedTimer sinceStart;
+    double appeared = 0;
+    sinceStart.start();
     auto backend = std::make_unique<SystemBackend>(bus.connection());
+    QObject::connect(backend.get(), &SystemBackend::modemChanged,
+        [&] { appeared = sinceStart.nsecsElapsed() / 1e9; });
     dialup.setBackend(backend.get());
     QAbstractItemModel* model = list->model();
-    const Load load = runUntil(model, SIGNAL(rowsInserted(QModelIndex, int, int)),
+    Load load = runUntil(model, SIGNAL(rowsInserted(QModelIndex, int, int)),
         [model] { return model->rowCount() >= Messages; });
+    load.seconds = sinceStart.nsecsElapsed() / 1e9 - appeared;
     if (model->rowCount() != Messages)
         state.SkipWithError("the page did not list every message");
     dialup.setBackend(nullptr);

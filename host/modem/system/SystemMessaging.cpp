@@ -38,7 +38,9 @@ constexpr int FetchRetryDelay = 200;
 
 QVariant unwrap(const QVariant& value)
 {
-    return value.canConvert<QDBusVariant>() ? value.value<QDBusVariant>().variant() : value;
+    // By type, not canConvert(), which looks in the converters' table under a lock.
+    return value.userType() == qMetaTypeId<QDBusVariant>() ? value.value<QDBusVariant>().variant()
+                                                           : value;
 }
 
 } // namespace
