@@ -182,7 +182,7 @@ public:
     {
         DBusCall::send(m_bus,
             DBusCall::method(BusNames::ModemManager, MockBus::ModemPath,
-                QLatin1String(SystemMessaging::Interface), QStringLiteral("List")),
+                BusNames::MessagingInterface, QStringLiteral("List")),
             DBusCall::QuickTimeout, this, [this](const QDBusMessage& reply) {
                 const auto paths = qdbus_cast<QList<QDBusObjectPath>>(
                     reply.arguments().value(0).value<QDBusArgument>());
@@ -205,7 +205,7 @@ private:
             DBusCall::send(m_bus,
                 DBusCall::method(BusNames::ModemManager, m_waiting.dequeue(),
                     BusNames::PropertiesInterface, QStringLiteral("GetAll"),
-                    { QLatin1String(SystemMessaging::SmsInterface) }),
+                    { BusNames::SmsInterface }),
                 DBusCall::QuickTimeout, this, [this](const QDBusMessage& reply) {
                     --m_out;
                     if (!DBusCall::toVariantMap(reply.arguments().value(0)).isEmpty())

@@ -25,6 +25,7 @@
 #include "window/HelpMenuActions.h"
 #include "window/MainWindow.h"
 #include "window/ModulePage.h"
+#include "window/OutsideText.h"
 
 #include <ConnectionProfile.h>
 #include <CustomizationFile.h>
@@ -165,6 +166,10 @@ void Host::showUnopenedUrl(const QString& address)
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->setInformativeText(address);
     message->setTextFormat(Qt::PlainText);
+    // The address comes from the customization file; QMessageBox shows its informative text as
+    // markup where it looks like some.
+    if (auto* label = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     message->setWindowModality(Qt::NonModal);
     message->show();
@@ -329,7 +334,8 @@ void Host::createPages()
                 m_records->messageReads(), m_records->messageSentTimes());
             connect(m_smsPage, &SmsPage::unreadCountChanged, this, &Host::showUnreadCount);
             connect(m_smsPage, &SmsPage::messageReceived, this, [this](const QString& sender) {
-                m_statusBar->showMessage(tr("New message from %1").arg(sender));
+                m_statusBar->showMessage(
+                    tr("New message from %1").arg(OutsideText::isolated(sender)));
             });
             if (Messaging* messaging = m_smsPage->messaging())
                 showUnreadCount(messaging->unreadCount());

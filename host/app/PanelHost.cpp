@@ -6,6 +6,7 @@
 #include "panel/StringTable.h"
 #include "process/LanguageManager.h"
 #include "window/MainWindow.h"
+#include "window/OutsideText.h"
 
 #include <CustomizationFile.h>
 #include <StandardConfigParse.h>
@@ -80,7 +81,7 @@ void PanelHost::applyCustomizedLogo()
         = customization.getResultValue(QLatin1String(CustomizationFile::LogoTooltip)).trimmed();
     if (name.isEmpty())
         name = MainWindow::productName();
-    logo->setToolTip(name);
+    logo->setToolTip(OutsideText::toolTip(name));
     logo->setAccessibleName(name);
 
     // Only a picture beside the file, named without any path; else ours.

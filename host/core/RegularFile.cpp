@@ -31,6 +31,14 @@ int open(const QByteArray& name, struct stat* status, QString* errorString)
     return fd;
 }
 
+bool canReplace(const QByteArray& name)
+{
+    struct stat status { };
+    if (::stat(name.constData(), &status) != 0)
+        return errno == ENOENT;
+    return S_ISREG(status.st_mode);
+}
+
 QByteArray readAll(int fd, qint64 sizeHint)
 {
     // One byte more than the size, so that a file read whole ends in a short read and needs no

@@ -2,8 +2,6 @@
 
 void ModemBackend::sendPin(const QString&) { }
 
-void ModemBackend::sendPuk(const QString&, const QString&) { }
-
 void ModemBackend::cancelUnlock() { }
 
 UssdSession* ModemBackend::ussd() const

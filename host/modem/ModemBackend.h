@@ -59,9 +59,9 @@ public:
     // while unknown.
     virtual QString simOperatorId() const;
 
-    // Answers unlockRequired; the code is passed on and never kept.
+    // Answers unlockRequired for a PIN; the code is passed on and never kept. A PUK goes to
+    // simPin()'s unblock().
     virtual void sendPin(const QString& pin);
-    virtual void sendPuk(const QString& puk, const QString& newPin);
     // The user declined to enter a code: the connection that waited for it is abandoned.
     virtual void cancelUnlock();
 

@@ -27,7 +27,8 @@ QStringView Contact::significantDigits(QStringView number, DigitBuffer& buffer)
 
 bool Contact::operator==(const Contact& other) const
 {
-    return id == other.id && name == other.name && numbers == other.numbers && note == other.note;
+    return id == other.id && name == other.name && numbers == other.numbers
+        && emails == other.emails && note == other.note;
 }
 
 bool Contact::sameNumber(const QString& number, const QString& other)

@@ -13,6 +13,8 @@ struct Contact {
     QString name;
     // In the user's order, as the user wrote them.
     QStringList numbers;
+    // In the user's order.
+    QStringList emails;
     QString note;
 
     bool operator==(const Contact& other) const;

@@ -69,14 +69,24 @@ QVector<Contact> ContactStore::load() const
         index.insert(contact.id, all.size());
         all.append(contact);
     }
-    if (!query.exec(QStringLiteral(
-            "SELECT contact_id, number FROM contact_numbers ORDER BY contact_id, position")))
+    // Each contact's numbers and e-mail addresses, in their order.
+    const auto readList = [&](const QString& statement, QStringList Contact::*list) {
+        if (!query.exec(statement))
+            return false;
+        while (query.next()) {
+            const auto found = index.constFind(query.value(0).toLongLong());
+            if (found != index.constEnd())
+                (all[*found].*list).append(query.value(1).toString());
+        }
+        return true;
+    };
+    if (!readList(QStringLiteral("SELECT contact_id, number FROM contact_numbers"
+                                 " ORDER BY contact_id, position"),
+            &Contact::numbers)
+        || !readList(QStringLiteral("SELECT contact_id, email FROM contact_emails"
+                                    " ORDER BY contact_id, position"),
+            &Contact::emails))
         return all;
-    while (query.next()) {
-        const auto found = index.constFind(query.value(0).toLongLong());
-        if (found != index.constEnd())
-            all[*found].numbers.append(query.value(1).toString());
-    }
     // Each name's key once, rather than the collator's comparison at each step of the sort; in
     // one case, as not every collator's keys heed its case sensitivity.
     QCollator collator;
@@ -212,15 +222,25 @@ bool ContactStore::insert(Contact& contact)
 
 bool ContactStore::writeNumbers(const Contact& contact)
 {
+    return writeList(contact.id, QStringLiteral("contact_numbers"), QStringLiteral("number"),
+               contact.numbers)
+        && writeList(
+            contact.id, QStringLiteral("contact_emails"), QStringLiteral("email"), contact.emails);
+}
+
+bool ContactStore::writeList(
+    qint64 id, const QString& table, const QString& column, const QStringList& values)
+{
+    // table and column are ours, never outside text.
     QSqlQuery query(m_database.connection());
-    if (!m_database.exec(query, QStringLiteral("DELETE FROM contact_numbers WHERE contact_id = ?"),
-            { contact.id }))
+    if (!m_database.exec(
+            query, QStringLiteral("DELETE FROM %1 WHERE contact_id = ?").arg(table), { id }))
         return false;
-    for (int i = 0; i < contact.numbers.size(); ++i) {
-        if (!m_database.exec(query,
-                QStringLiteral(
-                    "INSERT INTO contact_numbers (contact_id, position, number) VALUES (?, ?, ?)"),
-                { contact.id, i, contact.numbers.at(i).trimmed() }))
+    const QString insert
+        = QStringLiteral("INSERT INTO %1 (contact_id, position, %2) VALUES (?, ?, ?)")
+              .arg(table, column);
+    for (int i = 0; i < values.size(); ++i) {
+        if (!m_database.exec(query, insert, { id, i, values.at(i).trimmed() }))
             return false;
     }
     return true;

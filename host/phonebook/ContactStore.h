@@ -11,10 +11,10 @@
 class ContactIndex;
 class Database;
 
-// The phonebook's contacts in the host's database (the contacts and contact_numbers tables of
-// Schema). Each change is one transaction; a failed one leaves everything as it was and says
-// why in errorString(). The contacts are read once and kept in memory, in an index, until they
-// change.
+// The phonebook's contacts in the host's database (the contacts, contact_numbers and
+// contact_emails tables of Schema). Each change is one transaction; a failed one leaves
+// everything as it was and says why in errorString(). The contacts are read once and kept in
+// memory, in an index, until they change.
 class ContactStore : public QObject {
     Q_OBJECT
 
@@ -52,7 +52,10 @@ private:
     QVector<Contact> load() const;
     void changedNow();
     bool insert(Contact& contact);
+    // The contact's numbers and e-mail addresses, in place of those stored.
     bool writeNumbers(const Contact& contact);
+    bool writeList(
+        qint64 id, const QString& table, const QString& column, const QStringList& values);
     bool refuse(const QString& error);
     bool reportDatabase();
 

@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <iterator>
 
 const char* const Database::DefaultConnectionName = "dialharbor";
 
@@ -24,6 +28,99 @@ enum SqliteCode {
 
 // The files SQLite keeps beside the database while a change is under way.
 const char* const companionSuffixes[] = { "-journal", "-wal", "-shm" };
+
+// The schema of db, one line per object and per column, sorted: what two files must share to
+// be the same program's at the same version. SQLite's own objects are left out.
+QStringList schemaOf(const QSqlDatabase& db)
+{
+    QStringList lines;
+    QSqlQuery objects(db);
+    if (!objects.exec(QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master"
+                                     " WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")))
+        return { objects.lastError().text() };
+    QSqlQuery columns(db);
+    columns.prepare(
+        QStringLiteral("SELECT name, type, \"notnull\", pk, dflt_value FROM pragma_table_info(?)"));
+    while (objects.next()) {
+        const QString type = objects.value(0).toString();
+        const QString name = objects.value(1).toString();
+        lines.append(type == QLatin1String("table")
+                ? QStringLiteral("table %1").arg(name)
+                : QStringLiteral("%1 %2 on %3").arg(type, name, objects.value(2).toString()));
+        if (type != QLatin1String("table"))
+            continue;
+        columns.addBindValue(name);
+        if (!columns.exec())
+            return { columns.lastError().text() };
+        while (columns.next())
+            lines.append(
+                QStringLiteral("column %1.%2 %3%4%5%6")
+                    .arg(name, columns.value(0).toString(), columns.value(1).toString(),
+                        columns.value(2).toBool() ? QStringLiteral(" not null") : QString(),
+                        columns.value(3).toInt() > 0 ? QStringLiteral(" key") : QString(),
+                        columns.value(4).isNull()
+                            ? QString()
+                            : QStringLiteral(" default ") + columns.value(4).toString()));
+    }
+    lines.sort();
+    return lines;
+}
+
+// The objects that lines of schemaOf() name, each once, in their order; a table's columns and
+// indexes go without saying when the table is there.
+QStringList namesIn(const QStringList& lines)
+{
+    QSet<QString> tables;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("table ")))
+            tables.insert(line.section(QLatin1Char(' '), 1, 1));
+    }
+    QStringList names;
+    for (const QString& line : lines) {
+        const QString type = line.section(QLatin1Char(' '), 0, 0);
+        const QString name = line.section(QLatin1Char(' '), 1, 1);
+        const QString table = type == QLatin1String("column")
+            ? name.section(QLatin1Char('.'), 0, 0)
+            : line.section(QLatin1String(" on "), 1);
+        if (type != QLatin1String("table") && tables.contains(table))
+            continue;
+        names.append(name);
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+// The first few of names, for a message.
+QString shortList(const QStringList& names)
+{
+    constexpr int Shown = 3;
+    QString text = names.mid(0, Shown).join(QLatin1String(", "));
+    if (names.size() > Shown)
+        text += QStringLiteral(", …");
+    return text;
+}
+
+// The schema that the first version steps build, in a database in memory.
+QStringList expectedSchema(const QVector<Schema::Step>& steps, int version)
+{
+    const QString name = QStringLiteral("dialharbor-expected-schema");
+    QStringList lines;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            for (int i = 0; i < version; ++i) {
+                for (const QString& statement : steps.at(i).statements)
+                    query.exec(statement);
+            }
+            lines = schemaOf(db);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return lines;
+}
 
 } // namespace
 
@@ -72,7 +169,7 @@ bool Database::open(const QString& fileName, const QVector<Schema::Step>& steps)
         }
     }
     m_open = true;
-    if (!checkIntegrity() || !migrate(steps)) {
+    if (!checkIntegrity() || !checkSchema(steps) || !migrate(steps)) {
         close();
         return false;
     }
@@ -107,6 +204,45 @@ bool Database::checkIntegrity()
     return exec(query, QStringLiteral("PRAGMA foreign_keys = ON"));
 }
 
+bool Database::checkSchema(const QVector<Schema::Step>& steps)
+{
+    // Before any step runs on it: a file that is not ours is left as it is, its triggers
+    // unfired. Versions this program cannot read are migrate()'s to report.
+    const int version = schemaVersion();
+    if (version < 0 || version > steps.size())
+        return true;
+    const QStringList expected = expectedSchema(steps, version);
+    const QStringList actual = schemaOf(connection());
+    if (actual == expected)
+        return true;
+    // Both are sorted: one pass each finds what is missing and what is not ours.
+    QStringList missing;
+    QStringList extra;
+    std::set_difference(expected.cbegin(), expected.cend(), actual.cbegin(), actual.cend(),
+        std::back_inserter(missing));
+    std::set_difference(actual.cbegin(), actual.cend(), expected.cbegin(), expected.cend(),
+        std::back_inserter(extra));
+    missing = namesIn(missing);
+    extra = namesIn(extra);
+    QStringList changed;
+    for (const QString& name : qAsConst(missing)) {
+        if (extra.contains(name))
+            changed.append(name);
+    }
+    for (const QString& name : qAsConst(changed)) {
+        missing.removeOne(name);
+        extra.removeOne(name);
+    }
+    QStringList details;
+    if (!missing.isEmpty())
+        details.append(tr("missing: %1").arg(shortList(missing)));
+    if (!changed.isEmpty())
+        details.append(tr("changed: %1").arg(shortList(changed)));
+    if (!extra.isEmpty())
+        details.append(tr("not ours: %1").arg(shortList(extra)));
+    return report(Problem::Foreign, details.join(QLatin1String("; ")));
+}
+
 void Database::close()
 {
     if (!m_open)
@@ -123,7 +259,7 @@ void Database::close()
 bool Database::canStartNew() const
 {
     return m_problem == Problem::ReadOnly || m_problem == Problem::Corrupt
-        || m_problem == Problem::TooNew;
+        || m_problem == Problem::TooNew || m_problem == Problem::Foreign;
 }
 
 QSqlDatabase Database::connection() const
@@ -284,6 +420,11 @@ bool Database::report(Problem problem, const QString& detail)
     case Problem::TooNew:
         m_error = tr("The database %1 cannot be used: %2. Use the newer version, or keep the "
                      "file aside and start a new one.")
+                      .arg(file, detail);
+        break;
+    case Problem::Foreign:
+        m_error = tr("The database %1 was not made by this program, or another program changed "
+                     "it (%2). You can keep it aside and start a new, empty one.")
                       .arg(file, detail);
         break;
     case Problem::CannotOpen:

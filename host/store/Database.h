@@ -32,6 +32,9 @@ public:
         Corrupt,
         // A newer program has changed the schema beyond what this one knows.
         TooNew,
+        // Its schema is not the one its version says: another program's file, or one changed
+        // by another program.
+        Foreign,
         // The file cannot be created or opened at all.
         CannotOpen,
         Failed,
@@ -62,6 +65,7 @@ public:
     bool canStartNew() const;
 
     // How long a change waits for another program's lock before it reports Locked; before open.
+    // Short by default: the window waits this long, and trying again is the caller's to offer.
     void setBusyTimeout(int milliseconds) { m_busyTimeout = milliseconds; }
 
     // The open connection, for the queries of a module's store class.
@@ -83,6 +87,7 @@ public:
 
 private:
     bool checkIntegrity();
+    bool checkSchema(const QVector<Schema::Step>& steps);
     void useWriteAheadLog();
     bool migrate(const QVector<Schema::Step>& steps);
     bool report(const QSqlError& error);
@@ -93,7 +98,7 @@ private:
     QVector<Schema::Step> m_steps;
     bool m_open = false;
     bool m_inTransaction = false;
-    int m_busyTimeout = 3000;
+    int m_busyTimeout = 100;
     Problem m_problem = Problem::None;
     QString m_error;
 };

@@ -48,7 +48,15 @@ QVector<Schema::Step> Schema::steps()
                 QStringLiteral("CREATE TABLE message_sent_times (key TEXT PRIMARY KEY,"
                                " sent_at INTEGER NOT NULL)"),
             } },
-        // 6: the data used in the order of time, for the export, without a sort of every row.
+        // 6: any number of e-mail addresses per contact, in the user's order.
+        { "contact e-mail addresses",
+            {
+                QStringLiteral("CREATE TABLE contact_emails (contact_id INTEGER NOT NULL"
+                               " REFERENCES contacts (id) ON DELETE CASCADE,"
+                               " position INTEGER NOT NULL, email TEXT NOT NULL,"
+                               " PRIMARY KEY (contact_id, position))"),
+            } },
+        // 7: the data used in the order of time, for the export, without a sort of every row.
         { "data usage by time",
             {
                 QStringLiteral(

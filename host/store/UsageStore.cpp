@@ -19,12 +19,26 @@ QString dayText(const QDate& day)
     return day.toString(Qt::ISODate);
 }
 
-// A text field of CSV, quoted when it has to be; a leading formula sign is defused, so that a
-// spreadsheet shows an operator's name instead of running it.
+// Whether a spreadsheet could read text as a formula: it starts with a tab or carriage return,
+// or its first character after any spaces is a formula sign, in ASCII or full width.
+bool looksLikeFormula(const QString& text)
+{
+    if (text.startsWith(QLatin1Char('\t')) || text.startsWith(QLatin1Char('\r')))
+        return true;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            continue;
+        return QStringLiteral("=+-@\uFF1D\uFF0B\uFF0D\uFF20").contains(c);
+    }
+    return false;
+}
+
+// A text field of CSV, quoted when it has to be; a formula is defused by a leading quote, so that
+// a spreadsheet shows an operator's name instead of running it.
 QString csvField(const QString& text)
 {
     QString field = text;
-    if (!field.isEmpty() && QStringLiteral("=+-@").contains(field.front()))
+    if (looksLikeFormula(field))
         field.prepend(QLatin1Char('\''));
     if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))
         || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'))) {

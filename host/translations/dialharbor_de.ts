@@ -216,6 +216,29 @@
         <source>The database %1 reported an error: %2.</source>
         <translation>Die Datenbank %1 meldet einen Fehler: %2.</translation>
     </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>es fehlt: %1</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>geändert: %1</translation>
+    </message>
+    <message>
+        <source>not ours: %1</source>
+        <translation>nicht von uns: %1</translation>
+    </message>
+    <message>
+        <source>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</source>
+        <translation>Die Datenbank %1 stammt nicht von diesem Programm, oder ein anderes Programm hat sie geändert (%2). Sie können sie beiseitelegen und eine neue, leere beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportTarget</name>
+    <message>
+        <source>%1 is a folder, a device or a pipe, not a file. Choose a file name.</source>
+        <translation>%1 ist ein Ordner, ein Gerät oder eine Pipe, keine Datei. Wählen Sie einen Dateinamen.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSection</name>
@@ -320,17 +343,6 @@
     <message>
         <source>Data allowance</source>
         <translation>Datenvolumen</translation>
-    </message>
-</context>
-<context>
-    <name>PanelHost</name>
-    <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>Das Hauptfenster %1 konnte sich nicht einrichten.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -571,13 +583,6 @@
     </message>
 </context>
 <context>
-    <name>PhoneNumber</name>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
-    </message>
-</context>
-<context>
     <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
@@ -776,6 +781,17 @@
     </message>
 </context>
 <context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>Das Hauptfenster %1 konnte sich nicht einrichten.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>Das Hauptfenster %1 hat kein Fenster zum Anzeigen.</translation>
+    </message>
+</context>
+<context>
     <name>PanelPlugin</name>
     <message>
         <source>The main panel %1 could not be loaded: %2</source>
@@ -784,6 +800,13 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 ist nicht das Hauptfenster: Ihm fehlt die Schnittstelle %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>„%1“ ist keine Telefonnummer: Verwenden Sie Ziffern, mit einem + davor für eine internationale Nummer.</translation>
     </message>
 </context>
 <context>
@@ -911,6 +934,39 @@
     <message>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1.</source>
+        <translation>Aus %1 wurde nichts importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook gained what they lacked.</source>
+        <translation>
+            <numerusform>%n Kontakt im Telefonbuch wurde um Fehlendes ergänzt.</numerusform>
+            <numerusform>%n Kontakte im Telefonbuch wurden um Fehlendes ergänzt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook skipped.</source>
+        <translation>
+            <numerusform>%n Kontakt war schon im Telefonbuch und wurde übersprungen.</numerusform>
+            <numerusform>%n Kontakte waren schon im Telefonbuch und wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>E-&amp;mail:</source>
+        <translation>E-&amp;Mail:</translation>
+    </message>
+    <message>
+        <source>One address per line</source>
+        <translation>Eine Adresse pro Zeile</translation>
     </message>
 </context>
 <context>
@@ -1598,10 +1654,6 @@
         <translation>Mobiles Breitband ist ausgeschaltet.</translation>
     </message>
     <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Das Modem hat keine SIM-Karte.</translation>
-    </message>
-    <message>
         <source>The modem could not be prepared for the connection.</source>
         <translation>Das Modem konnte nicht für die Verbindung vorbereitet werden.</translation>
     </message>
@@ -1666,24 +1718,12 @@
         <translation>Das Modem wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>Im Modem steckt keine SIM-Karte.</translation>
-    </message>
-    <message>
         <source>The SIM card needs its PIN.</source>
         <translation>Die SIM-Karte braucht ihre PIN.</translation>
     </message>
     <message>
-        <source>The SIM card is blocked and needs its PUK.</source>
-        <translation>Die SIM-Karte ist gesperrt und braucht ihre PUK.</translation>
-    </message>
-    <message>
         <source>The SIM card is not the right one for this connection.</source>
         <translation>Die SIM-Karte passt nicht zu dieser Verbindung.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager läuft nicht.</translation>
     </message>
     <message>
         <source>The modem failed.</source>
@@ -1718,22 +1758,6 @@
         <translation>Mobiles Breitband</translation>
     </message>
     <message>
-        <source>The system&apos;s policy does not allow you to change network connections.</source>
-        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Netzwerkverbindungen zu ändern.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service did not answer in time.</source>
-        <translation>Der Netzwerkdienst des Systems hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service is not running.</source>
-        <translation>Der Netzwerkdienst des Systems läuft nicht.</translation>
-    </message>
-    <message>
-        <source>The network service refused: %1</source>
-        <translation>Der Netzwerkdienst hat abgelehnt: %1</translation>
-    </message>
-    <message>
         <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
         <translation>Die SIM-Karte ist gesperrt. Geben Sie ihre PUK und eine neue PIN ein.</translation>
     </message>
@@ -1749,16 +1773,75 @@
         </translation>
     </message>
     <message>
+        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
+        <translation>Das Passwort der Verbindung fehlt: Geben Sie es im Profil in den Einstellungen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemBus</name>
+    <message>
+        <source>NetworkManager did not answer in time.</source>
+        <translation>NetworkManager hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running.</source>
+        <translation>NetworkManager läuft nicht.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager läuft nicht.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change network connections.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Netzwerkverbindungen zu ändern.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to use the modem.</source>
+        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, das Modem zu benutzen.</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not offer this.</source>
+        <translation>NetworkManager bietet das nicht an.</translation>
+    </message>
+    <message>
+        <source>The modem does not offer this.</source>
+        <translation>Das Modem bietet das nicht an.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
+        <translation>Das Modem ist nicht bereit: Es startet noch, oder mobiles Breitband ist ausgeschaltet.</translation>
+    </message>
+    <message>
         <source>The code is wrong.</source>
         <translation>Der Code ist falsch.</translation>
     </message>
     <message>
-        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
-        <translation>Das Passwort der Verbindung fehlt: Geben Sie es im Profil in den Einstellungen ein.</translation>
+        <source>The SIM card is blocked and needs its PUK.</source>
+        <translation>Die SIM-Karte ist gesperrt und braucht ihre PUK.</translation>
     </message>
     <message>
-        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
-        <translation>Das Modem kann seine SIM-Karte nicht verwenden. Prüfen Sie, ob sie richtig eingesetzt ist.</translation>
+        <source>There is no SIM card in the modem.</source>
+        <translation>Im Modem steckt keine SIM-Karte.</translation>
+    </message>
+    <message>
+        <source>NetworkManager gave an answer that cannot be read.</source>
+        <translation>NetworkManager hat eine Antwort gegeben, die sich nicht lesen lässt.</translation>
+    </message>
+    <message>
+        <source>ModemManager gave an answer that cannot be read.</source>
+        <translation>ModemManager hat eine Antwort gegeben, die sich nicht lesen lässt.</translation>
+    </message>
+    <message>
+        <source>NetworkManager refused: %1</source>
+        <translation>NetworkManager hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The modem refused: %1</source>
+        <translation>Das Modem hat abgelehnt: %1</translation>
     </message>
 </context>
 <context>
@@ -1774,18 +1857,6 @@
     <message>
         <source>The message could not be deleted: %1</source>
         <translation>Die Nachricht konnte nicht gelöscht werden: %1</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The modem service is not running.</source>
-        <translation>Der Modemdienst läuft nicht.</translation>
-    </message>
-    <message>
-        <source>The modem refused: %1</source>
-        <translation>Das Modem hat abgelehnt: %1</translation>
     </message>
     <message>
         <source>The messages on the modem could not be read: %1</source>
@@ -1809,6 +1880,17 @@
     </message>
 </context>
 <context>
+    <name>SystemModem</name>
+    <message>
+        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
+        <translation>Das Modem kann seine SIM-Karte nicht verwenden. Prüfen Sie, ob sie richtig eingesetzt ist.</translation>
+    </message>
+    <message>
+        <source>The modem failed.</source>
+        <translation>Das Modem ist ausgefallen.</translation>
+    </message>
+</context>
+<context>
     <name>SystemNetworks</name>
     <message>
         <source>The modem went away during the scan.</source>
@@ -1823,16 +1905,8 @@
         <translation>Kein Modem gefunden.</translation>
     </message>
     <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
         <source>The system&apos;s policy does not allow you to choose the network.</source>
         <translation>Die Richtlinien des Systems erlauben Ihnen nicht, das Netz zu wählen.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager läuft nicht.</translation>
     </message>
     <message>
         <source>The network refused: %1</source>
@@ -1841,10 +1915,6 @@
     <message>
         <source>The SIM card is locked: unlock it to choose the network.</source>
         <translation>Die SIM-Karte ist gesperrt: Entsperren Sie sie, um das Netz zu wählen.</translation>
-    </message>
-    <message>
-        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
-        <translation>Das Modem ist nicht bereit: Es startet noch, oder mobiles Breitband ist ausgeschaltet.</translation>
     </message>
     <message>
         <source>This modem cannot choose a network.</source>
@@ -1861,25 +1931,9 @@
         <source>The system&apos;s policy does not allow you to change connection profiles.</source>
         <translation>Die Richtlinien des Systems erlauben Ihnen nicht, Verbindungsprofile zu ändern.</translation>
     </message>
-    <message>
-        <source>NetworkManager did not answer in time.</source>
-        <translation>NetworkManager hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>NetworkManager is not running.</source>
-        <translation>NetworkManager läuft nicht.</translation>
-    </message>
-    <message>
-        <source>NetworkManager refused: %1</source>
-        <translation>NetworkManager hat abgelehnt: %1</translation>
-    </message>
 </context>
 <context>
     <name>SystemSimPin</name>
-    <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Das Modem hat keine SIM-Karte.</translation>
-    </message>
     <message>
         <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
         <translation>Die PIN war zu oft falsch. Die SIM-Karte ist gesperrt; geben Sie ihre PUK ein.</translation>
@@ -1905,22 +1959,6 @@
             <numerusform>Die PIN ist falsch; noch %n Versuch.</numerusform>
             <numerusform>Die PIN ist falsch; noch %n Versuche.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>Im Modem steckt keine SIM-Karte.</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Das Modem hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</source>
-        <translation>Die Richtlinien des Systems erlauben Ihnen nicht, die PIN der SIM-Karte zu ändern.</translation>
-    </message>
-    <message>
-        <source>The SIM card refused: %1</source>
-        <translation>Die SIM-Karte hat abgelehnt: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2066,13 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateSettingsDialog</name>
     <message>
         <source>Check for a new version automatically</source>
@@ -2040,13 +2085,6 @@
     <message>
         <source>Interval in days:</source>
         <translation>Abstand in Tagen:</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateSettings</name>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>Die Update-Einstellungen können nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -2189,20 +2227,48 @@
         <translation>Zeile %1 beendet etwas anderes als eine vCard.</translation>
     </message>
     <message>
-        <source>The vCard that begins on line %1 gives no version.</source>
-        <translation>Die vCard, die in Zeile %1 beginnt, nennt keine Version.</translation>
-    </message>
-    <message>
         <source>Line %1 begins a vCard inside the one that begins on line %2.</source>
         <translation>Zeile %1 beginnt eine vCard innerhalb der, die in Zeile %2 beginnt.</translation>
     </message>
     <message>
-        <source>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</source>
-        <translation>Zeile %1: Dies ist eine vCard der Version %2; nur Version 3.0 kann gelesen werden. Exportieren Sie die Kontakte als vCard 3.0 und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>The file ends inside the vCard that begins on line %1.</source>
         <translation>Die Datei endet innerhalb der vCard, die in Zeile %1 beginnt.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>die Nummer</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>die Notiz</translation>
+    </message>
+    <message>
+        <source>e-mail address</source>
+        <translation>die E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>der Name</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it gives no version.</source>
+        <translation>Die vCard in Zeile %1 wird ausgelassen: Sie nennt keine Version.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</source>
+        <translation>Die vCard in Zeile %1 wird ausgelassen: Sie hat die Version %2; lesbar sind die Versionen 2.1, 3.0 und 4.0.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</source>
+        <translation>Zeile %1: %2 hat eine Kodierung, die sich nicht lesen lässt (%3), und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is not %3 text and is left out.</source>
+        <translation>Zeile %1: %2 ist kein Text in %3 und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
+        <translation>Die vCard in Zeile %1 wird ausgelassen: %2 ist länger als %3 Zeichen.</translation>
     </message>
 </context>
 <context>

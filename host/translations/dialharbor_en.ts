@@ -216,6 +216,29 @@
         <source>The database %1 reported an error: %2.</source>
         <translation>The database %1 reported an error: %2.</translation>
     </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>missing: %1</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>changed: %1</translation>
+    </message>
+    <message>
+        <source>not ours: %1</source>
+        <translation>not ours: %1</translation>
+    </message>
+    <message>
+        <source>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</source>
+        <translation>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportTarget</name>
+    <message>
+        <source>%1 is a folder, a device or a pipe, not a file. Choose a file name.</source>
+        <translation>%1 is a folder, a device or a pipe, not a file. Choose a file name.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSection</name>
@@ -320,17 +343,6 @@
     <message>
         <source>Data allowance</source>
         <translation>Data allowance</translation>
-    </message>
-</context>
-<context>
-    <name>PanelHost</name>
-    <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>The main panel %1 could not set itself up.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>The main panel %1 has no window to show.</translation>
     </message>
 </context>
 <context>
@@ -571,13 +583,6 @@
     </message>
 </context>
 <context>
-    <name>PhoneNumber</name>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
-    </message>
-</context>
-<context>
     <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
@@ -776,6 +781,17 @@
     </message>
 </context>
 <context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>The main panel %1 could not set itself up.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>The main panel %1 has no window to show.</translation>
+    </message>
+</context>
+<context>
     <name>PanelPlugin</name>
     <message>
         <source>The main panel %1 could not be loaded: %2</source>
@@ -784,6 +800,13 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 is not the main panel: it lacks the interface %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>“%1” is not a phone number: use digits, with a + in front for an international number.</translation>
     </message>
 </context>
 <context>
@@ -911,6 +934,39 @@
     <message>
         <source>E&amp;xport…</source>
         <translation>E&amp;xport…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1.</source>
+        <translation>Nothing was imported from %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook gained what they lacked.</source>
+        <translation>
+            <numerusform>%n already in the phonebook gained what they lacked.</numerusform>
+            <numerusform>%n already in the phonebook gained what they lacked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook skipped.</source>
+        <translation>
+            <numerusform>%n already in the phonebook skipped.</numerusform>
+            <numerusform>%n already in the phonebook skipped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>E-&amp;mail:</source>
+        <translation>E-&amp;mail:</translation>
+    </message>
+    <message>
+        <source>One address per line</source>
+        <translation>One address per line</translation>
     </message>
 </context>
 <context>
@@ -1598,10 +1654,6 @@
         <translation>Mobile broadband is switched off.</translation>
     </message>
     <message>
-        <source>The modem has no SIM card.</source>
-        <translation>The modem has no SIM card.</translation>
-    </message>
-    <message>
         <source>The modem could not be prepared for the connection.</source>
         <translation>The modem could not be prepared for the connection.</translation>
     </message>
@@ -1666,24 +1718,12 @@
         <translation>The modem was not found.</translation>
     </message>
     <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>There is no SIM card in the modem.</translation>
-    </message>
-    <message>
         <source>The SIM card needs its PIN.</source>
         <translation>The SIM card needs its PIN.</translation>
     </message>
     <message>
-        <source>The SIM card is blocked and needs its PUK.</source>
-        <translation>The SIM card is blocked and needs its PUK.</translation>
-    </message>
-    <message>
         <source>The SIM card is not the right one for this connection.</source>
         <translation>The SIM card is not the right one for this connection.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager is not running.</translation>
     </message>
     <message>
         <source>The modem failed.</source>
@@ -1718,22 +1758,6 @@
         <translation>Mobile broadband</translation>
     </message>
     <message>
-        <source>The system&apos;s policy does not allow you to change network connections.</source>
-        <translation>The system&apos;s policy does not allow you to change network connections.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service did not answer in time.</source>
-        <translation>The system&apos;s network service did not answer in time.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service is not running.</source>
-        <translation>The system&apos;s network service is not running.</translation>
-    </message>
-    <message>
-        <source>The network service refused: %1</source>
-        <translation>The network service refused: %1</translation>
-    </message>
-    <message>
         <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
         <translation>The SIM card is blocked. Enter its PUK and a new PIN.</translation>
     </message>
@@ -1749,16 +1773,75 @@
         </translation>
     </message>
     <message>
+        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
+        <translation>The connection&apos;s password is missing: enter it in the profile on the settings page.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemBus</name>
+    <message>
+        <source>NetworkManager did not answer in time.</source>
+        <translation>NetworkManager did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>The modem did not answer in time.</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running.</source>
+        <translation>NetworkManager is not running.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager is not running.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change network connections.</source>
+        <translation>The system&apos;s policy does not allow you to change network connections.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to use the modem.</source>
+        <translation>The system&apos;s policy does not allow you to use the modem.</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not offer this.</source>
+        <translation>NetworkManager does not offer this.</translation>
+    </message>
+    <message>
+        <source>The modem does not offer this.</source>
+        <translation>The modem does not offer this.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
+        <translation>The modem is not ready: it is still starting, or mobile broadband is switched off.</translation>
+    </message>
+    <message>
         <source>The code is wrong.</source>
         <translation>The code is wrong.</translation>
     </message>
     <message>
-        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
-        <translation>The connection&apos;s password is missing: enter it in the profile on the settings page.</translation>
+        <source>The SIM card is blocked and needs its PUK.</source>
+        <translation>The SIM card is blocked and needs its PUK.</translation>
     </message>
     <message>
-        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
-        <translation>The modem cannot use its SIM card. Check that it is inserted properly.</translation>
+        <source>There is no SIM card in the modem.</source>
+        <translation>There is no SIM card in the modem.</translation>
+    </message>
+    <message>
+        <source>NetworkManager gave an answer that cannot be read.</source>
+        <translation>NetworkManager gave an answer that cannot be read.</translation>
+    </message>
+    <message>
+        <source>ModemManager gave an answer that cannot be read.</source>
+        <translation>ModemManager gave an answer that cannot be read.</translation>
+    </message>
+    <message>
+        <source>NetworkManager refused: %1</source>
+        <translation>NetworkManager refused: %1</translation>
+    </message>
+    <message>
+        <source>The modem refused: %1</source>
+        <translation>The modem refused: %1</translation>
     </message>
 </context>
 <context>
@@ -1774,18 +1857,6 @@
     <message>
         <source>The message could not be deleted: %1</source>
         <translation>The message could not be deleted: %1</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>The modem did not answer in time.</translation>
-    </message>
-    <message>
-        <source>The modem service is not running.</source>
-        <translation>The modem service is not running.</translation>
-    </message>
-    <message>
-        <source>The modem refused: %1</source>
-        <translation>The modem refused: %1</translation>
     </message>
     <message>
         <source>The messages on the modem could not be read: %1</source>
@@ -1809,6 +1880,17 @@
     </message>
 </context>
 <context>
+    <name>SystemModem</name>
+    <message>
+        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
+        <translation>The modem cannot use its SIM card. Check that it is inserted properly.</translation>
+    </message>
+    <message>
+        <source>The modem failed.</source>
+        <translation>The modem failed.</translation>
+    </message>
+</context>
+<context>
     <name>SystemNetworks</name>
     <message>
         <source>The modem went away during the scan.</source>
@@ -1823,16 +1905,8 @@
         <translation>No modem found.</translation>
     </message>
     <message>
-        <source>The modem did not answer in time.</source>
-        <translation>The modem did not answer in time.</translation>
-    </message>
-    <message>
         <source>The system&apos;s policy does not allow you to choose the network.</source>
         <translation>The system&apos;s policy does not allow you to choose the network.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager is not running.</translation>
     </message>
     <message>
         <source>The network refused: %1</source>
@@ -1841,10 +1915,6 @@
     <message>
         <source>The SIM card is locked: unlock it to choose the network.</source>
         <translation>The SIM card is locked: unlock it to choose the network.</translation>
-    </message>
-    <message>
-        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
-        <translation>The modem is not ready: it is still starting, or mobile broadband is switched off.</translation>
     </message>
     <message>
         <source>This modem cannot choose a network.</source>
@@ -1861,25 +1931,9 @@
         <source>The system&apos;s policy does not allow you to change connection profiles.</source>
         <translation>The system&apos;s policy does not allow you to change connection profiles.</translation>
     </message>
-    <message>
-        <source>NetworkManager did not answer in time.</source>
-        <translation>NetworkManager did not answer in time.</translation>
-    </message>
-    <message>
-        <source>NetworkManager is not running.</source>
-        <translation>NetworkManager is not running.</translation>
-    </message>
-    <message>
-        <source>NetworkManager refused: %1</source>
-        <translation>NetworkManager refused: %1</translation>
-    </message>
 </context>
 <context>
     <name>SystemSimPin</name>
-    <message>
-        <source>The modem has no SIM card.</source>
-        <translation>The modem has no SIM card.</translation>
-    </message>
     <message>
         <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
         <translation>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</translation>
@@ -1905,22 +1959,6 @@
             <numerusform>The PIN is wrong; %n try left.</numerusform>
             <numerusform>The PIN is wrong; %n tries left.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>There is no SIM card in the modem.</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>The modem did not answer in time.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</source>
-        <translation>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</translation>
-    </message>
-    <message>
-        <source>The SIM card refused: %1</source>
-        <translation>The SIM card refused: %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2066,13 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>The update settings cannot be saved in %1.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateSettingsDialog</name>
     <message>
         <source>Check for a new version automatically</source>
@@ -2040,13 +2085,6 @@
     <message>
         <source>Interval in days:</source>
         <translation>Interval in days:</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateSettings</name>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>The update settings cannot be saved in %1.</translation>
     </message>
 </context>
 <context>
@@ -2189,20 +2227,48 @@
         <translation>Line %1 ends something other than a vCard.</translation>
     </message>
     <message>
-        <source>The vCard that begins on line %1 gives no version.</source>
-        <translation>The vCard that begins on line %1 gives no version.</translation>
-    </message>
-    <message>
         <source>Line %1 begins a vCard inside the one that begins on line %2.</source>
         <translation>Line %1 begins a vCard inside the one that begins on line %2.</translation>
     </message>
     <message>
-        <source>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</source>
-        <translation>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</translation>
-    </message>
-    <message>
         <source>The file ends inside the vCard that begins on line %1.</source>
         <translation>The file ends inside the vCard that begins on line %1.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>e-mail address</source>
+        <translation>e-mail address</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it gives no version.</source>
+        <translation>The vCard on line %1 is left out: it gives no version.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</source>
+        <translation>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</source>
+        <translation>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is not %3 text and is left out.</source>
+        <translation>Line %1: the %2 is not %3 text and is left out.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
+        <translation>The vCard on line %1 is left out: its %2 is longer than %3 characters.</translation>
     </message>
 </context>
 <context>

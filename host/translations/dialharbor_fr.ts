@@ -216,6 +216,29 @@
         <source>The database %1 reported an error: %2.</source>
         <translation>La base de données %1 signale une erreur : %2.</translation>
     </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>manquant : %1</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>modifié : %1</translation>
+    </message>
+    <message>
+        <source>not ours: %1</source>
+        <translation>étranger : %1</translation>
+    </message>
+    <message>
+        <source>The database %1 was not made by this program, or another program changed it (%2). You can keep it aside and start a new, empty one.</source>
+        <translation>La base de données %1 n’a pas été créée par ce programme, ou un autre programme l’a modifiée (%2). Vous pouvez la mettre de côté et en commencer une nouvelle, vide.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportTarget</name>
+    <message>
+        <source>%1 is a folder, a device or a pipe, not a file. Choose a file name.</source>
+        <translation>%1 est un dossier, un périphérique ou un tube, pas un fichier. Choisissez un nom de fichier.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralSection</name>
@@ -320,17 +343,6 @@
     <message>
         <source>Data allowance</source>
         <translation>Forfait de données</translation>
-    </message>
-</context>
-<context>
-    <name>PanelHost</name>
-    <message>
-        <source>The main panel %1 could not set itself up.</source>
-        <translation>Le panneau principal %1 n&apos;a pas pu s&apos;initialiser.</translation>
-    </message>
-    <message>
-        <source>The main panel %1 has no window to show.</source>
-        <translation>Le panneau principal %1 n&apos;a aucune fenêtre à afficher.</translation>
     </message>
 </context>
 <context>
@@ -571,13 +583,6 @@
     </message>
 </context>
 <context>
-    <name>PhoneNumber</name>
-    <message>
-        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
-        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
-    </message>
-</context>
-<context>
     <name>ModemDialogs</name>
     <message>
         <source>Mobile Broadband Off</source>
@@ -776,6 +781,17 @@
     </message>
 </context>
 <context>
+    <name>PanelHost</name>
+    <message>
+        <source>The main panel %1 could not set itself up.</source>
+        <translation>Le panneau principal %1 n&apos;a pas pu s&apos;initialiser.</translation>
+    </message>
+    <message>
+        <source>The main panel %1 has no window to show.</source>
+        <translation>Le panneau principal %1 n&apos;a aucune fenêtre à afficher.</translation>
+    </message>
+</context>
+<context>
     <name>PanelPlugin</name>
     <message>
         <source>The main panel %1 could not be loaded: %2</source>
@@ -784,6 +800,13 @@
     <message>
         <source>%1 is not the main panel: it lacks the interface %2.</source>
         <translation>%1 n&apos;est pas le panneau principal : l&apos;interface %2 lui manque.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumber</name>
+    <message>
+        <source>“%1” is not a phone number: use digits, with a + in front for an international number.</source>
+        <translation>« %1 » n’est pas un numéro de téléphone : utilisez des chiffres, précédés d’un + pour un numéro international.</translation>
     </message>
 </context>
 <context>
@@ -911,6 +934,39 @@
     <message>
         <source>E&amp;xport…</source>
         <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1.</source>
+        <translation>Rien n’a été importé depuis %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook gained what they lacked.</source>
+        <translation>
+            <numerusform>%n contact déjà dans le répertoire a été complété.</numerusform>
+            <numerusform>%n contacts déjà dans le répertoire ont été complétés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the phonebook skipped.</source>
+        <translation>
+            <numerusform>%n contact déjà dans le répertoire a été ignoré.</numerusform>
+            <numerusform>%n contacts déjà dans le répertoire ont été ignorés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>E-&amp;mail:</source>
+        <translation>Courrie&amp;l :</translation>
+    </message>
+    <message>
+        <source>One address per line</source>
+        <translation>Une adresse par ligne</translation>
     </message>
 </context>
 <context>
@@ -1598,10 +1654,6 @@
         <translation>Le haut débit mobile est désactivé.</translation>
     </message>
     <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Le modem n’a pas de carte SIM.</translation>
-    </message>
-    <message>
         <source>The modem could not be prepared for the connection.</source>
         <translation>Le modem n’a pas pu être préparé pour la connexion.</translation>
     </message>
@@ -1666,24 +1718,12 @@
         <translation>Le modem est introuvable.</translation>
     </message>
     <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>Il n’y a pas de carte SIM dans le modem.</translation>
-    </message>
-    <message>
         <source>The SIM card needs its PIN.</source>
         <translation>La carte SIM demande son code PIN.</translation>
     </message>
     <message>
-        <source>The SIM card is blocked and needs its PUK.</source>
-        <translation>La carte SIM est bloquée et demande son code PUK.</translation>
-    </message>
-    <message>
         <source>The SIM card is not the right one for this connection.</source>
         <translation>La carte SIM ne correspond pas à cette connexion.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager ne fonctionne pas.</translation>
     </message>
     <message>
         <source>The modem failed.</source>
@@ -1718,22 +1758,6 @@
         <translation>Haut débit mobile</translation>
     </message>
     <message>
-        <source>The system&apos;s policy does not allow you to change network connections.</source>
-        <translation>La politique du système ne vous permet pas de modifier les connexions réseau.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service did not answer in time.</source>
-        <translation>Le service réseau du système n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s network service is not running.</source>
-        <translation>Le service réseau du système ne fonctionne pas.</translation>
-    </message>
-    <message>
-        <source>The network service refused: %1</source>
-        <translation>Le service réseau a refusé : %1</translation>
-    </message>
-    <message>
         <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
         <translation>La carte SIM est bloquée. Saisissez son code PUK et un nouveau code PIN.</translation>
     </message>
@@ -1749,16 +1773,75 @@
         </translation>
     </message>
     <message>
+        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
+        <translation>Le mot de passe de la connexion manque : saisissez-le dans le profil, dans les paramètres.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemBus</name>
+    <message>
+        <source>NetworkManager did not answer in time.</source>
+        <translation>NetworkManager n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The modem did not answer in time.</source>
+        <translation>Le modem n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>NetworkManager is not running.</source>
+        <translation>NetworkManager n’est pas en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>ModemManager is not running.</source>
+        <translation>ModemManager n’est pas en cours d’exécution.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to change network connections.</source>
+        <translation>La politique du système ne vous permet pas de modifier les connexions réseau.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s policy does not allow you to use the modem.</source>
+        <translation>La politique du système ne vous permet pas d’utiliser le modem.</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not offer this.</source>
+        <translation>NetworkManager ne propose pas cela.</translation>
+    </message>
+    <message>
+        <source>The modem does not offer this.</source>
+        <translation>Le modem ne propose pas cela.</translation>
+    </message>
+    <message>
+        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
+        <translation>Le modem n’est pas prêt : il démarre encore, ou le haut débit mobile est désactivé.</translation>
+    </message>
+    <message>
         <source>The code is wrong.</source>
         <translation>Le code est faux.</translation>
     </message>
     <message>
-        <source>The connection&apos;s password is missing: enter it in the profile on the settings page.</source>
-        <translation>Le mot de passe de la connexion manque : saisissez-le dans le profil, dans les paramètres.</translation>
+        <source>The SIM card is blocked and needs its PUK.</source>
+        <translation>La carte SIM est bloquée et demande son code PUK.</translation>
     </message>
     <message>
-        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
-        <translation>Le modem ne peut pas utiliser sa carte SIM. Vérifiez qu’elle est bien insérée.</translation>
+        <source>There is no SIM card in the modem.</source>
+        <translation>Il n’y a pas de carte SIM dans le modem.</translation>
+    </message>
+    <message>
+        <source>NetworkManager gave an answer that cannot be read.</source>
+        <translation>NetworkManager a donné une réponse illisible.</translation>
+    </message>
+    <message>
+        <source>ModemManager gave an answer that cannot be read.</source>
+        <translation>ModemManager a donné une réponse illisible.</translation>
+    </message>
+    <message>
+        <source>NetworkManager refused: %1</source>
+        <translation>NetworkManager a refusé : %1</translation>
+    </message>
+    <message>
+        <source>The modem refused: %1</source>
+        <translation>Le modem a refusé : %1</translation>
     </message>
 </context>
 <context>
@@ -1774,18 +1857,6 @@
     <message>
         <source>The message could not be deleted: %1</source>
         <translation>Le message n’a pas pu être supprimé : %1</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Le modem n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>The modem service is not running.</source>
-        <translation>Le service du modem n’est pas lancé.</translation>
-    </message>
-    <message>
-        <source>The modem refused: %1</source>
-        <translation>Le modem a refusé : %1</translation>
     </message>
     <message>
         <source>The messages on the modem could not be read: %1</source>
@@ -1809,6 +1880,17 @@
     </message>
 </context>
 <context>
+    <name>SystemModem</name>
+    <message>
+        <source>The modem cannot use its SIM card. Check that it is inserted properly.</source>
+        <translation>Le modem ne peut pas utiliser sa carte SIM. Vérifiez qu’elle est bien insérée.</translation>
+    </message>
+    <message>
+        <source>The modem failed.</source>
+        <translation>Le modem est en panne.</translation>
+    </message>
+</context>
+<context>
     <name>SystemNetworks</name>
     <message>
         <source>The modem went away during the scan.</source>
@@ -1823,16 +1905,8 @@
         <translation>Aucun modem trouvé.</translation>
     </message>
     <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Le modem n’a pas répondu à temps.</translation>
-    </message>
-    <message>
         <source>The system&apos;s policy does not allow you to choose the network.</source>
         <translation>La politique du système ne vous permet pas de choisir le réseau.</translation>
-    </message>
-    <message>
-        <source>ModemManager is not running.</source>
-        <translation>ModemManager n’est pas en cours d’exécution.</translation>
     </message>
     <message>
         <source>The network refused: %1</source>
@@ -1841,10 +1915,6 @@
     <message>
         <source>The SIM card is locked: unlock it to choose the network.</source>
         <translation>La carte SIM est verrouillée : déverrouillez-la pour choisir le réseau.</translation>
-    </message>
-    <message>
-        <source>The modem is not ready: it is still starting, or mobile broadband is switched off.</source>
-        <translation>Le modem n’est pas prêt : il démarre encore, ou le haut débit mobile est désactivé.</translation>
     </message>
     <message>
         <source>This modem cannot choose a network.</source>
@@ -1861,25 +1931,9 @@
         <source>The system&apos;s policy does not allow you to change connection profiles.</source>
         <translation>La politique du système ne vous permet pas de modifier les profils de connexion.</translation>
     </message>
-    <message>
-        <source>NetworkManager did not answer in time.</source>
-        <translation>NetworkManager n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>NetworkManager is not running.</source>
-        <translation>NetworkManager n’est pas en cours d’exécution.</translation>
-    </message>
-    <message>
-        <source>NetworkManager refused: %1</source>
-        <translation>NetworkManager a refusé : %1</translation>
-    </message>
 </context>
 <context>
     <name>SystemSimPin</name>
-    <message>
-        <source>The modem has no SIM card.</source>
-        <translation>Le modem n’a pas de carte SIM.</translation>
-    </message>
     <message>
         <source>The PIN was wrong too often. The SIM card is blocked; enter its PUK.</source>
         <translation>Le code PIN a été erroné trop souvent. La carte SIM est bloquée ; saisissez son code PUK.</translation>
@@ -1905,22 +1959,6 @@
             <numerusform>Le code PIN est erroné ; %n essai restant.</numerusform>
             <numerusform>Le code PIN est erroné ; %n essais restants.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>There is no SIM card in the modem.</source>
-        <translation>Il n’y a pas de carte SIM dans le modem.</translation>
-    </message>
-    <message>
-        <source>The modem did not answer in time.</source>
-        <translation>Le modem n’a pas répondu à temps.</translation>
-    </message>
-    <message>
-        <source>The system&apos;s policy does not allow you to change the SIM card&apos;s PIN.</source>
-        <translation>La politique du système ne vous permet pas de modifier le code PIN de la carte SIM.</translation>
-    </message>
-    <message>
-        <source>The SIM card refused: %1</source>
-        <translation>La carte SIM a refusé : %1</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2066,13 @@
     </message>
 </context>
 <context>
+    <name>UpdateSettings</name>
+    <message>
+        <source>The update settings cannot be saved in %1.</source>
+        <translation>Les réglages de mise à jour ne peuvent pas être enregistrés dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateSettingsDialog</name>
     <message>
         <source>Check for a new version automatically</source>
@@ -2040,13 +2085,6 @@
     <message>
         <source>Interval in days:</source>
         <translation>Intervalle en jours :</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateSettings</name>
-    <message>
-        <source>The update settings cannot be saved in %1.</source>
-        <translation>Les réglages de mise à jour ne peuvent pas être enregistrés dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2189,20 +2227,48 @@
         <translation>La ligne %1 termine autre chose qu’une vCard.</translation>
     </message>
     <message>
-        <source>The vCard that begins on line %1 gives no version.</source>
-        <translation>La vCard qui commence à la ligne %1 n’indique pas de version.</translation>
-    </message>
-    <message>
         <source>Line %1 begins a vCard inside the one that begins on line %2.</source>
         <translation>La ligne %1 commence une vCard à l’intérieur de celle qui commence à la ligne %2.</translation>
     </message>
     <message>
-        <source>Line %1: this is a vCard of version %2; only version 3.0 can be read. Export the contacts as vCard 3.0 and try again.</source>
-        <translation>Ligne %1 : cette vCard est en version %2 ; seule la version 3.0 peut être lue. Exportez les contacts en vCard 3.0 et réessayez.</translation>
-    </message>
-    <message>
         <source>The file ends inside the vCard that begins on line %1.</source>
         <translation>Le fichier se termine à l’intérieur de la vCard qui commence à la ligne %1.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>le numéro</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>la note</translation>
+    </message>
+    <message>
+        <source>e-mail address</source>
+        <translation>l’adresse électronique</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>le nom</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it gives no version.</source>
+        <translation>La vCard de la ligne %1 est ignorée : elle n’indique pas de version.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: it is of version %2; versions 2.1, 3.0 and 4.0 can be read.</source>
+        <translation>La vCard de la ligne %1 est ignorée : elle est en version %2 ; les versions 2.1, 3.0 et 4.0 peuvent être lues.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is in an encoding that cannot be read (%3) and is left out.</source>
+        <translation>Ligne %1 : %2 est dans un codage illisible (%3) ; la valeur est ignorée.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 is not %3 text and is left out.</source>
+        <translation>Ligne %1 : %2 n’est pas un texte %3 ; la valeur est ignorée.</translation>
+    </message>
+    <message>
+        <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
+        <translation>La vCard de la ligne %1 est ignorée : %2 dépasse %3 caractères.</translation>
     </message>
 </context>
 <context>

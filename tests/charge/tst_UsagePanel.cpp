@@ -1,3 +1,4 @@
+#include "FifoFile.h"
 #include "Host.h"
 #include "PluginLibraryDir.h"
 #include "UsageAllowance.h"
@@ -177,6 +178,14 @@ void tst_UsagePanel::showsTheRecords()
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().count('\n'), store.records().size() + 1);
+    // A pipe is not a file to replace; the panel says so and leaves it be.
+    const FifoFile fifo(dir.filePath(QStringLiteral("pipe.csv")));
+    QVERIFY(!panel.exportTo(fifo.path()));
+    QVERIFY(QFileInfo::exists(fifo.path()) && !QFileInfo(fifo.path()).isFile());
+    QVERIFY2(panel.findChild<QLabel*>(QStringLiteral("usageStatus"))
+                 ->text()
+                 .contains(QLatin1String("not a file")),
+        qPrintable(panel.findChild<QLabel*>(QStringLiteral("usageStatus"))->text()));
     QVERIFY(dialup.setBackend(nullptr));
 }
 

@@ -28,6 +28,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -297,6 +298,9 @@ void tst_HostWindow::operatorsLogo_data()
     QTest::newRow("picture outside the folder")
         << QByteArray("<item name=\"ID_LOGO\" value=\"../operator.png\"/>") << "DialHarbor"
         << false;
+    QTest::newRow("name with markup")
+        << QByteArray("<item name=\"ID_LOGO_TOOLTIP\" value=\"&lt;h1&gt;Bank&lt;/h1&gt;\"/>")
+        << "<h1>Bank</h1>" << false;
 }
 
 void tst_HostWindow::operatorsLogo()
@@ -315,7 +319,14 @@ void tst_HostWindow::operatorsLogo()
     auto* logo
         = window()->findChild<QLabel*>(QStringLiteral("ZelnorMainPanelPlugin_LabelZelnorLogo"));
     QVERIFY(logo);
-    QCOMPARE(logo->toolTip(), name);
+    // A tool tip shows as markup what looks like markup.
+    QString tip = logo->toolTip();
+    if (Qt::mightBeRichText(tip)) {
+        QTextDocument document;
+        document.setHtml(tip);
+        tip = document.toPlainText();
+    }
+    QCOMPARE(tip, name);
     QCOMPARE(logo->accessibleName(), name);
     // The picture shows: red where the operator's is, none of it where ours is.
     const QImage shown = logo->grab().toImage();

@@ -130,7 +130,8 @@ void tst_ListModels::contactsComeAsScrolled()
     model.show(index, QString());
     QVERIFY(model.rowCount() < 1000);
     QVERIFY(model.canFetchMore(QModelIndex()));
-    QCOMPARE(model.index(0).data().toString(), QStringLiteral("Person 0000 · +491701000000"));
+    QCOMPARE(model.index(0).data().toString(),
+        QStringLiteral("\u2068Person 0000\u2069 · \u2068+491701000000\u2069"));
     QCOMPARE(model.idAt(0), qint64(5000));
 
     // Selecting one further down brings the rows up to it, and no further than needed.

@@ -1,7 +1,12 @@
+#include "FifoFile.h"
+#include "ShownText.h"
 #include "pages/phonebook/PhonebookPage.h"
+#include "pages/settings/ProfilesSection.h"
 #include "pages/sms/SmsPage.h"
 #include "services/DialupService.h"
+#include "window/OutsideText.h"
 
+#include <ConnectionProfiles.h>
 #include <ContactStore.h>
 #include <Database.h>
 #include <SimulatedBackend.h>
@@ -15,20 +20,43 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Number = QStringLiteral("+351912345678");
+
+// The message list's column of the text; beside it the person's and the date's.
+const int TextColumn = 1;
+const QChar FirstStrongIsolate(0x2068);
+const QChar PopDirectionalIsolate(0x2069);
+
+} // namespace
 
 // The SMS and phonebook pages on the simulated modem and a database in a temporary folder:
-// what the user sees when sending fails, when input is wrong, when a file is bad.
+// what the user sees when sending fails, when input is wrong, when a file is bad, and how names,
+// numbers and errors from outside are shown.
 class tst_MessagePages : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -39,8 +67,18 @@ private slots:
     void declinedDeleteKeepsTheMessage();
     void contactsGoOutAndComeBackAsVCard();
     void brokenVCardImportsNothing();
+    void importingAgainAddsNothingTwice();
+    void importSaysShortlyWhatItLeftOut();
+    void importRefusesAPipe();
+    void exportGoesOnlyToAFile_data();
+    void exportGoesOnlyToAFile();
     void damagedDatabaseIsKeptAside();
+    void lockedDatabaseDoesNotHoldTheWindow();
     void writeToAContact();
+    void markupIsShownAsText_data();
+    void markupIsShownAsText();
+    void piecesAreIsolated_data();
+    void piecesAreIsolated();
 
 private:
     template <typename T>
@@ -51,6 +89,10 @@ private:
     void createPages();
     SimulatedMessaging* simulation() { return m_dialup->simulation()->simulatedMessaging(); }
     void answerNextQuestion(QMessageBox::StandardButton button);
+    // Clicks button, and says No to the question it asks; the question as shown.
+    QString questionAfter(QPushButton* button);
+    // A contact called name, and a message from its number, selected.
+    void receiveFrom(const QString& name);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<DialupService> m_dialup;
@@ -60,8 +102,17 @@ private:
     std::unique_ptr<PhonebookPage> m_phonebook;
 };
 
+void tst_MessagePages::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("dialharbor-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_MessagePages"));
+}
+
 void tst_MessagePages::init()
 {
+    // The simulated modem keeps its profiles in the settings, which outlast a test.
+    QSettings().clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_dialup = std::make_unique<DialupService>();
@@ -188,6 +239,7 @@ void tst_MessagePages::contactsGoOutAndComeBackAsVCard()
     contacts[0].name = QStringLiteral("Zoë Ørsted");
     contacts[0].numbers
         = QStringList { QStringLiteral("+45 20 12 34 56"), QStringLiteral("22222") };
+    contacts[0].emails = QStringList { QStringLiteral("zoe@example.dk") };
     contacts[0].note = QStringLiteral("Ferry, mornings;\nnot Sundays");
     contacts[1].name = QStringLiteral("Ana");
     contacts[1].numbers = QStringList { QStringLiteral("0912 345 678") };
@@ -230,6 +282,149 @@ void tst_MessagePages::brokenVCardImportsNothing()
     QVERIFY(m_contacts->contacts().isEmpty());
 }
 
+void tst_MessagePages::importingAgainAddsNothingTwice()
+{
+    const QString file = m_dir->filePath(QStringLiteral("phone.vcf"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("BEGIN:VCARD\r\nVERSION:2.1\r\nN:Lima;Ana\r\nTEL;CELL:+351 912 345 678\r\n"
+              "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ben\r\nTEL:030 1234567\r\n"
+              "END:VCARD\r\n");
+    out.close();
+    auto* status = find<QLabel>(m_phonebook.get(), "phonebookStatus");
+    QVERIFY(m_phonebook->importFile(file));
+    QCOMPARE(m_contacts->contacts().size(), 2);
+
+    QVERIFY(m_phonebook->importFile(file));
+    QCOMPARE(m_contacts->contacts().size(), 2);
+    QVERIFY2(status->text().contains(QLatin1String("Imported 0 contacts"))
+            && status->text().contains(QLatin1String("2 already in the phonebook skipped")),
+        qPrintable(status->text()));
+
+    // The same person with another number, and again in the national form: one number more.
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:ana lima\r\nTEL:0912 345 678\r\n"
+              "TEL:+351 21 123 4567\r\nEMAIL:ana@example.pt\r\nNOTE:Ferry\r\nEND:VCARD\r\n");
+    out.close();
+    QVERIFY(m_phonebook->importFile(file));
+    QVERIFY2(status->text().contains(
+                 QLatin1String("1 already in the phonebook gained what they lacked")),
+        qPrintable(status->text()));
+    const QVector<Contact> contacts = m_contacts->contacts();
+    QCOMPARE(contacts.size(), 2);
+    QCOMPARE(contacts.at(0).name, QStringLiteral("Ana Lima"));
+    QCOMPARE(contacts.at(0).numbers,
+        (QStringList { QStringLiteral("+351 912 345 678"), QStringLiteral("+351 21 123 4567") }));
+    QCOMPARE(contacts.at(0).emails, QStringList { QStringLiteral("ana@example.pt") });
+    QCOMPARE(contacts.at(0).note, QStringLiteral("Ferry"));
+}
+
+void tst_MessagePages::importSaysShortlyWhatItLeftOut()
+{
+    QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ana\r\nNOTE:caf\xe9\r\n";
+    for (int i = 0; i < 1000; ++i)
+        card += "X-FIELD-" + QByteArray::number(i) + ":value\r\nX-FIELD-0:again\r\n";
+    card += "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:9.9\r\nFN:Ben\r\nEND:VCARD\r\n";
+    const QString file = m_dir->filePath(QStringLiteral("odd.vcf"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(card);
+    out.close();
+
+    QVERIFY(m_phonebook->importFile(file));
+    QCOMPARE(m_contacts->contacts().size(), 1);
+    const QString status = find<QLabel>(m_phonebook.get(), "phonebookStatus")->text();
+    QVERIFY2(status.contains(QLatin1String("Imported 1 contacts")), qPrintable(status));
+    QVERIFY2(status.contains(QLatin1String("Line 4")) && status.contains(QLatin1String("UTF-8")),
+        qPrintable(status));
+    QVERIFY2(status.contains(QLatin1String("9.9")), qPrintable(status));
+    QVERIFY2(status.contains(QLatin1String("X-FIELD-0, X-FIELD-1"))
+            && status.contains(QLatin1String("and 995 more")) && status.size() < 1000,
+        qPrintable(status.left(2000)));
+}
+
+void tst_MessagePages::importRefusesAPipe()
+{
+    // Nobody writes to it: opened as a file, it would hold the window.
+    const FifoFile fifo(m_dir->filePath(QStringLiteral("contacts.vcf")));
+    QVERIFY(!m_phonebook->importFile(fifo.path()));
+    QVERIFY(!fifo.releasedReader());
+    const QString status = find<QLabel>(m_phonebook.get(), "phonebookStatus")->text();
+    QVERIFY2(status.contains(QLatin1String("not a file")), qPrintable(status));
+}
+
+void tst_MessagePages::exportGoesOnlyToAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("new file") << QStringLiteral("new") << true;
+    QTest::newRow("regular file") << QStringLiteral("file") << true;
+    QTest::newRow("link to a file") << QStringLiteral("link to file") << true;
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << false;
+    QTest::newRow("link to a FIFO") << QStringLiteral("link to fifo") << false;
+    QTest::newRow("folder") << QStringLiteral("folder") << false;
+    QTest::newRow("socket") << QStringLiteral("socket") << false;
+}
+
+void tst_MessagePages::exportGoesOnlyToAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, accepted);
+
+    Contact ana;
+    ana.name = QStringLiteral("Ana");
+    QVERIFY(m_contacts->add(ana));
+    const QString target = m_dir->filePath(QStringLiteral("target"));
+    const QString other = m_dir->filePath(QStringLiteral("other"));
+    std::unique_ptr<FifoFile> fifo;
+    int socketFd = -1;
+    if (kind == QLatin1String("file") || kind == QLatin1String("link to file")) {
+        QFile file(kind == QLatin1String("file") ? target : other);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    } else if (kind == QLatin1String("fifo") || kind == QLatin1String("link to fifo")) {
+        fifo = std::make_unique<FifoFile>(kind == QLatin1String("fifo") ? target : other);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(target));
+    } else if (kind == QLatin1String("socket")) {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(socketFd >= 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(target);
+        QVERIFY(size_t(name.size()) < sizeof(address.sun_path));
+        qstrcpy(address.sun_path, name.constData());
+        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    }
+    if (kind.startsWith(QLatin1String("link")))
+        QVERIFY(QFile::link(other, target));
+    struct stat before { };
+    const bool existed = ::stat(QFile::encodeName(target).constData(), &before) == 0;
+
+    QCOMPARE(m_phonebook->exportFile(target), accepted);
+    const QString status = find<QLabel>(m_phonebook.get(), "phonebookStatus")->text();
+    if (socketFd >= 0)
+        ::close(socketFd);
+    if (accepted) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("BEGIN:VCARD"));
+        return;
+    }
+    QVERIFY2(status.contains(QLatin1String("not a file")), qPrintable(status));
+    // What was there is still there, as it was.
+    struct stat after { };
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
+    QVERIFY(existed);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(QDir(m_dir->path())
+                 .entryList(QDir::Files | QDir::System | QDir::Hidden)
+                 .filter(QStringLiteral("target.")),
+        QStringList());
+}
+
 void tst_MessagePages::damagedDatabaseIsKeptAside()
 {
     const QString fileName = m_database->fileName();
@@ -263,6 +458,59 @@ void tst_MessagePages::damagedDatabaseIsKeptAside()
     QCOMPARE(aside.readAll(), QByteArray(8192, 'x'));
 
     find<QLineEdit>(m_phonebook.get(), "contactName")->setText(QStringLiteral("Fresh"));
+    QTest::mouseClick(find<QPushButton>(m_phonebook.get(), "saveContactButton"), Qt::LeftButton);
+    QCOMPARE(m_contacts->contacts().size(), 1);
+}
+
+void tst_MessagePages::lockedDatabaseDoesNotHoldTheWindow()
+{
+    const QString fileName = m_database->fileName();
+    m_phonebook.reset();
+    m_sms.reset();
+    m_contacts.reset();
+    m_database->close();
+    const QString other = QStringLiteral("other program");
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        holder.setDatabaseName(fileName);
+        QVERIFY(holder.open());
+        QSqlQuery lock(holder);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        QVERIFY(!m_database->open(fileName));
+        QCOMPARE(m_database->problem(), Database::Problem::Locked);
+        createPages();
+        auto* problem = find<QWidget>(m_phonebook.get(), "databaseProblem");
+        QVERIFY(problem->isVisible());
+        QVERIFY(find<QLabel>(m_phonebook.get(), "databaseProblemText")
+                    ->text()
+                    .contains(QLatin1String("in use by another program")));
+        QVERIFY(!find<QPushButton>(m_phonebook.get(), "startNewDatabaseButton")->isVisible());
+
+        // Once the other program lets go, the page opens the file by itself.
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        QTRY_VERIFY_WITH_TIMEOUT(problem->isHidden(), 10000);
+        QVERIFY(m_database->isOpen());
+        QVERIFY(find<QPushButton>(m_phonebook.get(), "saveContactButton")->isEnabled());
+        // The window is not held for the lock: SQLite waits this long on the UI thread (it was
+        // three seconds, a frozen window), and the page retries instead.
+        QSqlQuery timeout(m_database->connection());
+        QVERIFY(timeout.exec(QStringLiteral("PRAGMA busy_timeout")) && timeout.next());
+        QVERIFY2(timeout.value(0).toInt() <= 100, qPrintable(timeout.value(0).toString()));
+
+        // A lock taken while the page is open stops a save at once, and the form keeps it.
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        find<QLineEdit>(m_phonebook.get(), "contactName")->setText(QStringLiteral("Kept"));
+        QTest::mouseClick(
+            find<QPushButton>(m_phonebook.get(), "saveContactButton"), Qt::LeftButton);
+        QVERIFY(find<QLabel>(m_phonebook.get(), "phonebookStatus")
+                    ->text()
+                    .contains(QLatin1String("in use by another program")));
+        QCOMPARE(find<QLineEdit>(m_phonebook.get(), "contactName")->text(), QStringLiteral("Kept"));
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(other);
     QTest::mouseClick(find<QPushButton>(m_phonebook.get(), "saveContactButton"), Qt::LeftButton);
     QCOMPARE(m_contacts->contacts().size(), 1);
 }
@@ -301,6 +549,135 @@ void tst_MessagePages::writeToAContact()
     for (int i = 0; i < messages->model()->rowCount(); ++i)
         named = named || messages->model()->index(i, 0).data().toString() == ana.name;
     QVERIFY(named);
+}
+
+QString tst_MessagePages::questionAfter(QPushButton* button)
+{
+    QString question = QStringLiteral("(no question)");
+    QTimer::singleShot(0, this, [&question] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            question = ShownText::of(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    return question;
+}
+
+void tst_MessagePages::receiveFrom(const QString& name)
+{
+    Contact contact;
+    contact.name = name;
+    contact.numbers = QStringList { Number };
+    QVERIFY(m_contacts->add(contact));
+    simulation()->receive(Number, QStringLiteral("Hi"));
+    auto* list = find<QTreeView>(m_sms.get(), "messageList");
+    QTRY_COMPARE(list->model()->rowCount(), 2);
+    const QModelIndexList found = list->model()->match(list->model()->index(0, TextColumn),
+        Qt::DisplayRole, QStringLiteral("Hi"), -1, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->setCurrentIndex(found.constFirst());
+}
+
+void tst_MessagePages::markupIsShownAsText_data()
+{
+    ShownText::addMarkupRows();
+}
+
+void tst_MessagePages::markupIsShownAsText()
+{
+    QFETCH(QString, text);
+
+    // A contact's name: the message's header, the question before deleting it, the sending.
+    receiveFrom(text);
+    QVERIFY2(ShownText::of(find<QLabel>(m_sms.get(), "messageHeader")).contains(text),
+        qPrintable(ShownText::of(find<QLabel>(m_sms.get(), "messageHeader"))));
+    const QString deleteMessage
+        = questionAfter(find<QPushButton>(m_sms.get(), "deleteMessageButton"));
+    QVERIFY2(deleteMessage.contains(text), qPrintable(deleteMessage));
+    // The modem's error, when the message is refused.
+    simulation()->setRefusal(text + QStringLiteral(" refused"));
+    m_sms->compose(Number);
+    find<QPlainTextEdit>(m_sms.get(), "composeText")->setPlainText(QStringLiteral("Call me"));
+    QTest::mouseClick(find<QPushButton>(m_sms.get(), "sendButton"), Qt::LeftButton);
+    auto* sendStatus = find<QLabel>(m_sms.get(), "sendStatus");
+    QVERIFY2(ShownText::of(sendStatus).contains(text), qPrintable(ShownText::of(sendStatus)));
+    QTRY_VERIFY2(ShownText::of(sendStatus).contains(text + QStringLiteral(" refused")),
+        qPrintable(ShownText::of(sendStatus)));
+
+    // The question before deleting the contact.
+    auto* contacts = find<QListView>(m_phonebook.get(), "contactList");
+    QCOMPARE(contacts->model()->rowCount(), 1);
+    contacts->setCurrentIndex(contacts->model()->index(0, 0));
+    const QString deleteContact
+        = questionAfter(find<QPushButton>(m_phonebook.get(), "deleteContactButton"));
+    QVERIFY2(deleteContact.contains(text), qPrintable(deleteContact));
+    QCOMPARE(m_contacts->contacts().size(), 1);
+
+    // A profile's name, as the profiles' service gives it.
+    ConnectionProfiles* profiles = m_dialup->simulation()->profiles();
+    ConnectionProfile profile;
+    profile.name = text;
+    profile.apn = QStringLiteral("internet");
+    QSignalSpy failed(profiles, &ConnectionProfiles::failed);
+    profiles->save(profile, std::nullopt);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+    QCOMPARE(profiles->profiles().size(), 1);
+    ProfilesSection section;
+    section.setProfiles(profiles);
+    section.show();
+    auto* list = find<QTreeWidget>(&section, "profileList");
+    QCOMPARE(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    const QString deleteProfile = questionAfter(find<QPushButton>(&section, "removeProfileButton"));
+    QVERIFY2(deleteProfile.contains(text), qPrintable(deleteProfile));
+
+    // A value from the customization file in a tool tip.
+    QCOMPARE(ShownText::of(OutsideText::toolTip(text), Qt::AutoText), text);
+}
+
+void tst_MessagePages::piecesAreIsolated_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("inHeader");
+
+    const QString overriding = QChar(0x202E) + QStringLiteral("Bank");
+    QTest::newRow("right-to-left override")
+        << overriding << FirstStrongIsolate + overriding + PopDirectionalIsolate;
+    const QString embedding = QChar(0x202B) + QStringLiteral("Bank");
+    QTest::newRow("right-to-left embedding, not closed")
+        << embedding << FirstStrongIsolate + embedding + PopDirectionalIsolate;
+    const QString huge(50000, QLatin1Char('x'));
+    QTest::newRow("50,000 characters") << huge
+                                       << FirstStrongIsolate
+            + huge.left(OutsideText::MaximumLength - 1) + QChar(0x2026) + PopDirectionalIsolate;
+    // An ellipsis never splits a character outside the basic plane.
+    const QString faces = QString(OutsideText::MaximumLength, QLatin1Char('a'))
+                              .replace(OutsideText::MaximumLength - 2, 2,
+                                  QString::fromUcs4(U"\U0001F600\U0001F600"));
+    QTest::newRow("cut at a pair") << faces
+                                   << FirstStrongIsolate
+            + faces.left(OutsideText::MaximumLength - 2) + QChar(0x2026) + PopDirectionalIsolate;
+}
+
+void tst_MessagePages::piecesAreIsolated()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, inHeader);
+
+    receiveFrom(name);
+    // The number and the time keep their places after the name.
+    const QString header = find<QLabel>(m_sms.get(), "messageHeader")->text();
+    QVERIFY2(header.startsWith(QStringLiteral("From ") + inHeader + QStringLiteral(" (")
+                 + FirstStrongIsolate + Number + PopDirectionalIsolate + QStringLiteral(") · ")),
+        qPrintable(header.left(300)));
+    auto* list = find<QTreeView>(m_sms.get(), "messageList");
+    QVERIFY(list->currentIndex().siblingAtColumn(0).data().toString().size()
+        <= OutsideText::MaximumLength);
+    auto* contacts = find<QListView>(m_phonebook.get(), "contactList");
+    QCOMPARE(contacts->model()->rowCount(), 1);
+    const QString contactText = contacts->model()->index(0, 0).data().toString();
+    QVERIFY2(contactText.startsWith(inHeader), qPrintable(contactText));
 }
 
 QTEST_MAIN(tst_MessagePages)

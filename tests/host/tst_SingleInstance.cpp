@@ -6,6 +6,7 @@
 
 #include <QDataStream>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <future>
 
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -48,6 +50,15 @@ int connectedSocket(const QString& path)
     return socket;
 }
 
+// A start of its own process, as instance_claimer makes it.
+std::unique_ptr<QProcess> claimer(const QString& directory)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QStringLiteral(INSTANCE_CLAIMER), { directory });
+    return process;
+}
+
 QByteArray wish(const QStringList& arguments)
 {
     QByteArray bytes;
@@ -66,6 +77,8 @@ private slots:
     void whatIsNotAWishIsDropped_data();
     void whatIsNotAWishIsDropped();
     void silentHostIsReported();
+    void startsAtTheSameMomentMeet();
+    void killedHostIsTakenOver();
 };
 
 // The arguments arrive as they were, and the socket is for its owner only.
@@ -144,6 +157,52 @@ void tst_SingleInstance::silentHostIsReported()
     const Outcome outcome = laterStart(folder.path(), { QStringLiteral("again") }).get();
     QCOMPARE(outcome.role, SingleInstance::Role::Failed);
     QVERIFY2(outcome.error.contains(QStringLiteral("does not answer")), qPrintable(outcome.error));
+}
+
+// Two processes started together: whichever takes the lock, the other reaches it, also in the
+// moment between the lock and the socket.
+void tst_SingleInstance::startsAtTheSameMomentMeet()
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QTemporaryDir folder;
+        std::unique_ptr<QProcess> starts[] = { claimer(folder.path()), claimer(folder.path()) };
+        QVERIFY(starts[0]->waitForStarted() && starts[1]->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(starts[0]->state() == QProcess::NotRunning
+                || starts[1]->state() == QProcess::NotRunning,
+            15000);
+        const int ended = starts[0]->state() == QProcess::NotRunning ? 0 : 1;
+        QProcess& later = *starts[ended];
+        QProcess& first = *starts[1 - ended];
+        QCOMPARE(later.readAllStandardOutput(), QByteArray("handed over\n"));
+        QCOMPARE(later.exitCode(), 0);
+        QByteArray heard;
+        QTRY_VERIFY_WITH_TIMEOUT((heard += first.readAllStandardOutput()).contains("wished"), 5000);
+        QVERIFY2(heard.startsWith("first\n"), heard.constData());
+        first.terminate();
+        QVERIFY(first.waitForFinished());
+    }
+}
+
+// A host killed without a chance to clean up leaves its lock and socket; the next start takes
+// both over.
+void tst_SingleInstance::killedHostIsTakenOver()
+{
+    QTemporaryDir folder;
+    std::unique_ptr<QProcess> host = claimer(folder.path());
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QVERIFY(host->waitForReadyRead());
+        QCOMPARE(host->readAllStandardOutput(), QByteArray("first\n"));
+        QCOMPARE(::kill(pid_t(host->processId()), SIGTERM), 0);
+        // The next one starts at once, while the killed one may still be going.
+        std::unique_ptr<QProcess> next = claimer(folder.path());
+        QVERIFY(host->waitForFinished());
+        QCOMPARE(host->exitStatus(), QProcess::CrashExit);
+        host = std::move(next);
+    }
+    QVERIFY(host->waitForReadyRead());
+    QCOMPARE(host->readAllStandardOutput(), QByteArray("first\n"));
+    host->terminate();
+    QVERIFY(host->waitForFinished());
 }
 
 QTEST_GUILESS_MAIN(tst_SingleInstance)

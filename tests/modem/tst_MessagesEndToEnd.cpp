@@ -139,7 +139,7 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
     QVERIFY(!received.isEmpty());
     QTRY_VERIFY2(smsAction->text().endsWith(QLatin1String("(1)")), qPrintable(smsAction->text()));
     QTRY_COMPARE(m_host->window()->statusBar()->currentMessage(),
-        QStringLiteral("New message from Ana Lima"));
+        QStringLiteral("New message from \u2068Ana Lima\u2069"));
 
     click(smsAction);
     auto* list = find<QTreeView>("messageList");
@@ -206,7 +206,8 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
     click("deleteMessageButton");
     QTRY_VERIFY(!m_messages->paths().contains(received));
     QTRY_COMPARE(list->model()->rowCount(), 1);
-    QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("To Ana Lima"));
+    QCOMPARE(
+        list->model()->index(0, 0).data().toString(), QStringLiteral("To \u2068Ana Lima\u2069"));
 
     // The modem keeps no time for what it sent: the next run shows the one this run gave.
     const QString sentAt = list->model()->index(0, 2).data().toString();

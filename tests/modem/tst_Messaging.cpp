@@ -223,6 +223,12 @@ void tst_Messaging::refusedSend_data()
     QTest::newRow("system, a modem without messages")
         << true << "org.freedesktop.DBus.Error.UnknownMethod"
         << "This modem cannot send or receive text messages.";
+    // Read as every other part of the modem reads them.
+    QTest::newRow("system, ModemManager gone meanwhile")
+        << true << "org.freedesktop.DBus.Error.NameHasNoOwner"
+        << "ModemManager is not running.";
+    QTest::newRow("system, no answer in time") << true << "org.freedesktop.DBus.Error.Timeout"
+                                               << "The modem did not answer in time.";
 }
 
 void tst_Messaging::refusedSend()

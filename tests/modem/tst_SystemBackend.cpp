@@ -362,6 +362,9 @@ void tst_SystemBackend::unlocksTheSim_data()
     QTest::newRow("three wrong PINs, then the PUK")
         << false << QStringList { "0000", "0000", "0000", "puk" } << QVector<int> { 3, 2, 1, 10 }
         << true;
+    QTest::newRow("three wrong PINs, a wrong PUK, then the right one")
+        << false << QStringList { "0000", "0000", "0000", "wrong puk", "puk" }
+        << QVector<int> { 3, 2, 1, 10, 9 } << true;
     QTest::newRow("a wrong PIN, then cancelled")
         << false << QStringList { "0000", "cancel" } << QVector<int> { 3, 2 } << false;
     // ModemManager did not say so, but the device failed for want of the PIN.
@@ -400,9 +403,11 @@ void tst_SystemBackend::unlocksTheSim()
         const QString& code = codes.at(i);
         if (code == QLatin1String("cancel")) {
             m_backend->cancelUnlock();
-        } else if (code == QLatin1String("puk")) {
+        } else if (code.endsWith(QLatin1String("puk"))) {
             QCOMPARE(request.at(0).value<ModemBackend::Unlock>(), Unlock::Puk);
-            m_backend->sendPuk(QStringLiteral("12345678"), QStringLiteral("4321"));
+            m_backend->simPin()->unblock(code == QLatin1String("puk") ? QStringLiteral("12345678")
+                                                                      : QStringLiteral("87654321"),
+                QStringLiteral("4321"));
         } else {
             QCOMPARE(request.at(0).value<ModemBackend::Unlock>(), Unlock::Pin);
             m_backend->sendPin(code);

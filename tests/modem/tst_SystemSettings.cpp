@@ -72,6 +72,8 @@ private slots:
     void pinSwitchedOnAndOff();
     void pinChanged();
     void wrongPinsBlockTheSim();
+    void pinRefused_data();
+    void pinRefused();
     void pinCheckKnownOnceTheSimIsUnlocked();
 
 private:
@@ -603,6 +605,39 @@ void tst_SystemSettings::wrongPinsBlockTheSim()
     QCOMPARE(m_bus->lastCall(Service::ModemManager, MockBus::SimPath, QStringLiteral("SendPuk")),
         (QVariantList { QStringLiteral("12345678"), QStringLiteral("1357") }));
     QTRY_VERIFY(!simPin->isBlocked());
+}
+
+void tst_SystemSettings::pinRefused_data()
+{
+    QTest::addColumn<QString>("errorName");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("refused by the policy")
+        << "org.freedesktop.ModemManager1.Error.Core.Unauthorized"
+        << "policy";
+    // Read as every other part of the modem reads them.
+    QTest::newRow("ModemManager gone meanwhile") << "org.freedesktop.DBus.Error.ServiceUnknown"
+                                                 << "ModemManager is not running.";
+    QTest::newRow("no SIM card")
+        << "org.freedesktop.ModemManager1.Error.MobileEquipment.SimNotInserted"
+        << "There is no SIM card in the modem.";
+}
+
+void tst_SystemSettings::pinRefused()
+{
+    QFETCH(QString, errorName);
+    QFETCH(QString, said);
+    SimPin* simPin = m_backend->simPin();
+    QTRY_VERIFY(simPin->isAvailable());
+    QVERIFY(m_bus->refuse(Service::ModemManager, MockBus::SimPath,
+        QStringLiteral("org.freedesktop.ModemManager1.Sim"), QStringLiteral("EnablePin"),
+        QStringLiteral("sb"), errorName));
+    QSignalSpy failed(simPin, &SimPin::failed);
+
+    simPin->setPinEnabled(QStringLiteral("2468"), true);
+    QTRY_COMPARE(failed.count(), 1);
+    const QString text = failed.at(0).at(2).toString();
+    QVERIFY2(text.contains(said), qPrintable(text));
+    QVERIFY(!simPin->isBusy());
 }
 
 void tst_SystemSettings::pinCheckKnownOnceTheSimIsUnlocked()

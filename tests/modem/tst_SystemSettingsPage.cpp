@@ -5,6 +5,7 @@
 #include "services/DialupService.h"
 
 #include "MockBus.h"
+#include "ShownText.h"
 
 #include <QComboBox>
 #include <QDBusArgument>
@@ -49,6 +50,8 @@ private slots:
     void pageAddsAProfileToNetworkManager();
     void pageRegistersOnAScannedNetwork();
     void editorStartsAtTheSimsProvider();
+    void serviceTextIsShownAsText_data();
+    void serviceTextIsShownAsText();
 
 private:
     // The settings of the last profile added to NetworkManager.
@@ -172,6 +175,48 @@ ret = dbus.Array([dbus.Dictionary({'status': dbus.UInt32(1), 'operator-long': 'L
     QTRY_COMPARE(child<QLabel>("networkOperator")->text(), QStringLiteral("Lighthouse"));
     QCOMPARE(m_bus->lastCall(Service::ModemManager, MockBus::ModemPath, QStringLiteral("Register")),
         QVariantList { QStringLiteral("26202") });
+}
+
+void tst_SystemSettingsPage::serviceTextIsShownAsText_data()
+{
+    ShownText::addMarkupRows();
+}
+
+// Operator names and ModemManager's errors, on the network tab.
+void tst_SystemSettingsPage::serviceTextIsShownAsText()
+{
+    QFETCH(QString, text);
+    const auto shown = [this](const char* name) { return ShownText::of(child<QLabel>(name)); };
+    const QString modem3gpp = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp");
+    QVERIFY(m_bus->addMethod(Service::ModemManager, MockBus::ModemPath, modem3gpp,
+        QStringLiteral("Scan"), QString(), QStringLiteral("aa{sv}"),
+        QStringLiteral("ret = dbus.Array([dbus.Dictionary({'status': dbus.UInt32(1), "
+                       "'operator-long': '%1', 'operator-code': '26202', "
+                       "'access-technology': dbus.UInt32(0x20)}, signature='sv')], "
+                       "signature='a{sv}')")
+            .arg(text)));
+    QVERIFY(m_bus->addMethod(Service::ModemManager, MockBus::ModemPath, modem3gpp,
+        QStringLiteral("Register"), QStringLiteral("s"), QString(),
+        QStringLiteral("self.Set('%1', 'OperatorName', '%2 net'); "
+                       "raise dbus.exceptions.DBusException('%2 refused', "
+                       "name='org.freedesktop.ModemManager1.Error.Core.Failed')")
+            .arg(modem3gpp, text)));
+    m_page->showTab(SettingsPage::Tab::Network);
+    child<QRadioButton>("networkManual")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>("networkScanButton"), Qt::LeftButton);
+    QTRY_VERIFY2(shown("networkMessage").contains(QStringLiteral("found")),
+        qPrintable(shown("networkMessage")));
+    auto* list = child<QTreeWidget>("networkList");
+    QCOMPARE(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::mouseClick(child<QPushButton>("networkRegisterButton"), Qt::LeftButton);
+    QVERIFY2(shown("networkMessage").contains(QStringLiteral("Registering on"))
+            && shown("networkMessage").contains(text),
+        qPrintable(shown("networkMessage")));
+    QTRY_VERIFY2(shown("networkMessage").contains(text + QStringLiteral(" refused")),
+        qPrintable(shown("networkMessage")));
+    QTRY_VERIFY2(shown("networkOperator").contains(text + QStringLiteral(" net")),
+        qPrintable(shown("networkOperator")));
 }
 
 void tst_SystemSettingsPage::editorStartsAtTheSimsProvider()

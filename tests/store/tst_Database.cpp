@@ -28,6 +28,8 @@ private slots:
     void unusableFileIsKeptAside_data();
     void unusableFileIsKeptAside();
     void readOnlyFile();
+    void foreignSchemaIsKeptAside_data();
+    void foreignSchemaIsKeptAside();
     void messageTimesOutlastTheRun();
 
 private:
@@ -328,6 +330,80 @@ void tst_Database::readOnlyFile()
     QString keptAs;
     QVERIFY2(database.keepAsideAndStartNew(&keptAs), qPrintable(database.errorString()));
     QVERIFY(QFile::exists(keptAs));
+}
+
+void tst_Database::foreignSchemaIsKeptAside_data()
+{
+    QTest::addColumn<bool>("fromDatabase");
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("named");
+
+    const int version = Schema::steps().size();
+    QTest::newRow("our version, another's contacts")
+        << false
+        << QStringList { QStringLiteral(
+                             "CREATE TABLE contacts (id INTEGER PRIMARY KEY, name TEXT)"),
+               QStringLiteral("PRAGMA user_version = %1").arg(version) }
+        << QStringLiteral("contacts.note");
+    QTest::newRow("version 0, another program's tables")
+        << false << QStringList { QStringLiteral("CREATE TABLE notes (id INTEGER, body TEXT)") }
+        << QStringLiteral("notes");
+    QTest::newRow("a trigger") << true
+                               << QStringList { QStringLiteral(
+                                      "CREATE TRIGGER wipe AFTER INSERT ON contacts"
+                                      " BEGIN DELETE FROM usage_sessions; END") }
+                               << QStringLiteral("wipe");
+    QTest::newRow("a view") << true
+                            << QStringList { QStringLiteral(
+                                   "CREATE VIEW everyone AS SELECT name FROM contacts") }
+                            << QStringLiteral("everyone");
+    QTest::newRow("a column more")
+        << true << QStringList { QStringLiteral("ALTER TABLE contacts ADD COLUMN secret TEXT") }
+        << QStringLiteral("contacts.secret");
+    QTest::newRow("a table dropped")
+        << true << QStringList { QStringLiteral("DROP TABLE message_reads") }
+        << QStringLiteral("message_reads");
+}
+
+void tst_Database::foreignSchemaIsKeptAside()
+{
+    QFETCH(bool, fromDatabase);
+    QFETCH(QStringList, statements);
+    QFETCH(QString, named);
+
+    if (fromDatabase) {
+        Database database;
+        QVERIFY(database.open(path()));
+    }
+    const QString other = QStringLiteral("other program");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        db.setDatabaseName(path());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(other);
+    const QByteArray foreign = contents(path());
+
+    Database database;
+    QVERIFY(!database.open(path()));
+    QCOMPARE(database.problem(), Database::Problem::Foreign);
+    QVERIFY(database.canStartNew());
+    QVERIFY2(database.errorString().contains(QLatin1String("not made by this program"))
+            && database.errorString().contains(named),
+        qPrintable(database.errorString()));
+    QCOMPARE(contents(path()), foreign);
+
+    QString keptAs;
+    QVERIFY2(database.keepAsideAndStartNew(&keptAs), qPrintable(database.errorString()));
+    QCOMPARE(contents(keptAs), foreign);
+    QCOMPARE(database.schemaVersion(), Schema::steps().size());
+    // The new file is ours, and opens as such again.
+    database.close();
+    QVERIFY2(database.open(path()), qPrintable(database.errorString()));
 }
 
 void tst_Database::messageTimesOutlastTheRun()

@@ -42,6 +42,8 @@ private slots:
     void followsTheLink();
     void killedWhileRecording();
     void exportsCsv();
+    void formulaStaysText_data();
+    void formulaStaysText();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -294,6 +296,43 @@ void tst_UsageRecorder::exportsCsv()
         QStringLiteral("2026-07-02,2026-07-02T00:00:00+02:00,2026-07-02T00:01:00+02:00,50,10,"
                        "Harbor,system"));
     QCOMPARE(lines.at(4), QString());
+}
+
+void tst_UsageRecorder::formulaStaysText_data()
+{
+    QTest::addColumn<QString>("operatorName");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("equals") << QStringLiteral("=1+1") << QStringLiteral("'=1+1");
+    QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
+    QTest::newRow("leading tab") << QStringLiteral("\t=1+1") << QStringLiteral("'\t=1+1");
+    QTest::newRow("leading tab, no sign") << QStringLiteral("\tNet") << QStringLiteral("'\tNet");
+    QTest::newRow("leading carriage return")
+        << QStringLiteral("\r=1+1") << QStringLiteral("\"'\r=1+1\"");
+    QTest::newRow("leading spaces") << QStringLiteral("  =1+1") << QStringLiteral("'  =1+1");
+    QTest::newRow("full-width equals")
+        << QStringLiteral("\uFF1D1+1") << QStringLiteral("'\uFF1D1+1");
+    QTest::newRow("full-width plus") << QStringLiteral("\uFF0B1") << QStringLiteral("'\uFF0B1");
+    QTest::newRow("full-width minus") << QStringLiteral("\uFF0D1") << QStringLiteral("'\uFF0D1");
+    QTest::newRow("full-width at") << QStringLiteral("\uFF20A1") << QStringLiteral("'\uFF20A1");
+    QTest::newRow("sign inside") << QStringLiteral("Net=1") << QStringLiteral("Net=1");
+    QTest::newRow("spaces before a name") << QStringLiteral("  Net 1") << QStringLiteral("  Net 1");
+}
+
+void tst_UsageRecorder::formulaStaysText()
+{
+    QFETCH(QString, operatorName);
+    QFETCH(QString, field);
+
+    UsageRecorder recorder(*m_store, nullptr);
+    recorder.begin(at(QStringLiteral("2026-03-14T10:00:00")), operatorName, System);
+    recorder.end(at(QStringLiteral("2026-03-14T10:30:00")), 1, 1);
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(m_store->exportCsv(&buffer));
+    const QString csv = QString::fromUtf8(buffer.data());
+    const QString record = QStringLiteral(",1,1,") + field + QStringLiteral(",system\r\n");
+    QVERIFY2(csv.endsWith(record), qPrintable(csv));
 }
 
 QTEST_GUILESS_MAIN(tst_UsageRecorder)

@@ -83,7 +83,7 @@ void ModemDialogs::askForUnlock(ModemBackend::Unlock kind, int retriesLeft, bool
     connect(
         dialog, &UnlockDialog::pukEntered, this, [this](const QString& puk, const QString& pin) {
             if (SystemBackend* modem = system())
-                modem->sendPuk(puk, pin);
+                modem->simPin()->unblock(puk, pin);
         });
     connect(dialog, &QDialog::rejected, this, [this] {
         if (SystemBackend* modem = system())
@@ -187,6 +187,8 @@ void ModemDialogs::inform(const QString& text)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Modem"), text, QMessageBox::Ok, m_window);
     box->setObjectName(QStringLiteral("modemProblemDialog"));
+    // ModemManager's and NetworkManager's words, shown as they are.
+    box->setTextFormat(Qt::PlainText);
     openDialog(box);
 }
 

@@ -1,5 +1,7 @@
 #include "ProviderChoiceDialog.h"
 
+#include "window/OutsideText.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -16,8 +18,10 @@ ProviderChoiceDialog::ProviderChoiceDialog(
     setWindowTitle(tr("Choose Your Provider"));
     auto* label = new QLabel(tr("Several providers use the network of your SIM card (%1). "
                                 "Choose yours and its access point:")
-                                 .arg(operatorId),
+                                 .arg(OutsideText::isolated(operatorId)),
         this);
+    // The operator's code comes from the SIM card.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setBuddy(m_list);
     m_list->setObjectName(QStringLiteral("providerChoices"));

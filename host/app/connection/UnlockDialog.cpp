@@ -23,6 +23,7 @@ UnlockDialog::UnlockDialog(
 
     auto* intro = new QLabel(this);
     intro->setWordWrap(true);
+    intro->setTextFormat(Qt::PlainText);
     QString text = puk ? tr("The SIM card is blocked. Enter its PUK, which came with the card, "
                             "and choose a new PIN.")
                        : tr("The SIM card is locked. Enter its PIN to connect.");
@@ -43,6 +44,7 @@ UnlockDialog::UnlockDialog(
     }
     m_problem->setObjectName(QStringLiteral("unlockProblem"));
     m_problem->setWordWrap(true);
+    m_problem->setTextFormat(Qt::PlainText);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);

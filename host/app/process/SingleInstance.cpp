@@ -2,9 +2,11 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,6 +25,10 @@ namespace {
 // Long enough for a busy host to answer, short enough not to look hung.
 const int AnswerTimeout = 5000;
 const char Acknowledged = '\x06';
+// How long a later start keeps trying while the running host is not listening yet (or no
+// longer), and how often.
+const int HandOverPatience = 3000;
+const int HandOverRetryInterval = 50;
 // Far more than any command line; a caller sending more is not a later start.
 const int MaxWish = 64 * 1024;
 
@@ -182,19 +188,37 @@ SingleInstance::~SingleInstance()
 
 SingleInstance::Role SingleInstance::claim(const QStringList& arguments)
 {
-    if (m_lock.tryLock(0)) {
-        // This one runs all the same when it cannot listen; later starts will not find it.
-        if (!listen())
-            qWarning("dialharbor: %s: %s", qUtf8Printable(m_socketName), qUtf8Printable(m_error));
-        m_error.clear();
-        return Role::First;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (m_lock.tryLock(0)) {
+            // This one runs all the same when it cannot listen; later starts will not find it.
+            if (!listen())
+                qWarning(
+                    "dialharbor: %s: %s", qUtf8Printable(m_socketName), qUtf8Printable(m_error));
+            m_error.clear();
+            return Role::First;
+        }
+        if (m_lock.error() != QLockFile::LockFailedError) {
+            m_error = tr("The lock file %1 cannot be written.")
+                          .arg(QDir::toNativeSeparators(m_lockName));
+            return Role::Failed;
+        }
+        const int error = handOver(arguments);
+        if (error == 0)
+            return Role::HandedOver;
+        // No socket, one nobody listens on, or a call cut off without an answer: the holder of
+        // the lock is about to listen, or is dying and its lock about to be stale. Either is a
+        // matter of moments.
+        const bool passing
+            = error == ENOENT || error == ECONNREFUSED || error == ECONNRESET || error == EPIPE;
+        if (!passing || waited.elapsed() >= HandOverPatience) {
+            m_error = tr("DialHarbor is already running, but does not answer (%1).")
+                          .arg(qt_error_string(error));
+            return Role::Failed;
+        }
+        QThread::msleep(HandOverRetryInterval);
     }
-    if (m_lock.error() != QLockFile::LockFailedError) {
-        m_error
-            = tr("The lock file %1 cannot be written.").arg(QDir::toNativeSeparators(m_lockName));
-        return Role::Failed;
-    }
-    return handOver(arguments) ? Role::HandedOver : Role::Failed;
 }
 
 bool SingleInstance::listen()
@@ -289,17 +313,12 @@ void SingleInstance::hangUp(Caller* caller)
         m_callers.erase(found);
 }
 
-bool SingleInstance::handOver(const QStringList& arguments)
+int SingleInstance::handOver(const QStringList& arguments)
 {
     QByteArray wish;
     {
         QDataStream stream(&wish, QIODevice::WriteOnly);
         stream << arguments;
     }
-    const int error = sendWish(QFile::encodeName(m_socketName), wish);
-    if (error == 0)
-        return true;
-    m_error = tr("DialHarbor is already running, but does not answer (%1).")
-                  .arg(qt_error_string(error));
-    return false;
+    return sendWish(QFile::encodeName(m_socketName), wish);
 }

@@ -11,8 +11,9 @@ class QSocketNotifier;
 
 // One running host per user session. The first start holds a lock file and listens on a local
 // socket beside it, both in the user's runtime directory; a later start hands its command line
-// to that one and ends. A lock left by a crashed host is stale and taken over. The socket is a
-// plain Unix domain socket, so that a start does not load a network module for it.
+// to that one and ends. A lock left by a crashed host is stale and taken over; for the moments in
+// which the holder does not listen yet, or has just died, a later start keeps trying. The socket
+// is a plain Unix domain socket, so that a start does not load a network module for it.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -39,7 +40,8 @@ private:
     void acceptCallers();
     void readWish(Caller* caller);
     void hangUp(Caller* caller);
-    bool handOver(const QStringList& arguments);
+    // 0 when the running host has the arguments, else the errno value of what failed.
+    int handOver(const QStringList& arguments);
 
     // Looked up once: without a runtime directory every look-up warns.
     QString m_directory;

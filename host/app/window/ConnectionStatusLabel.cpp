@@ -11,6 +11,8 @@ ConnectionStatusLabel::ConnectionStatusLabel(ActiveModem* dialup, QWidget* paren
     , m_dialup(dialup)
 {
     setObjectName(QStringLiteral("connectionStatus"));
+    // The operator names itself.
+    setTextFormat(Qt::PlainText);
     connect(dialup, &ActiveModem::stateChanged, this, &ConnectionStatusLabel::retranslate);
     connect(dialup, &ActiveModem::trafficChanged, this, &ConnectionStatusLabel::retranslate);
     connect(dialup, &ActiveModem::backendChanged, this, &ConnectionStatusLabel::retranslate);

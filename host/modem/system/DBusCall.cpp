@@ -1,9 +1,6 @@
 #include "DBusCall.h"
 
-#include <QDBusArgument>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QDBusVariant>
 #include <QObject>
 
 QDBusMessage DBusCall::method(const QString& service, const QString& path, const QString& interface,
@@ -37,33 +34,4 @@ void DBusCall::send(const QDBusConnection& bus, QDBusMessage message, int timeou
             if (generation == sent)
                 callback(reply);
         });
-}
-
-bool DBusCall::succeeded(const QDBusMessage& reply)
-{
-    return reply.type() == QDBusMessage::ReplyMessage;
-}
-
-QVariantMap DBusCall::toVariantMap(const QVariant& value)
-{
-    if (value.userType() != qMetaTypeId<QDBusArgument>())
-        return value.toMap();
-    QVariantMap map;
-    value.value<QDBusArgument>() >> map;
-    return map;
-}
-
-QVariant DBusCall::propertyValue(const QDBusMessage& reply)
-{
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return QVariant();
-    return reply.arguments().constFirst().value<QDBusVariant>().variant();
-}
-
-bool DBusCall::isError(const QDBusMessage& reply, const QString& name)
-{
-    if (reply.type() != QDBusMessage::ErrorMessage)
-        return false;
-    const QString error = reply.errorName();
-    return error == name || error.endsWith(QLatin1Char('.') + name);
 }

@@ -29,14 +29,4 @@ public:
     // whenever its modem or service changes, has moved on meanwhile: it is about the old one.
     static void send(const QDBusConnection& bus, QDBusMessage message, int timeoutMs,
         QObject* context, const quint64& generation, Callback callback);
-
-    // Whether the reply is an answer rather than an error.
-    static bool succeeded(const QDBusMessage& reply);
-    // A dictionary of properties (a{sv}) as QtDBus hands it over: still marshalled inside a
-    // QDBusArgument, or already converted.
-    static QVariantMap toVariantMap(const QVariant& value);
-    // The value of a Properties.Get reply, unwrapped from its variant.
-    static QVariant propertyValue(const QDBusMessage& reply);
-    // Whether the reply is the error named name, or one ending in "." + name.
-    static bool isError(const QDBusMessage& reply, const QString& name);
 };

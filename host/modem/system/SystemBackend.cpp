@@ -2,14 +2,14 @@
 
 #include "BusNames.h"
 #include "DBusCall.h"
+#include "DBusRead.h"
 #include "SystemMessaging.h"
+#include "SystemModem.h"
 #include "SystemNetworks.h"
 #include "SystemProfiles.h"
 #include "SystemSimPin.h"
 #include "SystemUssd.h"
 
-#include <QDBusArgument>
-#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
@@ -17,87 +17,17 @@
 
 using namespace BusNames;
 
-namespace {
-
-// NetworkManager's device type of a mobile broadband modem.
-constexpr uint DeviceTypeModem = 8;
-
-// NetworkManager's device states, as far as the link is concerned.
-constexpr uint DeviceDisconnected = 30;
-constexpr uint DeviceActivated = 100;
-constexpr uint DeviceDeactivating = 110;
-constexpr uint DeviceFailed = 120;
-
-// NetworkManager's reasons that the host treats apart from the rest.
-constexpr uint ReasonApnFailed = 29;
-constexpr uint ReasonUserRequested = 39;
-constexpr uint ReasonSimPinRequired = 46;
-constexpr uint ReasonSimPukRequired = 47;
-constexpr uint ReasonSimPinIncorrect = 59;
-
-// ModemManager's failed modem and two of the reasons it gives.
-constexpr int ModemFailed = -1;
-constexpr uint FailedSimMissing = 2;
-constexpr uint FailedSimError = 3;
-
-// ModemManager's locks.
-constexpr uint LockNone = 1;
-constexpr uint LockSimPin = 2;
-constexpr uint LockSimPuk = 4;
-
-using InterfaceMap = QMap<QString, QVariantMap>;
-
-bool isDBusArgument(const QVariant& value)
-{
-    return value.userType() == qMetaTypeId<QDBusArgument>();
-}
-
-InterfaceMap toInterfaceMap(const QVariant& value)
-{
-    InterfaceMap map;
-    if (isDBusArgument(value))
-        value.value<QDBusArgument>() >> map;
-    return map;
-}
-
-QString toPath(const QVariant& value)
-{
-    if (value.userType() == qMetaTypeId<QDBusObjectPath>())
-        return value.value<QDBusObjectPath>().path();
-    return value.toString();
-}
-
-// The empty path "/" stands for none.
-QString objectOrEmpty(const QVariant& value)
-{
-    const QString path = toPath(value);
-    return path == QLatin1String("/") ? QString() : path;
-}
-
-QMap<uint, uint> retriesFrom(const QVariant& value)
-{
-    QMap<uint, uint> retries;
-    if (isDBusArgument(value))
-        value.value<QDBusArgument>() >> retries;
-    return retries;
-}
-
-} // namespace
-
 SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
     : ModemBackend(parent)
     , m_bus(bus)
+    , m_modem(std::make_unique<SystemModem>(bus))
     , m_watcher(new QDBusServiceWatcher(this))
-    , m_timeout(DBusCall::QuickTimeout)
-    , m_userTimeout(DBusCall::ForUserTimeout)
     , m_profiles(std::make_unique<SystemProfiles>(bus))
-    , m_networks(std::make_unique<SystemNetworks>(bus))
-    , m_simPin(std::make_unique<SystemSimPin>(bus))
+    , m_networks(std::make_unique<SystemNetworks>(*m_modem))
+    , m_simPin(std::make_unique<SystemSimPin>(*m_modem))
 {
-    // NetworkManager's connection settings, sent to AddConnection.
-    qDBusRegisterMetaType<InterfaceMap>();
-    m_ussd = std::make_unique<SystemUssd>(*this);
-    m_messaging = std::make_unique<SystemMessaging>(*this);
+    m_ussd = std::make_unique<SystemUssd>(*m_modem);
+    m_messaging = std::make_unique<SystemMessaging>(*m_modem);
     m_preferredProfile = m_profiles->preferred();
     connect(m_profiles.get(), &ConnectionProfiles::preferredChanged, this,
         &SystemBackend::setPreferredProfile);
@@ -106,11 +36,26 @@ SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
         if (available)
             m_profiles->refresh();
     });
-    connect(this, &SystemBackend::modemChanged, this, [this](const QString& modemPath) {
-        m_networks->setModem(modemPath);
-        m_simPin->setModem(modemPath, m_simPath);
+    connect(m_modem.get(), &SystemModem::modemChanged, this, &SystemBackend::followModem);
+    connect(m_modem.get(), &SystemModem::propertiesChanged, this,
+        [this](const QString& interface, const QVariantMap& changed) {
+            if ((interface == ModemInterface && changed.contains(QStringLiteral("SignalQuality")))
+                || (interface == Modem3gppInterface
+                    && changed.contains(QStringLiteral("OperatorName"))))
+                emit networkChanged();
+        });
+    // The PUK goes to the SIM card through its PIN's own requests; a connection that waits for
+    // it follows their outcome.
+    connect(m_simPin.get(), &SimPin::succeeded, this, [this](SimPin::Action action) {
+        if (action == SimPin::Action::Unblock)
+            unlocked();
     });
-    m_watcher->setConnection(m_bus);
+    connect(m_simPin.get(), &SimPin::failed, this,
+        [this](SimPin::Action action, SimPin::Failure failure, const QString& text) {
+            if (action == SimPin::Action::Unblock)
+                unblockFailed(failure, text);
+        });
+    m_watcher->setConnection(m_bus.connection());
     m_watcher->setWatchMode(
         QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration);
     m_watcher->addWatchedService(NetworkManager);
@@ -127,21 +72,14 @@ SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
         // No system bus at all: nothing will ever be found.
         return;
     }
-    m_bus.connect(ModemManager, ModemManagerPath, ObjectManagerInterface,
-        QStringLiteral("InterfacesAdded"), this, SLOT(onModemManagerInterfacesAdded(QDBusMessage)));
-    m_bus.connect(ModemManager, ModemManagerPath, ObjectManagerInterface,
-        QStringLiteral("InterfacesRemoved"), this,
-        SLOT(onModemManagerInterfacesRemoved(QDBusMessage)));
-    m_bus.connect(NetworkManager, NetworkManagerPath, NetworkManager, QStringLiteral("DeviceAdded"),
-        this, SLOT(onDeviceAdded(QDBusMessage)));
-    m_bus.connect(NetworkManager, NetworkManagerPath, NetworkManager,
+    QDBusConnection connection = m_bus.connection();
+    connection.connect(NetworkManager, NetworkManagerPath, NetworkManager,
+        QStringLiteral("DeviceAdded"), this, SLOT(onDeviceAdded(QDBusMessage)));
+    connection.connect(NetworkManager, NetworkManagerPath, NetworkManager,
         QStringLiteral("DeviceRemoved"), this, SLOT(onDeviceRemoved(QDBusMessage)));
-    m_bus.connect(NetworkManager, QString(), DeviceInterface, QStringLiteral("StateChanged"), this,
-        SLOT(onDeviceStateChanged(QDBusMessage)));
-    for (const QString& service : { NetworkManager, ModemManager }) {
-        m_bus.connect(service, QString(), PropertiesInterface, QStringLiteral("PropertiesChanged"),
-            this, SLOT(onPropertiesChanged(QDBusMessage)));
-    }
+    connection.connect(NetworkManager, QString(), DeviceInterface, QStringLiteral("StateChanged"),
+        this, SLOT(onDeviceStateChanged(QDBusMessage)));
+    m_bus.watchProperties(NetworkManager, QString(), this, SLOT(onPropertiesChanged(QDBusMessage)));
     lookUp(Service::ModemManager);
     lookUp(Service::NetworkManager);
 }
@@ -168,8 +106,8 @@ Messaging* SystemBackend::messaging() const
 
 void SystemBackend::setCallTimeouts(int milliseconds, int forUserMilliseconds)
 {
-    m_timeout = milliseconds;
-    m_userTimeout = forUserMilliseconds;
+    m_bus.setTimeouts(milliseconds, forUserMilliseconds);
+    m_modem->setTimeout(milliseconds);
     m_profiles->setCallTimeouts(milliseconds, forUserMilliseconds);
     m_networks->setCallTimeouts(forUserMilliseconds, forUserMilliseconds);
     m_simPin->setCallTimeouts(milliseconds, forUserMilliseconds);
@@ -190,18 +128,43 @@ SimPin* SystemBackend::simPin()
     return m_simPin.get();
 }
 
+QString SystemBackend::modemPath() const
+{
+    return m_modem->path();
+}
+
+QString SystemBackend::simPath() const
+{
+    return m_modem->simPath();
+}
+
+QString SystemBackend::simIdentifier() const
+{
+    return m_modem->simIdentifier();
+}
+
+QString SystemBackend::simOperatorId() const
+{
+    return m_modem->simOperatorId();
+}
+
+int SystemBackend::signalPercent() const
+{
+    return m_modem->signalPercent();
+}
+
 bool SystemBackend::isAvailable() const
 {
-    return m_networkManagerUp && m_modemManagerUp && !m_modemPath.isEmpty()
+    return m_networkManagerUp && m_modem->isServiceUp() && !m_modem->path().isEmpty()
         && !m_devicePath.isEmpty();
 }
 
 ModemBackend::Unlock SystemBackend::pendingUnlock() const
 {
-    switch (m_unlock) {
-    case LockSimPin:
+    switch (m_modem->unlockRequired()) {
+    case MM::LockSimPin:
         return Unlock::Pin;
-    case LockSimPuk:
+    case MM::LockSimPuk:
         return Unlock::Puk;
     default:
         return Unlock::None;
@@ -226,8 +189,8 @@ bool SystemBackend::isUp() const
 
 QString SystemBackend::displayName() const
 {
-    if (!m_operatorName.isEmpty())
-        return m_operatorName;
+    if (!m_modem->operatorName().isEmpty())
+        return m_modem->operatorName();
     return isAvailable() ? tr("Mobile broadband modem") : tr("No modem");
 }
 
@@ -235,7 +198,7 @@ void SystemBackend::connectLink()
 {
     if (m_state != State::Disconnected)
         return;
-    if (!m_networkManagerUp || !m_modemManagerUp) {
+    if (!m_networkManagerUp || !m_modem->isServiceUp()) {
         emit problem(Problem::NoModem,
             tr("The system's network services do not answer: NetworkManager and ModemManager "
                "must be running to use a modem."));
@@ -251,8 +214,8 @@ void SystemBackend::connectLink()
         return;
     }
     // NetworkManager would only say that the device is not available.
-    if (m_modemState == ModemFailed) {
-        emit problem(Problem::DeviceFailure, failedModemText(m_failedReason));
+    if (m_modem->state() == MM::ModemFailed) {
+        emit problem(Problem::DeviceFailure, SystemModem::failedText(m_modem->failedReason()));
         return;
     }
     setState(State::Connecting);
@@ -274,34 +237,24 @@ void SystemBackend::disconnectLink()
              QStringLiteral("DeactivateConnection"),
              { QVariant::fromValue(QDBusObjectPath(active)) }),
         Wait::ForUser, [this](const QDBusMessage& reply) {
-            if (DBusCall::succeeded(reply) || m_state != State::Disconnecting)
+            if (SystemBus::succeeded(reply) || m_state != State::Disconnecting)
                 return;
             reportCallError(reply);
             // What the device says now decides; until it answers the link is taken as still up.
-            setState(m_deviceState == DeviceActivated ? State::Connected : State::Disconnected);
+            setState(m_deviceState == NM::DeviceActivated ? State::Connected : State::Disconnected);
         });
 }
 
 void SystemBackend::sendPin(const QString& pin)
 {
-    if (m_simPath.isEmpty()) {
-        failConnecting(Problem::Failed, tr("The modem has no SIM card."));
-        return;
-    }
-    call(
-        DBusCall::method(ModemManager, m_simPath, SimInterface, QStringLiteral("SendPin"), { pin }),
-        Wait::ForUser, [this](const QDBusMessage& reply) { unlockAnswered(reply, Unlock::Pin); });
-}
-
-void SystemBackend::sendPuk(const QString& puk, const QString& newPin)
-{
-    if (m_simPath.isEmpty()) {
-        failConnecting(Problem::Failed, tr("The modem has no SIM card."));
+    if (m_modem->simPath().isEmpty()) {
+        failConnecting(Problem::Failed,
+            SystemBus::text(SystemBus::Failure::NoSim, SystemBus::Service::ModemManager));
         return;
     }
     call(DBusCall::method(
-             ModemManager, m_simPath, SimInterface, QStringLiteral("SendPuk"), { puk, newPin }),
-        Wait::ForUser, [this](const QDBusMessage& reply) { unlockAnswered(reply, Unlock::Puk); });
+             ModemManager, m_modem->simPath(), SimInterface, QStringLiteral("SendPin"), { pin }),
+        Wait::ForUser, [this](const QDBusMessage& reply) { pinAnswered(reply); });
 }
 
 void SystemBackend::cancelUnlock()
@@ -318,34 +271,9 @@ void SystemBackend::enableRadio()
         QStringLiteral("Set"),
         { NetworkManager, QStringLiteral("WwanEnabled"), QVariant::fromValue(QDBusVariant(true)) });
     call(message, Wait::ForUser, [this](const QDBusMessage& reply) {
-        if (!DBusCall::succeeded(reply))
+        if (!SystemBus::succeeded(reply))
             reportCallError(reply);
     });
-}
-
-int SystemBackend::signalPercent(const QVariant& quality)
-{
-    if (quality.userType() != qMetaTypeId<QDBusArgument>())
-        return -1;
-    const QDBusArgument argument = quality.value<QDBusArgument>();
-    uint percent = 0;
-    bool recent = false;
-    argument.beginStructure();
-    argument >> percent >> recent;
-    argument.endStructure();
-    return int(qMin(percent, 100u));
-}
-
-QString SystemBackend::failedModemText(uint reason)
-{
-    switch (reason) {
-    case FailedSimMissing:
-        return tr("There is no SIM card in the modem.");
-    case FailedSimError:
-        return tr("The modem cannot use its SIM card. Check that it is inserted properly.");
-    default:
-        return tr("The modem failed.");
-    }
 }
 
 QString SystemBackend::deviceReasonText(uint reason)
@@ -373,7 +301,7 @@ QString SystemBackend::deviceReasonText(uint reason)
         return tr("The modem could not dial the network.");
     case 28:
         return tr("The modem could not be started.");
-    case ReasonApnFailed:
+    case NM::ReasonApnFailed:
         return tr("The network refused the access point name (APN).");
     case 30:
         return tr("The modem is not searching for a network.");
@@ -390,72 +318,47 @@ QString SystemBackend::deviceReasonText(uint reason)
     case 43:
         return tr("The modem was not found.");
     case 45:
-        return tr("There is no SIM card in the modem.");
-    case ReasonSimPinRequired:
+        return SystemBus::text(SystemBus::Failure::NoSim, Service::ModemManager);
+    case NM::ReasonSimPinRequired:
         return tr("The SIM card needs its PIN.");
-    case ReasonSimPukRequired:
-        return tr("The SIM card is blocked and needs its PUK.");
+    case NM::ReasonSimPukRequired:
+        return SystemBus::text(SystemBus::Failure::PukRequired, Service::ModemManager);
     case 48:
         return tr("The SIM card is not the right one for this connection.");
     case 52:
-        return tr("ModemManager is not running.");
+        return SystemBus::text(SystemBus::Failure::ServiceMissing, Service::ModemManager);
     case 57:
         return tr("The modem failed.");
-    case ReasonSimPinIncorrect:
+    case NM::ReasonSimPinIncorrect:
         return tr("The PIN is wrong.");
     default:
         return tr("The connection failed (reason %1).").arg(reason);
     }
 }
 
-void SystemBackend::call(
-    const QDBusMessage& message, Wait wait, std::function<void(const QDBusMessage&)> done)
+void SystemBackend::call(const QDBusMessage& message, Wait wait, SystemBus::Callback done)
 {
-    DBusCall::send(m_bus, message, wait == Wait::ForUser ? m_userTimeout : m_timeout, this,
-        m_generation, std::move(done));
+    m_bus.call(message, wait, std::move(done));
 }
 
 void SystemBackend::lookUp(Service service)
 {
     beginLookup();
     if (service == Service::ModemManager) {
-        call(DBusCall::method(ModemManager, ModemManagerPath, ObjectManagerInterface,
-                 QStringLiteral("GetManagedObjects")),
-            Wait::Briefly, [this](const QDBusMessage& reply) {
-                m_modemManagerUp = DBusCall::succeeded(reply);
-                if (m_modemManagerUp) {
-                    const QDBusArgument objects
-                        = reply.arguments().constFirst().value<QDBusArgument>();
-                    objects.beginMap();
-                    while (!objects.atEnd()) {
-                        QDBusObjectPath path;
-                        InterfaceMap interfaces;
-                        objects.beginMapEntry();
-                        objects >> path >> interfaces;
-                        objects.endMapEntry();
-                        if (m_modemPath.isEmpty() && interfaces.contains(ModemInterface)) {
-                            m_modemPath = path.path();
-                            for (auto it = interfaces.cbegin(); it != interfaces.cend(); ++it)
-                                readModemProperties(it.key(), it.value());
-                            emit modemChanged(m_modemPath);
-                        }
-                    }
-                    objects.endMap();
-                    if (!m_modemPath.isEmpty() && m_devicePath.isEmpty() && m_networkManagerUp)
-                        lookUpDevices();
-                }
-                updateAvailability();
-                endLookup();
-            });
+        // A modem found looks up its device as it is announced.
+        m_modem->lookUp([this, generation = m_bus.generation()](bool) {
+            // Once a service has gone meanwhile, the lookups are counted afresh.
+            if (generation != m_bus.generation())
+                return;
+            updateAvailability();
+            endLookup();
+        });
         return;
     }
-    call(DBusCall::method(NetworkManager, NetworkManagerPath, PropertiesInterface,
-             QStringLiteral("GetAll"), { NetworkManager }),
-        Wait::Briefly, [this](const QDBusMessage& reply) {
-            m_networkManagerUp = DBusCall::succeeded(reply);
-            if (m_networkManagerUp) {
-                const QVariantMap properties
-                    = DBusCall::toVariantMap(reply.arguments().constFirst());
+    m_bus.getAll(NetworkManager, NetworkManagerPath, NetworkManager,
+        [this](bool ok, const QVariantMap& properties) {
+            m_networkManagerUp = ok;
+            if (ok) {
                 m_wwanEnabled = properties.value(QStringLiteral("WwanEnabled"), true).toBool();
                 lookUpDevices();
             }
@@ -470,13 +373,9 @@ void SystemBackend::lookUpDevices()
     call(DBusCall::method(
              NetworkManager, NetworkManagerPath, NetworkManager, QStringLiteral("GetDevices")),
         Wait::Briefly, [this](const QDBusMessage& reply) {
-            if (DBusCall::succeeded(reply)) {
-                const QDBusArgument paths = reply.arguments().constFirst().value<QDBusArgument>();
-                QList<QDBusObjectPath> devices;
-                paths >> devices;
-                for (const QDBusObjectPath& device : qAsConst(devices))
-                    lookUpDevice(device.path());
-            }
+            const auto devices = DBusRead::argument<QList<QDBusObjectPath>>(reply);
+            for (const QDBusObjectPath& device : devices.value_or(QList<QDBusObjectPath>()))
+                lookUpDevice(device.path());
             endLookup();
         });
 }
@@ -484,25 +383,19 @@ void SystemBackend::lookUpDevices()
 void SystemBackend::lookUpDevice(const QString& path)
 {
     beginLookup();
-    call(DBusCall::method(NetworkManager, path, PropertiesInterface, QStringLiteral("GetAll"),
-             { DeviceInterface }),
-        Wait::Briefly, [this, path](const QDBusMessage& reply) {
-            const QVariantMap properties = DBusCall::succeeded(reply)
-                ? DBusCall::toVariantMap(reply.arguments().constFirst())
-                : QVariantMap();
+    m_bus.getAll(
+        NetworkManager, path, DeviceInterface, [this, path](bool, const QVariantMap& properties) {
             // NetworkManager names the modem's device by ModemManager's path of the modem.
-            if (m_devicePath.isEmpty() && !m_modemPath.isEmpty()
-                && properties.value(QStringLiteral("DeviceType")).toUInt() == DeviceTypeModem
-                && properties.value(QStringLiteral("Udi")).toString() == m_modemPath) {
+            if (m_devicePath.isEmpty() && !m_modem->path().isEmpty()
+                && properties.value(QStringLiteral("DeviceType")).toUInt() == NM::DeviceTypeModem
+                && properties.value(QStringLiteral("Udi")).toString() == m_modem->path()) {
                 m_devicePath = path;
                 readDeviceProperties(properties);
                 setDeviceState(properties.value(QStringLiteral("State")).toUInt(), 0);
-                call(DBusCall::method(NetworkManager, path, PropertiesInterface,
-                         QStringLiteral("GetAll"), { StatisticsInterface }),
-                    Wait::Briefly, [this](const QDBusMessage& statistics) {
-                        if (DBusCall::succeeded(statistics))
-                            readStatistics(
-                                DBusCall::toVariantMap(statistics.arguments().constFirst()));
+                m_bus.getAll(NetworkManager, path, StatisticsInterface,
+                    [this](bool ok, const QVariantMap& statistics) {
+                        if (ok)
+                            readStatistics(statistics);
                     });
                 // The counters move only when asked for a refresh rate.
                 call(DBusCall::method(NetworkManager, path, PropertiesInterface,
@@ -513,25 +406,6 @@ void SystemBackend::lookUpDevice(const QString& path)
                 updateAvailability();
             }
             endLookup();
-        });
-}
-
-void SystemBackend::lookUpSim()
-{
-    if (m_simPath.isEmpty())
-        return;
-    const QString simPath = m_simPath;
-    call(DBusCall::method(ModemManager, m_simPath, PropertiesInterface, QStringLiteral("Get"),
-             { SimInterface, QStringLiteral("SimIdentifier") }),
-        Wait::Briefly, [this, simPath](const QDBusMessage& reply) {
-            if (simPath == m_simPath)
-                m_simIdentifier = DBusCall::propertyValue(reply).toString();
-        });
-    call(DBusCall::method(ModemManager, m_simPath, PropertiesInterface, QStringLiteral("Get"),
-             { SimInterface, QStringLiteral("OperatorIdentifier") }),
-        Wait::Briefly, [this, simPath](const QDBusMessage& reply) {
-            if (simPath == m_simPath)
-                m_simOperatorId = DBusCall::propertyValue(reply).toString();
         });
 }
 
@@ -549,14 +423,12 @@ void SystemBackend::endLookup()
 void SystemBackend::serviceGone(Service service)
 {
     const bool wasUp = m_state != State::Disconnected;
-    ++m_generation;
+    m_bus.moveOn();
     m_pendingLookups = 0;
-    if (service == Service::ModemManager) {
-        m_modemManagerUp = false;
-        forgetModem();
-    } else {
+    if (service == Service::NetworkManager)
         m_networkManagerUp = false;
-    }
+    // The link goes down, and says why, before the modem is forgotten: it did not go for want
+    // of the modem, and the host hears of the loss before the backend becomes unavailable.
     forgetDevice(false);
     if (wasUp) {
         emit problem(Problem::ServiceLost,
@@ -564,31 +436,27 @@ void SystemBackend::serviceGone(Service service)
                 ? tr("NetworkManager stopped; the connection is down.")
                 : tr("ModemManager stopped; the connection is down."));
     }
+    if (service == Service::ModemManager)
+        m_modem->serviceGone();
     updateAvailability();
     // The other service's view is asked again, so that a later start finds the same modem.
-    const Service other
-        = service == Service::NetworkManager ? Service::ModemManager : Service::NetworkManager;
-    if ((other == Service::NetworkManager ? m_networkManagerUp : m_modemManagerUp))
-        lookUp(other);
+    if (service == Service::NetworkManager && m_modem->isServiceUp())
+        lookUp(Service::ModemManager);
+    else if (service == Service::ModemManager && m_networkManagerUp)
+        lookUp(Service::NetworkManager);
 }
 
-void SystemBackend::forgetModem()
+void SystemBackend::followModem(const QString& modemPath)
 {
-    if (m_modemPath.isEmpty())
-        return;
-    m_modemPath.clear();
-    m_simPath.clear();
-    m_deviceIdentifier.clear();
-    m_simIdentifier.clear();
-    m_simOperatorId.clear();
-    m_operatorName.clear();
-    m_signal = -1;
-    m_unlock = 0;
-    m_unlockRetries.clear();
-    m_modemState = 0;
-    m_failedReason = 0;
-    emit modemChanged(QString());
     emit networkChanged();
+    if (modemPath.isEmpty()) {
+        forgetDevice(true);
+        updateAvailability();
+        return;
+    }
+    // NetworkManager may have announced the device before ModemManager the modem.
+    if (m_networkManagerUp && m_devicePath.isEmpty())
+        lookUpDevices();
 }
 
 void SystemBackend::forgetDevice(bool modemRemoved)
@@ -606,46 +474,17 @@ void SystemBackend::forgetDevice(bool modemRemoved)
     }
 }
 
-void SystemBackend::onModemManagerInterfacesAdded(const QDBusMessage& message)
-{
-    const QList<QVariant> arguments = message.arguments();
-    if (arguments.size() < 2)
-        return;
-    const QString path = toPath(arguments.at(0));
-    const InterfaceMap interfaces = toInterfaceMap(arguments.at(1));
-    if (!m_modemPath.isEmpty() || !interfaces.contains(ModemInterface))
-        return;
-    m_modemPath = path;
-    for (auto it = interfaces.cbegin(); it != interfaces.cend(); ++it)
-        readModemProperties(it.key(), it.value());
-    emit modemChanged(m_modemPath);
-    emit networkChanged();
-    // NetworkManager may have announced the device before ModemManager the modem.
-    if (m_networkManagerUp && m_devicePath.isEmpty())
-        lookUpDevices();
-}
-
-void SystemBackend::onModemManagerInterfacesRemoved(const QDBusMessage& message)
-{
-    const QList<QVariant> arguments = message.arguments();
-    if (arguments.size() < 2 || toPath(arguments.at(0)) != m_modemPath)
-        return;
-    if (!arguments.at(1).toStringList().contains(ModemInterface))
-        return;
-    forgetModem();
-    forgetDevice(true);
-    updateAvailability();
-}
-
 void SystemBackend::onDeviceAdded(const QDBusMessage& message)
 {
-    if (!message.arguments().isEmpty() && m_devicePath.isEmpty())
-        lookUpDevice(toPath(message.arguments().constFirst()));
+    const auto path = DBusRead::objectPath(message);
+    if (path && !path->isEmpty() && m_devicePath.isEmpty())
+        lookUpDevice(*path);
 }
 
 void SystemBackend::onDeviceRemoved(const QDBusMessage& message)
 {
-    if (message.arguments().isEmpty() || toPath(message.arguments().constFirst()) != m_devicePath)
+    const auto path = DBusRead::objectPath(message);
+    if (!path || m_devicePath.isEmpty() || *path != m_devicePath)
         return;
     forgetDevice(true);
     updateAvailability();
@@ -653,79 +492,36 @@ void SystemBackend::onDeviceRemoved(const QDBusMessage& message)
 
 void SystemBackend::onDeviceStateChanged(const QDBusMessage& message)
 {
-    const QList<QVariant> arguments = message.arguments();
     // NetworkManager sends the new state first, then the old one and the reason.
-    if (message.path() != m_devicePath || arguments.size() < 3)
+    const auto newState = DBusRead::argument<uint>(message, 0);
+    const auto reason = DBusRead::argument<uint>(message, 2);
+    if (message.path() != m_devicePath || !newState || !reason)
         return;
-    setDeviceState(arguments.at(0).toUInt(), arguments.at(2).toUInt());
+    setDeviceState(*newState, *reason);
 }
 
 void SystemBackend::onPropertiesChanged(const QDBusMessage& message)
 {
-    const QList<QVariant> arguments = message.arguments();
-    if (arguments.size() < 2)
+    const auto change = DBusRead::propertiesChanged(message);
+    if (!change)
         return;
-    const QString interface = arguments.at(0).toString();
-    const QVariantMap changed = DBusCall::toVariantMap(arguments.at(1));
     const QString path = message.path();
-    if (!m_modemPath.isEmpty() && path == m_modemPath) {
-        readModemProperties(interface, changed);
-    } else if (!m_simPath.isEmpty() && path == m_simPath) {
-        // ModemManager fills in what a locked SIM did not tell once it is unlocked.
-        if (interface == SimInterface && changed.contains(QStringLiteral("SimIdentifier")))
-            m_simIdentifier = changed.value(QStringLiteral("SimIdentifier")).toString();
-        if (interface == SimInterface && changed.contains(QStringLiteral("OperatorIdentifier")))
-            m_simOperatorId = changed.value(QStringLiteral("OperatorIdentifier")).toString();
-    } else if (!m_devicePath.isEmpty() && path == m_devicePath) {
-        if (interface == StatisticsInterface)
-            readStatistics(changed);
-        else if (interface == DeviceInterface)
-            readDeviceProperties(changed);
-    } else if (path == NetworkManagerPath && interface == NetworkManager
-        && changed.contains(QStringLiteral("WwanEnabled"))) {
-        m_wwanEnabled = changed.value(QStringLiteral("WwanEnabled")).toBool();
+    if (!m_devicePath.isEmpty() && path == m_devicePath) {
+        if (change->interface == StatisticsInterface)
+            readStatistics(change->changed);
+        else if (change->interface == DeviceInterface)
+            readDeviceProperties(change->changed);
+    } else if (path == NetworkManagerPath && change->interface == NetworkManager
+        && change->changed.contains(QStringLiteral("WwanEnabled"))) {
+        m_wwanEnabled = change->changed.value(QStringLiteral("WwanEnabled")).toBool();
     }
-}
-
-void SystemBackend::readModemProperties(const QString& interface, const QVariantMap& properties)
-{
-    bool networkMoved = false;
-    if (interface == ModemInterface) {
-        const QString simPath = objectOrEmpty(properties.value(QStringLiteral("Sim")));
-        if (properties.contains(QStringLiteral("Sim")) && simPath != m_simPath) {
-            m_simPath = simPath;
-            m_simIdentifier.clear();
-            m_simOperatorId.clear();
-            m_simPin->setModem(m_modemPath, m_simPath);
-            lookUpSim();
-        }
-        if (properties.contains(QStringLiteral("DeviceIdentifier")))
-            m_deviceIdentifier = properties.value(QStringLiteral("DeviceIdentifier")).toString();
-        if (properties.contains(QStringLiteral("UnlockRequired")))
-            m_unlock = properties.value(QStringLiteral("UnlockRequired")).toUInt();
-        if (properties.contains(QStringLiteral("State")))
-            m_modemState = properties.value(QStringLiteral("State")).toInt();
-        if (properties.contains(QStringLiteral("StateFailedReason")))
-            m_failedReason = properties.value(QStringLiteral("StateFailedReason")).toUInt();
-        if (properties.contains(QStringLiteral("UnlockRetries")))
-            m_unlockRetries = retriesFrom(properties.value(QStringLiteral("UnlockRetries")));
-        if (properties.contains(QStringLiteral("SignalQuality"))) {
-            m_signal = signalPercent(properties.value(QStringLiteral("SignalQuality")));
-            networkMoved = true;
-        }
-    } else if (interface == Modem3gppInterface
-        && properties.contains(QStringLiteral("OperatorName"))) {
-        m_operatorName = properties.value(QStringLiteral("OperatorName")).toString();
-        networkMoved = true;
-    }
-    if (networkMoved)
-        emit networkChanged();
 }
 
 void SystemBackend::readDeviceProperties(const QVariantMap& properties)
 {
     if (properties.contains(QStringLiteral("ActiveConnection")))
-        m_activeConnection = objectOrEmpty(properties.value(QStringLiteral("ActiveConnection")));
+        m_activeConnection
+            = DBusRead::objectOrEmpty(properties.value(QStringLiteral("ActiveConnection")));
 }
 
 void SystemBackend::readStatistics(const QVariantMap& properties)
@@ -762,15 +558,14 @@ void SystemBackend::activate()
         Wait::Briefly, [this](const QDBusMessage& reply) {
             if (m_state != State::Connecting)
                 return;
-            if (!DBusCall::succeeded(reply)) {
+            const auto paths = DBusRead::argument<QList<QDBusObjectPath>>(reply);
+            if (!paths) {
                 failConnecting(Problem::Failed, QString());
                 reportCallError(reply);
                 return;
             }
-            QList<QDBusObjectPath> paths;
-            reply.arguments().constFirst().value<QDBusArgument>() >> paths;
             auto candidates = std::make_shared<QStringList>();
-            for (const QDBusObjectPath& path : qAsConst(paths))
+            for (const QDBusObjectPath& path : *paths)
                 candidates->append(path.path());
             chooseProfile(candidates, QString());
         });
@@ -790,9 +585,8 @@ void SystemBackend::chooseProfile(std::shared_ptr<QStringList> candidates, QStri
         Wait::Briefly, [this, candidates, fallback, path](const QDBusMessage& reply) {
             if (m_state != State::Connecting)
                 return;
-            const InterfaceMap settings = DBusCall::succeeded(reply)
-                ? toInterfaceMap(reply.arguments().constFirst())
-                : InterfaceMap();
+            const InterfaceMap settings
+                = DBusRead::argument<InterfaceMap>(reply).value_or(InterfaceMap());
             const QVariantMap connection = settings.value(QStringLiteral("connection"));
             const QVariantMap gsm = settings.value(QStringLiteral("gsm"));
             QString next = fallback;
@@ -806,9 +600,11 @@ void SystemBackend::chooseProfile(std::shared_ptr<QStringList> candidates, QStri
                 const QString deviceId = gsm.value(QStringLiteral("device-id")).toString();
                 const QString simId = gsm.value(QStringLiteral("sim-id")).toString();
                 const QString operatorId = gsm.value(QStringLiteral("sim-operator-id")).toString();
-                const bool deviceMatches = !deviceId.isEmpty() && deviceId == m_deviceIdentifier;
-                const bool simMatches = !simId.isEmpty() && simId == m_simIdentifier;
-                const bool operatorMatches = !operatorId.isEmpty() && operatorId == m_simOperatorId;
+                const bool deviceMatches
+                    = !deviceId.isEmpty() && deviceId == m_modem->deviceIdentifier();
+                const bool simMatches = !simId.isEmpty() && simId == m_modem->simIdentifier();
+                const bool operatorMatches
+                    = !operatorId.isEmpty() && operatorId == m_modem->simOperatorId();
                 if (deviceMatches || simMatches || operatorMatches) {
                     // Unless the chosen one may still come, a match is taken at once.
                     if (m_preferredProfile.isEmpty()) {
@@ -858,8 +654,8 @@ void SystemBackend::addProfileAndActivate()
         }
     }
     // The profile fits this SIM's operator, and no other SIM put in later.
-    if (!m_simOperatorId.isEmpty())
-        gsm.insert(QStringLiteral("sim-operator-id"), m_simOperatorId);
+    if (!m_modem->simOperatorId().isEmpty())
+        gsm.insert(QStringLiteral("sim-operator-id"), m_modem->simOperatorId());
     InterfaceMap settings;
     settings.insert(QStringLiteral("connection"), connection);
     settings.insert(QStringLiteral("gsm"), gsm);
@@ -869,12 +665,13 @@ void SystemBackend::addProfileAndActivate()
         Wait::ForUser, [this](const QDBusMessage& reply) {
             if (m_state != State::Connecting)
                 return;
-            if (!DBusCall::succeeded(reply)) {
+            const auto profile = DBusRead::objectPath(reply);
+            if (!profile) {
                 reportCallError(reply);
                 failConnecting(Problem::Failed, QString());
                 return;
             }
-            activateProfile(toPath(reply.arguments().constFirst()));
+            activateProfile(*profile);
         });
 }
 
@@ -890,12 +687,13 @@ void SystemBackend::activateProfile(const QString& profilePath)
         Wait::ForUser, [this](const QDBusMessage& reply) {
             if (m_state != State::Connecting)
                 return;
-            if (!DBusCall::succeeded(reply)) {
+            const auto active = DBusRead::objectPath(reply);
+            if (!active) {
                 reportCallError(reply);
                 failConnecting(Problem::Failed, QString());
                 return;
             }
-            m_activeConnection = objectOrEmpty(reply.arguments().constFirst());
+            m_activeConnection = *active;
         });
 }
 
@@ -907,75 +705,85 @@ void SystemBackend::failConnecting(Problem kind, const QString& text)
     setState(State::Disconnected);
 }
 
-void SystemBackend::reportCallError(const QDBusMessage& reply)
+void SystemBackend::reportCallError(const QDBusMessage& reply, Service service)
 {
-    if (DBusCall::isError(reply, QStringLiteral("PermissionDenied"))
-        || DBusCall::isError(reply, QStringLiteral("AccessDenied"))
-        || DBusCall::isError(reply, QStringLiteral("NotAuthorized"))
-        || DBusCall::isError(reply, QStringLiteral("Unauthorized"))) {
-        emit problem(Problem::PermissionDenied,
-            tr("The system's policy does not allow you to change network connections."));
-    } else if (DBusCall::isError(reply, QStringLiteral("NoReply"))
-        || DBusCall::isError(reply, QStringLiteral("Timeout"))) {
-        emit problem(Problem::NoAnswer, tr("The system's network service did not answer in time."));
-    } else if (DBusCall::isError(reply, QStringLiteral("ServiceUnknown"))
-        || DBusCall::isError(reply, QStringLiteral("NameHasNoOwner"))) {
-        emit problem(Problem::ServiceLost, tr("The system's network service is not running."));
-    } else {
-        emit problem(Problem::Failed,
-            tr("The network service refused: %1").arg(reply.errorMessage().left(200)));
+    const SystemBus::Failure failure = SystemBus::classify(reply);
+    Problem kind = Problem::Failed;
+    switch (failure) {
+    case SystemBus::Failure::NotAllowed:
+        kind = Problem::PermissionDenied;
+        break;
+    case SystemBus::Failure::NoAnswer:
+        kind = Problem::NoAnswer;
+        break;
+    case SystemBus::Failure::ServiceMissing:
+        kind = Problem::ServiceLost;
+        break;
+    default:
+        break;
     }
+    emit problem(kind, SystemBus::text(failure, service, reply));
 }
 
 void SystemBackend::askForUnlock(bool afterWrongCode)
 {
     const Unlock kind = pendingUnlock();
-    const uint lock = kind == Unlock::Puk ? LockSimPuk : LockSimPin;
-    const int retries = m_unlockRetries.contains(lock) ? int(m_unlockRetries.value(lock)) : -1;
+    const int retries = m_modem->retries(kind == Unlock::Puk ? MM::LockSimPuk : MM::LockSimPin);
     if (kind == Unlock::Puk)
         emit problem(
             Problem::SimBlocked, tr("The SIM card is blocked. Enter its PUK and a new PIN."));
     emit unlockRequired(kind == Unlock::None ? Unlock::Pin : kind, retries, afterWrongCode);
 }
 
-void SystemBackend::unlockAnswered(const QDBusMessage& reply, Unlock kind)
+void SystemBackend::pinAnswered(const QDBusMessage& reply)
 {
-    if (DBusCall::succeeded(reply)) {
-        m_unlock = LockNone;
-        if (m_waitingForUnlock && m_state == State::Connecting) {
-            m_waitingForUnlock = false;
-            activate();
-        }
+    if (SystemBus::succeeded(reply)) {
+        unlocked();
         return;
     }
-    const bool wrongCode = DBusCall::isError(reply, QStringLiteral("IncorrectPassword"))
-        || DBusCall::isError(reply, QStringLiteral("SimPuk"))
-        || DBusCall::isError(reply, QStringLiteral("IncorrectParameters"));
-    if (!wrongCode) {
-        reportCallError(reply);
+    const SystemBus::Failure failure = SystemBus::classify(reply);
+    if (failure != SystemBus::Failure::WrongCode && failure != SystemBus::Failure::PukRequired) {
+        reportCallError(reply, Service::ModemManager);
         failConnecting(Problem::Failed, QString());
         return;
     }
     // The modem has counted the try: read the lock and the tries left, then ask again.
-    call(DBusCall::method(ModemManager, m_modemPath, PropertiesInterface, QStringLiteral("GetAll"),
-             { ModemInterface }),
-        Wait::Briefly, [this, kind](const QDBusMessage& properties) {
-            if (DBusCall::succeeded(properties))
-                readModemProperties(
-                    ModemInterface, DBusCall::toVariantMap(properties.arguments().constFirst()));
-            else if (kind == Unlock::Pin)
-                m_unlock = LockSimPin;
-            const Unlock now = pendingUnlock();
-            const uint lock = now == Unlock::Puk ? LockSimPuk : LockSimPin;
-            const int retries
-                = m_unlockRetries.contains(lock) ? int(m_unlockRetries.value(lock)) : -1;
-            emit problem(Problem::WrongCode,
-                now == Unlock::Puk && kind == Unlock::Pin
-                    ? tr("The PIN was wrong too often.")
-                    : (retries >= 0 ? tr("The code is wrong; %n tries left.", nullptr, retries)
-                                    : tr("The code is wrong.")));
-            askForUnlock(true);
-        });
+    m_modem->refresh([this, generation = m_bus.generation()] {
+        if (generation != m_bus.generation())
+            return;
+        if (m_modem->unlockRequired() != MM::LockSimPuk)
+            m_modem->setUnlockRequired(MM::LockSimPin);
+        const Unlock now = pendingUnlock();
+        const int retries = m_modem->retries(now == Unlock::Puk ? MM::LockSimPuk : MM::LockSimPin);
+        emit problem(Problem::WrongCode,
+            now == Unlock::Puk
+                ? tr("The PIN was wrong too often.")
+                : (retries >= 0
+                        ? tr("The code is wrong; %n tries left.", nullptr, retries)
+                        : SystemBus::text(SystemBus::Failure::WrongCode, Service::ModemManager)));
+        askForUnlock(true);
+    });
+}
+
+void SystemBackend::unlocked()
+{
+    m_modem->setUnlockRequired(MM::LockNone);
+    if (m_waitingForUnlock && m_state == State::Connecting) {
+        m_waitingForUnlock = false;
+        activate();
+    }
+}
+
+void SystemBackend::unblockFailed(SimPin::Failure failure, const QString& text)
+{
+    if (!m_waitingForUnlock || m_state != State::Connecting)
+        return;
+    if (failure == SimPin::Failure::WrongCode) {
+        emit problem(Problem::WrongCode, text);
+        askForUnlock(true);
+        return;
+    }
+    failConnecting(Problem::Failed, text);
 }
 
 void SystemBackend::setState(State state)
@@ -990,19 +798,21 @@ void SystemBackend::setDeviceState(uint newState, uint reason)
 {
     const uint oldState = m_deviceState;
     m_deviceState = newState;
-    if (newState == DeviceFailed) {
-        if (reason == ReasonSimPinRequired || reason == ReasonSimPukRequired
-            || reason == ReasonSimPinIncorrect) {
+    if (newState == NM::DeviceFailed) {
+        if (reason == NM::ReasonSimPinRequired || reason == NM::ReasonSimPukRequired
+            || reason == NM::ReasonSimPinIncorrect) {
             // NetworkManager could not unlock the SIM itself: ask, then try again.
-            m_unlock = reason == ReasonSimPukRequired ? LockSimPuk : LockSimPin;
+            m_modem->setUnlockRequired(
+                reason == NM::ReasonSimPukRequired ? MM::LockSimPuk : MM::LockSimPin);
             if (m_state == State::Connecting && !m_waitingForUnlock) {
                 m_waitingForUnlock = true;
-                askForUnlock(reason == ReasonSimPinIncorrect);
+                askForUnlock(reason == NM::ReasonSimPinIncorrect);
             }
             return;
         }
         if (m_state != State::Disconnected) {
-            emit problem(reason == ReasonApnFailed ? Problem::MissingApn : Problem::DeviceFailure,
+            emit problem(
+                reason == NM::ReasonApnFailed ? Problem::MissingApn : Problem::DeviceFailure,
                 deviceReasonText(reason));
         }
         m_waitingForUnlock = false;
@@ -1011,25 +821,25 @@ void SystemBackend::setDeviceState(uint newState, uint reason)
     }
     if (m_waitingForUnlock)
         return;
-    if (newState <= DeviceDisconnected) {
-        if (m_state == State::Connected && reason != ReasonUserRequested && reason > 1)
+    if (newState <= NM::DeviceDisconnected) {
+        if (m_state == State::Connected && reason != NM::ReasonUserRequested && reason > 1)
             emit problem(Problem::DeviceFailure, deviceReasonText(reason));
         // A press is still under way until the device has moved; once it has, falling back
         // ends the attempt.
-        if (m_state != State::Connecting || oldState > DeviceDisconnected)
+        if (m_state != State::Connecting || oldState > NM::DeviceDisconnected)
             setState(State::Disconnected);
         return;
     }
-    if (newState < DeviceActivated) {
+    if (newState < NM::DeviceActivated) {
         setState(State::Connecting);
-    } else if (newState == DeviceActivated) {
+    } else if (newState == NM::DeviceActivated) {
         if (m_state != State::Connected) {
             m_received.sinceUp = 0;
             m_sent.sinceUp = 0;
         }
         setState(State::Connected);
         emit trafficChanged();
-    } else if (newState == DeviceDeactivating) {
+    } else if (newState == NM::DeviceDeactivating) {
         setState(State::Disconnecting);
     }
 }

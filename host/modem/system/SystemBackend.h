@@ -2,10 +2,11 @@
 
 #include "FirstConnection.h"
 #include "ModemBackend.h"
+#include "SimPin.h"
+#include "SystemBus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QMap>
 #include <QVariantMap>
 
 #include <functional>
@@ -18,11 +19,12 @@ class SystemUssd;
 class SystemNetworks;
 class SystemProfiles;
 class SystemSimPin;
+class SystemModem;
 
-// The modem on the system D-Bus: ModemManager knows the modem (its SIM, signal and operator),
-// NetworkManager owns the link (a gsm connection profile activated on the modem's device).
-// Modems, devices and both services may come and go at any time; every call is asynchronous
-// and has a time limit.
+// The modem on the system D-Bus: ModemManager knows the modem (SystemModem keeps its facts),
+// NetworkManager owns the link (a gsm connection profile activated on the modem's device),
+// which is what this class drives. Modems, devices and both services may come and go at any
+// time; every call is asynchronous and has a time limit.
 class SystemBackend : public ModemBackend {
     Q_OBJECT
 
@@ -39,9 +41,8 @@ public:
     qint64 bytesReceived() const override;
     qint64 bytesSent() const override;
     QString displayName() const override;
-    int signalPercent() const override { return m_signal; }
+    int signalPercent() const override;
     void sendPin(const QString& pin) override;
-    void sendPuk(const QString& puk, const QString& newPin) override;
     void cancelUnlock() override;
     UssdSession* ussd() const override;
     ConnectionProfiles* profiles() override;
@@ -50,21 +51,18 @@ public:
     Messaging* messaging() const override;
 
     // The bus it talks on, for the parts of the host that use the same modem.
-    QDBusConnection bus() const { return m_bus; }
+    QDBusConnection bus() const { return m_bus.connection(); }
     // Both services answer and NetworkManager has a device for a modem that ModemManager knows.
     bool isAvailable() const;
     // Whether the last look at the bus has finished (with or without a modem).
     bool isSettled() const { return m_pendingLookups == 0; }
-    QString modemPath() const { return m_modemPath; }
+    QString modemPath() const;
     QString devicePath() const { return m_devicePath; }
-    QString simPath() const { return m_simPath; }
+    QString simPath() const;
     // The SIM's ICCID, as ModemManager has read it; empty while it could not.
-    QString simIdentifier() const { return m_simIdentifier; }
-    QString simOperatorId() const override { return m_simOperatorId; }
+    QString simIdentifier() const;
+    QString simOperatorId() const override;
     Unlock pendingUnlock() const;
-    // ModemManager's State of the modem (MMModemState), and why it failed when it did.
-    int modemState() const { return m_modemState; }
-    uint failedReason() const { return m_failedReason; }
     bool isRadioEnabled() const { return m_wwanEnabled; }
     // Switches mobile broadband on (NetworkManager's WwanEnabled).
     void enableRadio();
@@ -84,38 +82,28 @@ public:
     void setCallTimeouts(int milliseconds, int forUserMilliseconds);
 
     static QString deviceReasonText(uint reason);
-    static QString failedModemText(uint reason);
-    // ModemManager's SignalQuality (percent and whether it is recent) as 0 to 100, else -1.
-    static int signalPercent(const QVariant& quality);
 
 signals:
     void availabilityChanged(bool available);
-    // The modem's object path changed (empty when it went away).
-    void modemChanged(const QString& modemPath);
     void settled();
 
 private slots:
-    void onModemManagerInterfacesAdded(const QDBusMessage& message);
-    void onModemManagerInterfacesRemoved(const QDBusMessage& message);
     void onDeviceAdded(const QDBusMessage& message);
     void onDeviceRemoved(const QDBusMessage& message);
     void onDeviceStateChanged(const QDBusMessage& message);
     void onPropertiesChanged(const QDBusMessage& message);
 
 private:
-    enum class Service { NetworkManager, ModemManager };
-    enum class Wait { Briefly, ForUser };
+    using Service = SystemBus::Service;
+    using Wait = SystemBus::Wait;
 
-    void call(
-        const QDBusMessage& message, Wait wait, std::function<void(const QDBusMessage&)> done);
+    void call(const QDBusMessage& message, Wait wait, SystemBus::Callback done);
     void lookUp(Service service);
     void lookUpDevices();
     void lookUpDevice(const QString& path);
-    void lookUpSim();
     void serviceGone(Service service);
-    void forgetModem();
+    void followModem(const QString& modemPath);
     void forgetDevice(bool modemRemoved);
-    void readModemProperties(const QString& interface, const QVariantMap& properties);
     void readDeviceProperties(const QVariantMap& properties);
     void readStatistics(const QVariantMap& properties);
     void updateAvailability();
@@ -127,38 +115,24 @@ private:
     void activateProfile(const QString& profilePath);
     void addProfileAndActivate();
     void failConnecting(Problem kind, const QString& text);
-    void reportCallError(const QDBusMessage& reply);
+    void reportCallError(const QDBusMessage& reply, Service service = Service::NetworkManager);
     void askForUnlock(bool afterWrongCode);
-    void unlockAnswered(const QDBusMessage& reply, Unlock kind);
+    void pinAnswered(const QDBusMessage& reply);
+    void unlocked();
+    void unblockFailed(SimPin::Failure failure, const QString& text);
     void setState(State state);
     bool isUp() const;
     void setDeviceState(uint newState, uint reason);
 
-    QDBusConnection m_bus;
+    // Replies to calls made before a service went away are no longer about this modem.
+    SystemBus m_bus;
+    std::unique_ptr<SystemModem> m_modem;
     std::unique_ptr<SystemMessaging> m_messaging;
     QDBusServiceWatcher* m_watcher;
-    int m_timeout;
-    int m_userTimeout;
-    // Replies to calls made before a service went away are no longer about this modem.
-    quint64 m_generation = 0;
     int m_pendingLookups = 0;
 
     bool m_networkManagerUp = false;
-    bool m_modemManagerUp = false;
     bool m_wwanEnabled = true;
-
-    QString m_modemPath;
-    QString m_simPath;
-    QString m_deviceIdentifier;
-    QString m_simIdentifier;
-    QString m_simOperatorId;
-    QString m_operatorName;
-    int m_signal = -1;
-    uint m_unlock = 0;
-    QMap<uint, uint> m_unlockRetries;
-    // ModemManager's state of the modem and, when it has failed, why.
-    int m_modemState = 0;
-    uint m_failedReason = 0;
 
     QString m_devicePath;
     QString m_activeConnection;

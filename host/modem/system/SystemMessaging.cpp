@@ -2,11 +2,11 @@
 
 #include "BusNames.h"
 #include "DBusCall.h"
-#include "SystemBackend.h"
+#include "DBusRead.h"
+#include "SystemModem.h"
 
 #include <PhoneNumber.h>
 
-#include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QTimer>
@@ -15,22 +15,12 @@
 
 using namespace BusNames;
 
-const char* const SystemMessaging::Interface = "org.freedesktop.ModemManager1.Modem.Messaging";
-const char* const SystemMessaging::SmsInterface = "org.freedesktop.ModemManager1.Sms";
-
 namespace {
 
-// MMSmsState and MMSmsPduType.
-enum SmsState : uint { Receiving = 2, Received = 3, Sent = 5 };
-enum PduType : uint { Deliver = 1, Submit = 2, StatusReport = 3 };
-// MMModemState: from enabling on the modem has its messages, from enabled on it lists them.
-constexpr int ModemFailed = -1;
-constexpr int ModemUnknown = 0;
-constexpr int ModemLocked = 2;
-constexpr int ModemEnabling = 5;
-constexpr int ModemEnabled = 6;
+// Sending may wait for the network.
+constexpr int SendTimeout = 60000;
 // The system bus allows a connection 128 replies outstanding and refuses the calls beyond; the
-// modem's service answers one at a time anyway.
+// modem's service answers 64 at a time in half the time of 32.
 constexpr int MaxFetchesInFlight = 64;
 // A call the bus refused for its limits, or that timed out, is tried again a little later.
 constexpr int FetchTries = 3;
@@ -45,16 +35,27 @@ QVariant unwrap(const QVariant& value)
 
 } // namespace
 
-SystemMessaging::SystemMessaging(SystemBackend& backend)
-    : m_backend(backend)
-    , m_bus(backend.bus())
+SystemMessaging::SystemMessaging(SystemModem& modem)
+    : m_modem(modem)
+    , m_bus(modem.connection())
 {
-    connect(&backend, &SystemBackend::modemChanged, this, &SystemMessaging::follow);
-    if (m_bus.isConnected()) {
-        m_bus.connect(ModemManager, ModemManagerPath, ObjectManagerInterface,
-            QStringLiteral("InterfacesAdded"), this, SLOT(onInterfacesAdded(QDBusMessage)));
-    }
-    follow(backend.modemPath());
+    setSendTimeout(SendTimeout);
+    connect(&m_modem, &SystemModem::modemChanged, this, &SystemMessaging::follow);
+    connect(
+        &m_modem, &SystemModem::propertiesChanged, this, &SystemMessaging::modemPropertiesChanged);
+    connect(&m_modem, &SystemModem::interfacesAdded, this, [this](const InterfaceMap& added) {
+        if (!added.contains(MessagingInterface))
+            return;
+        m_listed = false;
+        list();
+    });
+    follow(m_modem.path());
+    m_notice = notice();
+}
+
+void SystemMessaging::setSendTimeout(int milliseconds)
+{
+    m_bus.setTimeouts(m_bus.timeout(SystemBus::Wait::Briefly), milliseconds);
 }
 
 Messaging::Message SystemMessaging::message(const QString& id) const
@@ -93,33 +94,33 @@ int SystemMessaging::send(const QString& number, const QString& text)
     }
     const QVariantMap properties { { QStringLiteral("number"), PhoneNumber::normalized(number) },
         { QStringLiteral("text"), text } };
-    const quint64 generation = m_generation;
-    DBusCall::send(m_bus,
-        DBusCall::method(ModemManager, m_modemPath, QLatin1String(Interface),
-            QStringLiteral("Create"), { properties }),
-        DBusCall::QuickTimeout, this, [this, request, generation](const QDBusMessage& reply) {
-            if (generation != m_generation) {
+    const quint64 generation = m_bus.generation();
+    m_bus.callAnyway(DBusCall::method(ModemManager, m_modemPath, MessagingInterface,
+                         QStringLiteral("Create"), { properties }),
+        SystemBus::Wait::Briefly, [this, request, generation](const QDBusMessage& reply) {
+            if (generation != m_bus.generation()) {
                 emit sendFinished(request, tr("The modem went away before the message was sent."));
                 return;
             }
-            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            const auto created = DBusRead::objectPath(reply);
+            if (!created || created->isEmpty()) {
                 emit sendFinished(request, errorText(reply));
                 return;
             }
-            const QString path = reply.arguments().constFirst().value<QDBusObjectPath>().path();
+            const QString path = *created;
             m_handedOver.insert(path, QDateTime::currentDateTime());
-            DBusCall::send(m_bus,
-                DBusCall::method(
-                    ModemManager, path, QLatin1String(SmsInterface), QStringLiteral("Send")),
-                m_sendTimeout, this, [this, request, generation, path](const QDBusMessage& reply) {
-                    if (reply.type() != QDBusMessage::ReplyMessage) {
+            m_bus.callAnyway(
+                DBusCall::method(ModemManager, path, SmsInterface, QStringLiteral("Send")),
+                SystemBus::Wait::ForUser,
+                [this, request, generation, path](const QDBusMessage& reply) {
+                    if (!SystemBus::succeeded(reply)) {
                         // The text stays with the user; the modem keeps no half-sent copy.
-                        if (generation == m_generation)
+                        if (generation == m_bus.generation())
                             deleteQuietly(path);
                         emit sendFinished(request, errorText(reply));
                         return;
                     }
-                    if (generation == m_generation)
+                    if (generation == m_bus.generation())
                         fetch(path, false);
                     emit sendFinished(request, QString());
                 });
@@ -131,14 +132,10 @@ void SystemMessaging::remove(const QString& id)
 {
     if (!m_messages.contains(id) || m_modemPath.isEmpty())
         return;
-    const quint64 generation = m_generation;
-    DBusCall::send(m_bus,
-        DBusCall::method(ModemManager, m_modemPath, QLatin1String(Interface),
-            QStringLiteral("Delete"), { QVariant::fromValue(QDBusObjectPath(id)) }),
-        DBusCall::QuickTimeout, this, [this, id, generation](const QDBusMessage& reply) {
-            if (generation != m_generation)
-                return;
-            if (reply.type() != QDBusMessage::ReplyMessage) {
+    m_bus.call(DBusCall::method(ModemManager, m_modemPath, MessagingInterface,
+                   QStringLiteral("Delete"), { QVariant::fromValue(QDBusObjectPath(id)) }),
+        SystemBus::Wait::Briefly, [this, id](const QDBusMessage& reply) {
+            if (!SystemBus::succeeded(reply)) {
                 emit problem(tr("The message could not be deleted: %1").arg(errorText(reply)));
                 return;
             }
@@ -154,11 +151,12 @@ QString SystemMessaging::notice() const
 {
     if (m_modemPath.isEmpty())
         return Messaging::notice();
-    if (m_modemState == ModemFailed)
-        return SystemBackend::failedModemText(m_failedReason);
-    if (m_modemState == ModemLocked)
+    const int state = m_modem.state();
+    if (state == MM::ModemFailed)
+        return SystemModem::failedText(m_modem.failedReason());
+    if (state == MM::ModemLocked)
         return tr("The SIM card is locked: unlock it to read and send messages.");
-    if (m_modemState != ModemUnknown && m_modemState < ModemEnabling)
+    if (state != MM::ModemUnknown && state < MM::ModemEnabling)
         return notReadyText();
     return QString();
 }
@@ -171,80 +169,70 @@ QString SystemMessaging::notReadyText()
 
 QString SystemMessaging::errorText(const QDBusMessage& reply)
 {
-    if (reply.type() == QDBusMessage::ReplyMessage)
-        return QString();
-    if (DBusCall::isError(reply, QStringLiteral("NoReply")))
-        return tr("The modem did not answer in time.");
-    if (DBusCall::isError(reply, QStringLiteral("ServiceUnknown")))
-        return tr("The modem service is not running.");
-    if (DBusCall::isError(reply, QStringLiteral("Unauthorized"))
-        || DBusCall::isError(reply, QStringLiteral("AccessDenied")))
+    const SystemBus::Failure failure = SystemBus::classify(reply);
+    switch (failure) {
+    case SystemBus::Failure::NotAllowed:
         return tr("The system's policy does not allow you to use the modem's messages.");
-    if (DBusCall::isError(reply, QStringLiteral("WrongState")))
+    case SystemBus::Failure::WrongState:
         return notReadyText();
-    if (DBusCall::isError(reply, QStringLiteral("UnknownMethod"))
-        || DBusCall::isError(reply, QStringLiteral("UnknownInterface")))
+    case SystemBus::Failure::Unsupported:
         return unsupportedText();
-    const QString detail
-        = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
-    return tr("The modem refused: %1").arg(detail);
+    default:
+        return SystemBus::text(failure, SystemBus::Service::ModemManager, reply);
+    }
 }
 
 void SystemMessaging::follow(const QString& modemPath)
 {
     if (modemPath == m_modemPath)
         return;
+    QDBusConnection bus = m_bus.connection();
     if (!m_modemPath.isEmpty()) {
-        m_bus.disconnect(ModemManager, m_modemPath, QLatin1String(Interface),
-            QStringLiteral("Added"), this, SLOT(onAdded(QDBusMessage)));
-        m_bus.disconnect(ModemManager, m_modemPath, QLatin1String(Interface),
-            QStringLiteral("Deleted"), this, SLOT(onDeleted(QDBusMessage)));
-        m_bus.disconnect(ModemManager, m_modemPath, PropertiesInterface,
-            QStringLiteral("PropertiesChanged"), this,
-            SLOT(onModemPropertiesChanged(QDBusMessage)));
+        bus.disconnect(ModemManager, m_modemPath, MessagingInterface, QStringLiteral("Added"), this,
+            SLOT(onAdded(QDBusMessage)));
+        bus.disconnect(ModemManager, m_modemPath, MessagingInterface, QStringLiteral("Deleted"),
+            this, SLOT(onDeleted(QDBusMessage)));
     }
-    const QString noticeBefore = notice();
     m_enabled = false;
     m_listed = false;
     m_modemPath = modemPath;
-    // The backend has read the new modem's properties before it announced the modem.
-    m_modemState = m_backend.modemState();
-    m_failedReason = m_backend.failedReason();
     forgetAll();
     if (!m_modemPath.isEmpty()) {
-        m_bus.connect(ModemManager, m_modemPath, QLatin1String(Interface), QStringLiteral("Added"),
-            this, SLOT(onAdded(QDBusMessage)));
-        m_bus.connect(ModemManager, m_modemPath, QLatin1String(Interface),
-            QStringLiteral("Deleted"), this, SLOT(onDeleted(QDBusMessage)));
-        m_bus.connect(ModemManager, m_modemPath, PropertiesInterface,
-            QStringLiteral("PropertiesChanged"), this,
-            SLOT(onModemPropertiesChanged(QDBusMessage)));
+        bus.connect(ModemManager, m_modemPath, MessagingInterface, QStringLiteral("Added"), this,
+            SLOT(onAdded(QDBusMessage)));
+        bus.connect(ModemManager, m_modemPath, MessagingInterface, QStringLiteral("Deleted"), this,
+            SLOT(onDeleted(QDBusMessage)));
         list();
     }
-    if (notice() != noticeBefore) {
-        noteChanged();
-        flushChanges();
-    }
+    // The modem's properties are read before it is announced.
+    tellNotice();
+}
+
+void SystemMessaging::tellNotice()
+{
+    const QString now = notice();
+    if (now == m_notice)
+        return;
+    m_notice = now;
+    noteChanged();
+    flushChanges();
 }
 
 void SystemMessaging::list()
 {
-    const quint64 generation = m_generation;
-    DBusCall::send(m_bus,
-        DBusCall::method(
-            ModemManager, m_modemPath, QLatin1String(Interface), QStringLiteral("List")),
-        DBusCall::QuickTimeout, this, [this, generation](const QDBusMessage& reply) {
-            if (generation != m_generation)
-                return;
+    m_bus.call(
+        DBusCall::method(ModemManager, m_modemPath, MessagingInterface, QStringLiteral("List")),
+        SystemBus::Wait::Briefly, [this](const QDBusMessage& reply) {
             // A modem still locked lacks the interface, one not enabled yet refuses: both
             // are listed again once ready.
-            if (DBusCall::isError(reply, QStringLiteral("WrongState"))
-                || DBusCall::isError(reply, QStringLiteral("UnknownMethod"))
-                || DBusCall::isError(reply, QStringLiteral("UnknownInterface"))) {
-                m_enabled = false;
-                return;
-            }
-            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            const auto paths = DBusRead::argument<QList<QDBusObjectPath>>(reply);
+            if (!paths) {
+                const SystemBus::Failure failure = SystemBus::classify(reply);
+                if (failure == SystemBus::Failure::WrongState
+                    || failure == SystemBus::Failure::Unsupported) {
+                    m_enabled = false;
+                    return;
+                }
                 emit problem(
                     tr("The messages on the modem could not be read: %1").arg(errorText(reply)));
                 return;
@@ -252,9 +240,7 @@ void SystemMessaging::list()
             m_enabled = true;
             m_listed = true;
             m_fetchProblemTold = false;
-            const auto paths = qdbus_cast<QList<QDBusObjectPath>>(
-                reply.arguments().constFirst().value<QDBusArgument>());
-            for (const QDBusObjectPath& path : paths)
+            for (const QDBusObjectPath& path : *paths)
                 fetch(path.path(), false);
         });
 }
@@ -274,13 +260,9 @@ void SystemMessaging::fetchNext()
 void SystemMessaging::startFetch(const Fetch& fetch)
 {
     ++m_fetchesInFlight;
-    const quint64 generation = m_generation;
-    DBusCall::send(m_bus,
-        DBusCall::method(ModemManager, fetch.path, PropertiesInterface, QStringLiteral("GetAll"),
-            { QLatin1String(SmsInterface) }),
-        DBusCall::QuickTimeout, this, [this, fetch, generation](const QDBusMessage& reply) {
-            if (generation != m_generation)
-                return;
+    m_bus.call(DBusCall::method(ModemManager, fetch.path, PropertiesInterface,
+                   QStringLiteral("GetAll"), { SmsInterface }),
+        SystemBus::Wait::Briefly, [this, fetch](const QDBusMessage& reply) {
             --m_fetchesInFlight;
             // The next call goes out first, for the service to answer while this one is read.
             fetchNext();
@@ -290,23 +272,23 @@ void SystemMessaging::startFetch(const Fetch& fetch)
 
 void SystemMessaging::fetched(const Fetch& fetch, const QDBusMessage& reply)
 {
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-        take(fetch.path, DBusCall::toVariantMap(reply.arguments().constFirst()), fetch.announce);
+    if (const auto properties = DBusRead::argument<QVariantMap>(reply)) {
+        take(fetch.path, *properties, fetch.announce);
         return;
     }
-    // Deleted before it could be read: nothing to show.
-    if (DBusCall::isError(reply, QStringLiteral("UnknownObject"))
-        || DBusCall::isError(reply, QStringLiteral("UnknownMethod"))
-        || DBusCall::isError(reply, QStringLiteral("UnknownInterface")))
+    const SystemBus::Failure failure = SystemBus::classify(reply);
+    // Deleted before it could be read (no such object any more): nothing to show.
+    if (failure == SystemBus::Failure::Unsupported)
         return;
-    // The message is there, only not read yet.
-    const bool passing = DBusCall::isError(reply, QStringLiteral("LimitsExceeded"))
-        || DBusCall::isError(reply, QStringLiteral("NoReply"));
+    // The message is there, only not read yet: the bus refused the call for its limits, or the
+    // service did not answer in time.
+    const bool passing = failure == SystemBus::Failure::NoAnswer
+        || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.LimitsExceeded");
     if (passing && fetch.tries + 1 < FetchTries) {
-        const quint64 generation = m_generation;
+        const quint64 generation = m_bus.generation();
         QTimer::singleShot(FetchRetryDelay * (fetch.tries + 1), this,
             [this, generation, again = Fetch { fetch.path, fetch.announce, fetch.tries + 1 }] {
-                if (generation != m_generation)
+                if (generation != m_bus.generation())
                     return;
                 m_fetches.enqueue(again);
                 fetchNext();
@@ -322,9 +304,9 @@ void SystemMessaging::take(const QString& path, const QVariantMap& properties, b
     const uint state = unwrap(properties.value(QStringLiteral("State"))).toUInt();
     const uint pduType = unwrap(properties.value(QStringLiteral("PduType"))).toUInt();
     // Delivery reports are about a message, not messages of their own.
-    if (pduType == StatusReport)
+    if (pduType == MM::PduStatusReport)
         return;
-    if (state == Receiving) {
+    if (state == MM::SmsReceiving) {
         m_arriving.insert(path);
         watchSms(path, true);
         return;
@@ -338,10 +320,10 @@ void SystemMessaging::take(const QString& path, const QVariantMap& properties, b
     message.text = unwrap(properties.value(QStringLiteral("Text"))).toString();
     message.timestamp = QDateTime::fromString(
         unwrap(properties.value(QStringLiteral("Timestamp"))).toString(), Qt::ISODate);
-    message.incoming = pduType == Deliver || state == Received;
+    message.incoming = pduType == MM::PduDeliver || state == MM::SmsReceived;
     if (!message.timestamp.isValid() && !message.incoming)
         message.timestamp = m_handedOver.value(path);
-    message.delivered = !message.incoming && state == Sent;
+    message.delivered = !message.incoming && state == MM::SmsSent;
     const bool isNew = !m_messages.contains(path);
     m_messages.insert(path, message);
     noteChanged(path);
@@ -366,7 +348,7 @@ void SystemMessaging::forgetAll()
     for (const QString& path : QSet<QString>(m_watched))
         watchSms(path, false);
     // Replies about the messages forgotten come to nothing.
-    ++m_generation;
+    m_bus.moveOn();
     for (auto it = m_messages.cbegin(); it != m_messages.cend(); ++it) {
         forgetRead(it.key());
         noteChanged(it.key());
@@ -384,48 +366,41 @@ void SystemMessaging::watchSms(const QString& path, bool watch)
         return;
     if (watch) {
         m_watched.insert(path);
-        m_bus.connect(ModemManager, path, PropertiesInterface, QStringLiteral("PropertiesChanged"),
-            this, SLOT(onSmsPropertiesChanged(QDBusMessage)));
+        m_bus.watchProperties(ModemManager, path, this, SLOT(onSmsPropertiesChanged(QDBusMessage)));
     } else {
         m_watched.remove(path);
-        m_bus.disconnect(ModemManager, path, PropertiesInterface,
-            QStringLiteral("PropertiesChanged"), this, SLOT(onSmsPropertiesChanged(QDBusMessage)));
+        m_bus.unwatchProperties(
+            ModemManager, path, this, SLOT(onSmsPropertiesChanged(QDBusMessage)));
     }
 }
 
 void SystemMessaging::deleteQuietly(const QString& path)
 {
-    DBusCall::send(m_bus,
-        DBusCall::method(ModemManager, m_modemPath, QLatin1String(Interface),
-            QStringLiteral("Delete"), { QVariant::fromValue(QDBusObjectPath(path)) }),
-        DBusCall::QuickTimeout, this, [](const QDBusMessage&) {});
+    m_bus.callAnyway(DBusCall::method(ModemManager, m_modemPath, MessagingInterface,
+                         QStringLiteral("Delete"), { QVariant::fromValue(QDBusObjectPath(path)) }),
+        SystemBus::Wait::Briefly, [](const QDBusMessage&) {});
 }
 
 void SystemMessaging::onAdded(const QDBusMessage& message)
 {
-    const QVariantList arguments = message.arguments();
-    if (arguments.size() < 2)
-        return;
-    const QString path = arguments.at(0).value<QDBusObjectPath>().path();
-    if (!path.isEmpty())
-        fetch(path, arguments.at(1).toBool() && m_listed);
+    const auto path = DBusRead::objectPath(message, 0);
+    const auto received = DBusRead::argument<bool>(message, 1);
+    if (path && received && !path->isEmpty())
+        fetch(*path, *received && m_listed);
 }
 
 void SystemMessaging::onDeleted(const QDBusMessage& message)
 {
-    const QVariantList arguments = message.arguments();
-    if (arguments.isEmpty())
+    const auto path = DBusRead::objectPath(message, 0);
+    if (!path || (!m_messages.contains(*path) && !m_arriving.contains(*path)))
         return;
-    const QString path = arguments.at(0).value<QDBusObjectPath>().path();
-    if (!m_messages.contains(path) && !m_arriving.contains(path))
-        return;
-    forget(path);
+    forget(*path);
 }
 
 void SystemMessaging::onSmsPropertiesChanged(const QDBusMessage& message)
 {
-    const QVariantList arguments = message.arguments();
-    if (arguments.isEmpty() || arguments.at(0).toString() != QLatin1String(SmsInterface))
+    const auto change = DBusRead::propertiesChanged(message);
+    if (!change || change->interface != SmsInterface)
         return;
     const QString path = message.path();
     // Once the last part is in, the whole message is read again.
@@ -433,23 +408,16 @@ void SystemMessaging::onSmsPropertiesChanged(const QDBusMessage& message)
         fetch(path, true);
 }
 
-void SystemMessaging::onModemPropertiesChanged(const QDBusMessage& message)
+void SystemMessaging::modemPropertiesChanged(const QString& interface, const QVariantMap& changed)
 {
-    const QVariantList arguments = message.arguments();
-    if (arguments.size() < 2 || arguments.at(0).toString() != ModemInterface)
+    if (interface != ModemInterface || !changed.contains(QStringLiteral("State")))
         return;
-    const QVariantMap properties = DBusCall::toVariantMap(arguments.at(1));
-    if (!properties.contains(QStringLiteral("State")))
-        return;
-    const QString noticeBefore = notice();
-    m_modemState = properties.value(QStringLiteral("State")).toInt();
-    if (properties.contains(QStringLiteral("StateFailedReason")))
-        m_failedReason = properties.value(QStringLiteral("StateFailedReason")).toUInt();
+    const int state = m_modem.state();
     // Disabling, ModemManager drops its messages without a word; enabling again brings them
     // back under new paths.
-    if (m_modemState < ModemEnabling)
+    if (state < MM::ModemEnabling)
         forgetAll();
-    const bool enabled = m_modemState >= ModemEnabled;
+    const bool enabled = state >= MM::ModemEnabled;
     if (enabled != m_enabled) {
         m_enabled = enabled;
         // Enabling again loads the stored messages again.
@@ -457,22 +425,5 @@ void SystemMessaging::onModemPropertiesChanged(const QDBusMessage& message)
         if (enabled)
             list();
     }
-    if (notice() != noticeBefore) {
-        noteChanged();
-        flushChanges();
-    }
-}
-
-void SystemMessaging::onInterfacesAdded(const QDBusMessage& message)
-{
-    const QVariantList arguments = message.arguments();
-    if (m_modemPath.isEmpty() || arguments.size() < 2
-        || arguments.at(0).value<QDBusObjectPath>().path() != m_modemPath)
-        return;
-    QMap<QString, QVariantMap> interfaces;
-    arguments.at(1).value<QDBusArgument>() >> interfaces;
-    if (!interfaces.contains(QLatin1String(Interface)))
-        return;
-    m_listed = false;
-    list();
+    tellNotice();
 }

@@ -1,30 +1,27 @@
 #pragma once
 
 #include "Messaging.h"
+#include "SystemBus.h"
 
-#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QHash>
 #include <QMap>
 #include <QQueue>
 #include <QSet>
 
-class SystemBackend;
+class SystemModem;
 
 // The messages of the system's modem, through ModemManager's Messaging interface on the
 // modem's object: List, the Added and Deleted signals, Create then Send, Delete. Each
 // message is an Sms object whose properties say who, what, when and in which state. It
-// follows the backend's modem as it comes and goes, and lists again when the modem gains the
+// follows the modem as it comes and goes, and lists again when the modem gains the
 // interface (once its SIM is unlocked) and when it is enabled.
 class SystemMessaging : public Messaging {
     Q_OBJECT
 
 public:
-    static const char* const Interface;
-    static const char* const SmsInterface;
-
-    // Owned by backend, which it must not outlive.
-    explicit SystemMessaging(SystemBackend& backend);
+    // It must not outlive modem.
+    explicit SystemMessaging(SystemModem& modem);
 
     QVector<Message> messages() const override;
     Message message(const QString& id) const override;
@@ -34,7 +31,7 @@ public:
     void remove(const QString& id) override;
 
     // How long sending may take before it counts as failed, in milliseconds.
-    void setSendTimeout(int milliseconds) { m_sendTimeout = milliseconds; }
+    void setSendTimeout(int milliseconds);
 
     // The text for the user of a call that failed.
     static QString errorText(const QDBusMessage& reply);
@@ -43,11 +40,12 @@ private slots:
     void onAdded(const QDBusMessage& message);
     void onDeleted(const QDBusMessage& message);
     void onSmsPropertiesChanged(const QDBusMessage& message);
-    void onModemPropertiesChanged(const QDBusMessage& message);
-    void onInterfacesAdded(const QDBusMessage& message);
 
 private:
+    void modemPropertiesChanged(const QString& interface, const QVariantMap& changed);
     void follow(const QString& modemPath);
+    // Says changed() when notice() is not what it was last time.
+    void tellNotice();
     void list();
     struct Fetch {
         QString path;
@@ -67,14 +65,12 @@ private:
     void deleteQuietly(const QString& path);
     static QString notReadyText();
 
-    SystemBackend& m_backend;
-    QDBusConnection m_bus;
-    QString m_modemPath;
-    // ModemManager's State of the modem and why it failed, for notice().
-    int m_modemState = 0;
-    uint m_failedReason = 0;
+    SystemModem& m_modem;
     // Replies to calls made for an earlier modem are dropped.
-    quint64 m_generation = 0;
+    SystemBus m_bus;
+    QString m_modemPath;
+    // The notice as last told, to tell when it changes.
+    QString m_notice;
     // ModemManager lists messages only once the modem is enabled; while enabling it loads the
     // stored ones, announcing each as received. Until a List has answered, an announced message
     // is such a stored one, not news.
@@ -92,5 +88,4 @@ private:
     // When this program handed each of its messages to the modem: ModemManager keeps a time
     // for received messages only.
     QHash<QString, QDateTime> m_handedOver;
-    int m_sendTimeout = 60000;
 };

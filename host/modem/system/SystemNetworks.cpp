@@ -2,34 +2,21 @@
 
 #include "BusNames.h"
 #include "DBusCall.h"
-#include "SystemBackend.h"
-
-#include <QDBusArgument>
-#include <QDBusMetaType>
+#include "DBusRead.h"
+#include "SystemModem.h"
 
 using namespace BusNames;
 
 namespace {
 
-// ModemManager's access technologies, by generation.
-constexpr uint Access2G = 0x2 | 0x4 | 0x8 | 0x10 | 0x400;
-constexpr uint Access3G = 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x800 | 0x1000 | 0x2000;
-// LTE, LTE Cat-M and NB-IoT.
-constexpr uint Access4G = 0x4000 | 0x10000 | 0x20000;
-constexpr uint Access5G = 0x8000;
-
-// ModemManager's failed and locked modem states.
-constexpr int ModemFailed = -1;
-constexpr int ModemLocked = 2;
-
 NetworkSelection::Availability availabilityFrom(uint status)
 {
     switch (status) {
-    case 1:
+    case MM::NetworkAvailable:
         return NetworkSelection::Availability::Available;
-    case 2:
+    case MM::NetworkCurrent:
         return NetworkSelection::Availability::Current;
-    case 3:
+    case MM::NetworkForbidden:
         return NetworkSelection::Availability::Forbidden;
     default:
         return NetworkSelection::Availability::Unknown;
@@ -38,38 +25,31 @@ NetworkSelection::Availability availabilityFrom(uint status)
 
 } // namespace
 
-SystemNetworks::SystemNetworks(const QDBusConnection& bus, QObject* parent)
+SystemNetworks::SystemNetworks(SystemModem& modem, QObject* parent)
     : NetworkSelection(parent)
-    , m_bus(bus)
-    , m_timeout(DBusCall::ForUserTimeout)
+    , m_modem(modem)
+    , m_bus(modem.connection())
     , m_scanTimeout(ScanTimeout)
 {
-    if (m_bus.isConnected()) {
-        m_bus.connect(ModemManager, QString(), PropertiesInterface,
-            QStringLiteral("PropertiesChanged"), this, SLOT(onPropertiesChanged(QDBusMessage)));
-    }
+    connect(&m_modem, &SystemModem::modemChanged, this, &SystemNetworks::follow);
+    connect(&m_modem, &SystemModem::propertiesChanged, this, &SystemNetworks::propertiesChanged);
+    connect(&m_modem, &SystemModem::interfacesAdded, this, [this](const InterfaceMap& added) {
+        if (added.contains(Modem3gppInterface))
+            propertiesChanged(Modem3gppInterface, added.value(Modem3gppInterface));
+    });
 }
 
 void SystemNetworks::setCallTimeouts(int milliseconds, int scanMilliseconds)
 {
-    m_timeout = milliseconds;
+    m_bus.setTimeouts(m_bus.timeout(SystemBus::Wait::Briefly), milliseconds);
     m_scanTimeout = scanMilliseconds;
 }
 
-void SystemNetworks::setModem(const QString& modemPath)
+void SystemNetworks::follow()
 {
-    if (modemPath == m_modemPath)
-        return;
-    ++m_generation;
+    m_bus.moveOn();
     const bool wasScanning = m_scanning;
     const bool wasRegistering = m_registering;
-    m_modemPath = modemPath;
-    m_operatorName.clear();
-    m_operatorCode.clear();
-    m_accessTechnologies = 0;
-    m_signal = -1;
-    m_modemState = 0;
-    m_failedReason = 0;
     m_automatic = true;
     m_scanning = false;
     m_registering = false;
@@ -78,70 +58,71 @@ void SystemNetworks::setModem(const QString& modemPath)
     if (wasRegistering)
         emit registrationFailed(tr("The modem went away during the registration."));
     emit statusChanged();
-    if (m_modemPath.isEmpty())
-        return;
-    for (const QString& interface : { ModemInterface, Modem3gppInterface }) {
-        call(DBusCall::method(ModemManager, m_modemPath, PropertiesInterface,
-                 QStringLiteral("GetAll"), { interface }),
-            DBusCall::QuickTimeout, [this, interface](const QDBusMessage& reply) {
-                if (DBusCall::succeeded(reply))
-                    readProperties(
-                        interface, DBusCall::toVariantMap(reply.arguments().constFirst()));
-            });
-    }
+}
+
+bool SystemNetworks::isAvailable() const
+{
+    return !m_modem.path().isEmpty();
+}
+
+QString SystemNetworks::operatorName() const
+{
+    return m_modem.operatorName();
+}
+
+QString SystemNetworks::operatorCode() const
+{
+    return m_modem.operatorCode();
+}
+
+int SystemNetworks::signalPercent() const
+{
+    return m_modem.signalPercent();
 }
 
 NetworkSelection::Technology SystemNetworks::technology() const
 {
-    return technologyFrom(m_accessTechnologies);
+    return technologyFrom(m_modem.accessTechnologies());
 }
 
 NetworkSelection::Technology SystemNetworks::technologyFrom(uint accessTechnologies)
 {
     // Several bits can be set at once; the newest generation counts.
-    if (accessTechnologies & Access5G)
+    if (accessTechnologies & MM::Access5G)
         return Technology::Nr5G;
-    if (accessTechnologies & Access4G)
+    if (accessTechnologies & MM::Access4G)
         return Technology::Lte4G;
-    if (accessTechnologies & Access3G)
+    if (accessTechnologies & MM::Access3G)
         return Technology::Umts3G;
-    if (accessTechnologies & Access2G)
+    if (accessTechnologies & MM::Access2G)
         return Technology::Gsm2G;
     return Technology::Unknown;
-}
-
-void SystemNetworks::call(
-    const QDBusMessage& message, int timeout, std::function<void(const QDBusMessage&)> done)
-{
-    DBusCall::send(m_bus, message, timeout, this, m_generation, std::move(done));
 }
 
 void SystemNetworks::scan()
 {
     if (m_scanning)
         return;
-    const QString problem = m_modemPath.isEmpty() ? tr("No modem found.") : refusal();
+    const QString problem = m_modem.path().isEmpty() ? tr("No modem found.") : refusal();
     if (!problem.isEmpty()) {
         emit scanFailed(problem);
         return;
     }
     m_scanning = true;
     const quint64 scanGeneration = ++m_scanGeneration;
-    call(DBusCall::method(ModemManager, m_modemPath, Modem3gppInterface, QStringLiteral("Scan")),
+    m_bus.call(
+        DBusCall::method(ModemManager, m_modem.path(), Modem3gppInterface, QStringLiteral("Scan")),
         m_scanTimeout, [this, scanGeneration](const QDBusMessage& reply) {
             if (scanGeneration != m_scanGeneration)
                 return;
             m_scanning = false;
-            if (!DBusCall::succeeded(reply)) {
+            const auto results = DBusRead::argument<QList<QVariantMap>>(reply);
+            if (!results) {
                 emit scanFailed(errorText(reply));
                 return;
             }
-            QList<QVariantMap> results;
-            if (!reply.arguments().isEmpty()
-                && reply.arguments().constFirst().userType() == qMetaTypeId<QDBusArgument>())
-                reply.arguments().constFirst().value<QDBusArgument>() >> results;
             QVector<Network> networks;
-            for (const QVariantMap& result : qAsConst(results)) {
+            for (const QVariantMap& result : *results) {
                 Network network;
                 network.code = result.value(QStringLiteral("operator-code")).toString();
                 network.name = result.value(QStringLiteral("operator-long")).toString();
@@ -172,17 +153,17 @@ void SystemNetworks::registerOn(const QString& code)
 {
     if (m_registering)
         return;
-    const QString problem = m_modemPath.isEmpty() ? tr("No modem found.") : refusal();
+    const QString problem = m_modem.path().isEmpty() ? tr("No modem found.") : refusal();
     if (!problem.isEmpty()) {
         emit registrationFailed(problem);
         return;
     }
     m_registering = true;
-    call(DBusCall::method(
-             ModemManager, m_modemPath, Modem3gppInterface, QStringLiteral("Register"), { code }),
-        m_timeout, [this, code](const QDBusMessage& reply) {
+    m_bus.call(DBusCall::method(ModemManager, m_modem.path(), Modem3gppInterface,
+                   QStringLiteral("Register"), { code }),
+        SystemBus::Wait::ForUser, [this, code](const QDBusMessage& reply) {
             m_registering = false;
-            if (!DBusCall::succeeded(reply)) {
+            if (!SystemBus::succeeded(reply)) {
                 emit registrationFailed(errorText(reply));
                 return;
             }
@@ -192,74 +173,41 @@ void SystemNetworks::registerOn(const QString& code)
         });
 }
 
-void SystemNetworks::onPropertiesChanged(const QDBusMessage& message)
+void SystemNetworks::propertiesChanged(const QString& interface, const QVariantMap& changed)
 {
-    const QList<QVariant> arguments = message.arguments();
-    if (m_modemPath.isEmpty() || message.path() != m_modemPath || arguments.size() < 2)
-        return;
-    readProperties(arguments.at(0).toString(), DBusCall::toVariantMap(arguments.at(1)));
-}
-
-void SystemNetworks::readProperties(const QString& interface, const QVariantMap& properties)
-{
-    bool moved = false;
-    if (interface == ModemInterface) {
-        if (properties.contains(QStringLiteral("State")))
-            m_modemState = properties.value(QStringLiteral("State")).toInt();
-        if (properties.contains(QStringLiteral("StateFailedReason")))
-            m_failedReason = properties.value(QStringLiteral("StateFailedReason")).toUInt();
-        if (properties.contains(QStringLiteral("AccessTechnologies"))) {
-            m_accessTechnologies = properties.value(QStringLiteral("AccessTechnologies")).toUInt();
-            moved = true;
-        }
-        if (properties.contains(QStringLiteral("SignalQuality"))) {
-            m_signal
-                = SystemBackend::signalPercent(properties.value(QStringLiteral("SignalQuality")));
-            moved = true;
-        }
-    } else if (interface == Modem3gppInterface) {
-        if (properties.contains(QStringLiteral("OperatorName"))) {
-            m_operatorName = properties.value(QStringLiteral("OperatorName")).toString();
-            moved = true;
-        }
-        if (properties.contains(QStringLiteral("OperatorCode"))) {
-            m_operatorCode = properties.value(QStringLiteral("OperatorCode")).toString();
-            moved = true;
-        }
-    }
-    if (moved)
+    const auto has = [&changed](const char* name) { return changed.contains(QLatin1String(name)); };
+    if ((interface == ModemInterface && (has("AccessTechnologies") || has("SignalQuality")))
+        || (interface == Modem3gppInterface && (has("OperatorName") || has("OperatorCode"))))
         emit statusChanged();
 }
 
 QString SystemNetworks::refusal() const
 {
-    if (m_modemState == ModemFailed)
-        return SystemBackend::failedModemText(m_failedReason);
-    if (m_modemState == ModemLocked)
+    if (m_modem.state() == MM::ModemFailed)
+        return SystemModem::failedText(m_modem.failedReason());
+    if (m_modem.state() == MM::ModemLocked)
         return tr("The SIM card is locked: unlock it to choose the network.");
     return QString();
 }
 
 QString SystemNetworks::errorText(const QDBusMessage& reply) const
 {
-    if (DBusCall::isError(reply, QStringLiteral("NoReply"))
-        || DBusCall::isError(reply, QStringLiteral("Timeout")))
-        return tr("The modem did not answer in time.");
-    if (DBusCall::isError(reply, QStringLiteral("Unauthorized"))
-        || DBusCall::isError(reply, QStringLiteral("AccessDenied")))
+    const SystemBus::Failure failure = SystemBus::classify(reply);
+    switch (failure) {
+    case SystemBus::Failure::NotAllowed:
         return tr("The system's policy does not allow you to choose the network.");
-    if (DBusCall::isError(reply, QStringLiteral("ServiceUnknown"))
-        || DBusCall::isError(reply, QStringLiteral("NameHasNoOwner")))
-        return tr("ModemManager is not running.");
-    if (DBusCall::isError(reply, QStringLiteral("WrongState")))
-        return tr("The modem is not ready: it is still starting, or mobile broadband is switched "
-                  "off.");
     // A modem without the 3GPP interface, such as one still locked.
-    if (DBusCall::isError(reply, QStringLiteral("UnknownMethod"))
-        || DBusCall::isError(reply, QStringLiteral("UnknownInterface")))
+    case SystemBus::Failure::Unsupported:
         return tr("This modem cannot choose a network.");
-    // Errors of the mobile equipment carry the network's own words.
-    const QString message = reply.errorMessage().left(200);
-    return message.isEmpty() ? tr("The network refused: %1").arg(reply.errorName())
-                             : tr("The network refused: %1").arg(message);
+    case SystemBus::Failure::Refused:
+    case SystemBus::Failure::WrongCode:
+    case SystemBus::Failure::PukRequired:
+    case SystemBus::Failure::NoSim: {
+        // Errors of the mobile equipment carry the network's own words.
+        const QString message = reply.errorMessage().left(200);
+        return tr("The network refused: %1").arg(message.isEmpty() ? reply.errorName() : message);
+    }
+    default:
+        return SystemBus::text(failure, SystemBus::Service::ModemManager, reply);
+    }
 }

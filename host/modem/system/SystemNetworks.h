@@ -1,15 +1,13 @@
 #pragma once
 
 #include "NetworkSelection.h"
+#include "SystemBus.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QVariantMap>
-
-#include <functional>
+class SystemModem;
 
 // The network choice of ModemManager's modem: Modem3gpp.Scan and Register, and the operator,
-// access technology and signal that the modem reports.
+// access technology and signal that the modem reports. It follows modem, which it must not
+// outlive.
 class SystemNetworks : public NetworkSelection {
     Q_OBJECT
 
@@ -17,17 +15,13 @@ public:
     // A scan may take minutes on a real modem.
     static constexpr int ScanTimeout = 240000;
 
-    explicit SystemNetworks(const QDBusConnection& bus, QObject* parent = nullptr);
+    explicit SystemNetworks(SystemModem& modem, QObject* parent = nullptr);
 
-    // The modem to work on; empty when there is none.
-    void setModem(const QString& modemPath);
-    QString modem() const { return m_modemPath; }
-
-    bool isAvailable() const override { return !m_modemPath.isEmpty(); }
-    QString operatorName() const override { return m_operatorName; }
-    QString operatorCode() const override { return m_operatorCode; }
+    bool isAvailable() const override;
+    QString operatorName() const override;
+    QString operatorCode() const override;
     Technology technology() const override;
-    int signalPercent() const override { return m_signal; }
+    int signalPercent() const override;
     bool isAutomatic() const override { return m_automatic; }
 
     void scan() override;
@@ -41,31 +35,19 @@ public:
     // ModemManager's access technology bits as 2G to 5G.
     static Technology technologyFrom(uint accessTechnologies);
 
-private slots:
-    void onPropertiesChanged(const QDBusMessage& message);
-
 private:
-    void call(
-        const QDBusMessage& message, int timeout, std::function<void(const QDBusMessage&)> done);
-    void readProperties(const QString& interface, const QVariantMap& properties);
+    void follow();
+    void propertiesChanged(const QString& interface, const QVariantMap& changed);
     QString errorText(const QDBusMessage& reply) const;
     // Why the modem cannot choose a network before it is asked; empty when it may.
     QString refusal() const;
 
-    QDBusConnection m_bus;
-    int m_timeout;
+    SystemModem& m_modem;
+    // Answers about a modem that went away are dropped.
+    SystemBus m_bus;
     int m_scanTimeout;
-    // Answers about a modem that went away, or to a cancelled scan, are dropped.
-    quint64 m_generation = 0;
+    // An answer to a cancelled scan is dropped.
     quint64 m_scanGeneration = 0;
-    QString m_modemPath;
-    QString m_operatorName;
-    QString m_operatorCode;
-    uint m_accessTechnologies = 0;
-    int m_signal = -1;
-    // ModemManager's State of the modem and why it failed.
-    int m_modemState = 0;
-    uint m_failedReason = 0;
     bool m_automatic = true;
     bool m_scanning = false;
     bool m_registering = false;

@@ -2,11 +2,10 @@
 
 #include "BusNames.h"
 #include "DBusCall.h"
+#include "DBusRead.h"
 
 #include <Settings.h>
 
-#include <QDBusArgument>
-#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QUuid>
 
@@ -15,48 +14,25 @@
 
 using namespace BusNames;
 
-namespace {
-
-// NetworkManager's secret flags: none (the system stores it), agent-owned, not saved (asked for
-// every time) and not required.
-constexpr uint SecretSystemOwned = 0;
-constexpr uint SecretAgentOwned = 1;
-constexpr uint SecretNotSaved = 2;
-constexpr uint SecretNotRequired = 4;
-
-QMap<QString, QVariantMap> settingsFrom(const QDBusMessage& reply)
-{
-    QMap<QString, QVariantMap> settings;
-    if (DBusCall::succeeded(reply) && !reply.arguments().isEmpty()
-        && reply.arguments().constFirst().userType() == qMetaTypeId<QDBusArgument>())
-        reply.arguments().constFirst().value<QDBusArgument>() >> settings;
-    return settings;
-}
-
-} // namespace
-
 SystemProfiles::SystemProfiles(const QDBusConnection& bus, QObject* parent)
     : ConnectionProfiles(::Settings::key(::Settings::Key::SystemProfile), parent)
     , m_bus(bus)
-    , m_timeout(DBusCall::QuickTimeout)
-    , m_userTimeout(DBusCall::ForUserTimeout)
 {
-    qDBusRegisterMetaType<QMap<QString, QVariantMap>>();
     if (!m_bus.isConnected())
         return;
+    QDBusConnection connection = m_bus.connection();
     for (const QString& signal :
         { QStringLiteral("NewConnection"), QStringLiteral("ConnectionRemoved") }) {
-        m_bus.connect(NetworkManager, SettingsPath, SettingsInterface, signal, this,
+        connection.connect(NetworkManager, SettingsPath, SettingsInterface, signal, this,
             SLOT(onSettingsChanged()));
     }
-    m_bus.connect(NetworkManager, QString(), ProfileInterface, QStringLiteral("Updated"), this,
+    connection.connect(NetworkManager, QString(), ProfileInterface, QStringLiteral("Updated"), this,
         SLOT(onSettingsChanged()));
 }
 
 void SystemProfiles::setCallTimeouts(int milliseconds, int forUserMilliseconds)
 {
-    m_timeout = milliseconds;
-    m_userTimeout = forUserMilliseconds;
+    m_bus.setTimeouts(milliseconds, forUserMilliseconds);
 }
 
 void SystemProfiles::onSettingsChanged()
@@ -64,36 +40,27 @@ void SystemProfiles::onSettingsChanged()
     refresh();
 }
 
-void SystemProfiles::call(
-    const QDBusMessage& message, bool forUser, std::function<void(const QDBusMessage&)> done)
-{
-    DBusCall::send(m_bus, message, forUser ? m_userTimeout : m_timeout, this, std::move(done));
-}
-
 void SystemProfiles::refresh()
 {
-    const quint64 generation = ++m_generation;
-    call(DBusCall::method(
-             NetworkManager, SettingsPath, SettingsInterface, QStringLiteral("ListConnections")),
-        false, [this, generation](const QDBusMessage& reply) {
-            if (generation != m_generation)
-                return;
-            if (!DBusCall::succeeded(reply)) {
+    m_bus.moveOn();
+    m_bus.call(DBusCall::method(NetworkManager, SettingsPath, SettingsInterface,
+                   QStringLiteral("ListConnections")),
+        SystemBus::Wait::Briefly, [this](const QDBusMessage& reply) {
+            const auto paths = DBusRead::argument<QList<QDBusObjectPath>>(reply);
+            if (!paths) {
                 reportError(reply);
                 return;
             }
-            QList<QDBusObjectPath> paths;
-            reply.arguments().constFirst().value<QDBusArgument>() >> paths;
             QStringList pending;
-            for (const QDBusObjectPath& path : qAsConst(paths))
+            for (const QDBusObjectPath& path : *paths)
                 pending.append(path.path());
-            readNext(generation, pending, {}, {});
+            readNext(pending, {}, {});
         });
 }
 
 // Profiles are read one after the other; a machine has few.
-void SystemProfiles::readNext(quint64 generation, QStringList paths,
-    QVector<ConnectionProfile> profiles, QMap<QString, QString> found)
+void SystemProfiles::readNext(
+    QStringList paths, QVector<ConnectionProfile> profiles, QMap<QString, QString> found)
 {
     if (paths.isEmpty()) {
         m_paths = found;
@@ -105,11 +72,11 @@ void SystemProfiles::readNext(quint64 generation, QStringList paths,
         return;
     }
     const QString path = paths.takeFirst();
-    call(DBusCall::method(NetworkManager, path, ProfileInterface, QStringLiteral("GetSettings")),
-        false, [this, generation, path, paths, profiles, found](const QDBusMessage& reply) mutable {
-            if (generation != m_generation)
-                return;
-            const Settings settings = settingsFrom(reply);
+    m_bus.call(
+        DBusCall::method(NetworkManager, path, ProfileInterface, QStringLiteral("GetSettings")),
+        SystemBus::Wait::Briefly,
+        [this, path, paths, profiles, found](const QDBusMessage& reply) mutable {
+            const Settings settings = DBusRead::argument<Settings>(reply).value_or(Settings());
             const QVariantMap connection = settings.value(QStringLiteral("connection"));
             if (connection.value(QStringLiteral("type")).toString() == QLatin1String("gsm")) {
                 const QVariantMap gsm = settings.value(QStringLiteral("gsm"));
@@ -119,7 +86,7 @@ void SystemProfiles::readNext(quint64 generation, QStringList paths,
                 profile.apn = gsm.value(QStringLiteral("apn")).toString();
                 profile.user = gsm.value(QStringLiteral("username")).toString();
                 profile.passwordStorage
-                    = gsm.value(QStringLiteral("password-flags")).toUInt() & SecretAgentOwned
+                    = gsm.value(QStringLiteral("password-flags")).toUInt() & NM::SecretAgentOwned
                     ? ConnectionProfile::PasswordStorage::UserAgent
                     : ConnectionProfile::PasswordStorage::System;
                 if (!profile.uuid.isEmpty()) {
@@ -127,7 +94,7 @@ void SystemProfiles::readNext(quint64 generation, QStringList paths,
                     found.insert(profile.uuid, path);
                 }
             }
-            readNext(generation, paths, profiles, found);
+            readNext(paths, profiles, found);
         });
 }
 
@@ -147,12 +114,12 @@ void SystemProfiles::apply(
     gsm.insert(QStringLiteral("username"), profile.user);
     // The page offers only who keeps the password. The other flags, set elsewhere ("ask every
     // time", "not needed"), stay, unless a password typed here is to be kept.
-    uint flags = gsm.value(QStringLiteral("password-flags")).toUInt() & ~SecretAgentOwned;
+    uint flags = gsm.value(QStringLiteral("password-flags")).toUInt() & ~NM::SecretAgentOwned;
     if (password)
-        flags &= ~(SecretNotSaved | SecretNotRequired);
+        flags &= ~(NM::SecretNotSaved | NM::SecretNotRequired);
     flags |= profile.passwordStorage == ConnectionProfile::PasswordStorage::System
-        ? SecretSystemOwned
-        : SecretAgentOwned;
+        ? NM::SecretSystemOwned
+        : NM::SecretAgentOwned;
     gsm.insert(QStringLiteral("password-flags"), QVariant::fromValue(flags));
     // Without a new one NetworkManager keeps the secret it holds.
     if (password)
@@ -189,10 +156,10 @@ void SystemProfiles::save(ConnectionProfile profile, const std::optional<QString
     connection.insert(QStringLiteral("permissions"), QStringList { userPermission() });
     apply(settings, profile, password);
     const QString uuid = profile.uuid;
-    call(DBusCall::method(NetworkManager, SettingsPath, SettingsInterface,
-             QStringLiteral("AddConnection"), { QVariant::fromValue(settings) }),
-        true, [this, uuid](const QDBusMessage& reply) {
-            if (!DBusCall::succeeded(reply)) {
+    m_bus.callAnyway(DBusCall::method(NetworkManager, SettingsPath, SettingsInterface,
+                         QStringLiteral("AddConnection"), { QVariant::fromValue(settings) }),
+        SystemBus::Wait::ForUser, [this, uuid](const QDBusMessage& reply) {
+            if (!SystemBus::succeeded(reply)) {
                 reportError(reply);
                 return;
             }
@@ -206,19 +173,21 @@ void SystemProfiles::save(ConnectionProfile profile, const std::optional<QString
 void SystemProfiles::update(const QString& uuid, const QString& profilePath,
     const ConnectionProfile& profile, const std::optional<QString>& password)
 {
-    call(DBusCall::method(
-             NetworkManager, profilePath, ProfileInterface, QStringLiteral("GetSettings")),
-        false, [this, uuid, profilePath, profile, password](const QDBusMessage& reply) {
-            if (!DBusCall::succeeded(reply)) {
+    m_bus.callAnyway(DBusCall::method(NetworkManager, profilePath, ProfileInterface,
+                         QStringLiteral("GetSettings")),
+        SystemBus::Wait::Briefly,
+        [this, uuid, profilePath, profile, password](const QDBusMessage& reply) {
+            // Update replaces every setting: without the ones read, it would drop them.
+            auto settings = DBusRead::argument<Settings>(reply);
+            if (!settings) {
                 reportError(reply);
                 return;
             }
-            Settings settings = settingsFrom(reply);
-            apply(settings, profile, password);
-            call(DBusCall::method(NetworkManager, profilePath, ProfileInterface,
-                     QStringLiteral("Update"), { QVariant::fromValue(settings) }),
-                true, [this, uuid](const QDBusMessage& updated) {
-                    if (!DBusCall::succeeded(updated)) {
+            apply(*settings, profile, password);
+            m_bus.callAnyway(DBusCall::method(NetworkManager, profilePath, ProfileInterface,
+                                 QStringLiteral("Update"), { QVariant::fromValue(*settings) }),
+                SystemBus::Wait::ForUser, [this, uuid](const QDBusMessage& updated) {
+                    if (!SystemBus::succeeded(updated)) {
                         reportError(updated);
                         return;
                     }
@@ -233,9 +202,10 @@ void SystemProfiles::remove(const QString& uuid)
     const QString profilePath = path(uuid);
     if (profilePath.isEmpty())
         return;
-    call(DBusCall::method(NetworkManager, profilePath, ProfileInterface, QStringLiteral("Delete")),
-        true, [this, uuid](const QDBusMessage& reply) {
-            if (!DBusCall::succeeded(reply)) {
+    m_bus.callAnyway(
+        DBusCall::method(NetworkManager, profilePath, ProfileInterface, QStringLiteral("Delete")),
+        SystemBus::Wait::ForUser, [this, uuid](const QDBusMessage& reply) {
+            if (!SystemBus::succeeded(reply)) {
                 reportError(reply);
                 return;
             }
@@ -248,19 +218,10 @@ void SystemProfiles::remove(const QString& uuid)
 
 void SystemProfiles::reportError(const QDBusMessage& reply)
 {
-    if (DBusCall::isError(reply, QStringLiteral("PermissionDenied"))
-        || DBusCall::isError(reply, QStringLiteral("AccessDenied"))
-        || DBusCall::isError(reply, QStringLiteral("NotAuthorized"))) {
-        emit failed(tr("The system's policy does not allow you to change connection profiles."));
-    } else if (DBusCall::isError(reply, QStringLiteral("NoReply"))
-        || DBusCall::isError(reply, QStringLiteral("Timeout"))) {
-        emit failed(tr("NetworkManager did not answer in time."));
-    } else if (DBusCall::isError(reply, QStringLiteral("ServiceUnknown"))
-        || DBusCall::isError(reply, QStringLiteral("NameHasNoOwner"))) {
-        emit failed(tr("NetworkManager is not running."));
-    } else {
-        emit failed(tr("NetworkManager refused: %1").arg(reply.errorMessage().left(200)));
-    }
+    const SystemBus::Failure failure = SystemBus::classify(reply);
+    emit failed(failure == SystemBus::Failure::NotAllowed
+            ? tr("The system's policy does not allow you to change connection profiles.")
+            : SystemBus::text(failure, SystemBus::Service::NetworkManager, reply));
 }
 
 QString SystemProfiles::userPermission()

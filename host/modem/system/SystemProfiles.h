@@ -1,13 +1,10 @@
 #pragma once
 
 #include "ConnectionProfiles.h"
+#include "SystemBus.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QMap>
 #include <QVariantMap>
-
-#include <functional>
 
 // The gsm connection profiles that NetworkManager keeps. A password is handed to NetworkManager
 // with its flags, which say whether the user's secret agent or the system stores it; it is
@@ -36,20 +33,15 @@ private slots:
 private:
     using Settings = QMap<QString, QVariantMap>;
 
-    void call(
-        const QDBusMessage& message, bool forUser, std::function<void(const QDBusMessage&)> done);
-    void readNext(quint64 generation, QStringList paths, QVector<ConnectionProfile> profiles,
-        QMap<QString, QString> found);
+    void readNext(
+        QStringList paths, QVector<ConnectionProfile> profiles, QMap<QString, QString> found);
     void update(const QString& uuid, const QString& path, const ConnectionProfile& profile,
         const std::optional<QString>& password);
     void reportError(const QDBusMessage& reply);
     static void apply(Settings& settings, const ConnectionProfile& profile,
         const std::optional<QString>& password);
 
-    QDBusConnection m_bus;
-    int m_timeout;
-    int m_userTimeout;
     // A refresh overtaken by a later one drops its answers.
-    quint64 m_generation = 0;
+    SystemBus m_bus;
     QMap<QString, QString> m_paths;
 };

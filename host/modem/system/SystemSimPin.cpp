@@ -2,87 +2,64 @@
 
 #include "BusNames.h"
 #include "DBusCall.h"
-
-#include <QDBusArgument>
-#include <QDBusObjectPath>
-
-#include <memory>
+#include "SystemModem.h"
 
 using namespace BusNames;
 
-namespace {
-
-// ModemManager's locks, and its facility bit of the SIM's PIN check.
-constexpr uint LockSimPin = 2;
-constexpr uint LockSimPuk = 4;
-constexpr uint FacilitySim = 0x1;
-
-} // namespace
-
-SystemSimPin::SystemSimPin(const QDBusConnection& bus, QObject* parent)
+SystemSimPin::SystemSimPin(SystemModem& modem, QObject* parent)
     : SimPin(parent)
-    , m_bus(bus)
-    , m_timeout(DBusCall::QuickTimeout)
-    , m_userTimeout(DBusCall::ForUserTimeout)
+    , m_modem(modem)
+    , m_bus(modem.connection())
 {
-    if (m_bus.isConnected()) {
-        m_bus.connect(ModemManager, QString(), PropertiesInterface,
-            QStringLiteral("PropertiesChanged"), this, SLOT(onPropertiesChanged(QDBusMessage)));
-        // A locked SIM's modem gets its 3GPP interface, and with it the PIN check's state,
-        // only once unlocked; the values come with the interface and do not change after.
-        m_bus.connect(ModemManager, ModemManagerPath, ObjectManagerInterface,
-            QStringLiteral("InterfacesAdded"), this, SLOT(onInterfacesAdded(QDBusMessage)));
-    }
+    connect(&m_modem, &SystemModem::modemChanged, this, &SystemSimPin::follow);
+    connect(&m_modem, &SystemModem::simChanged, this, &SystemSimPin::follow);
+    connect(&m_modem, &SystemModem::propertiesChanged, this, &SystemSimPin::propertiesChanged);
+    // A locked SIM's modem gets its 3GPP interface, and with it the PIN check's state, only
+    // once unlocked; the values come with the interface and do not change after.
+    connect(&m_modem, &SystemModem::interfacesAdded, this, [this](const InterfaceMap& added) {
+        if (added.contains(Modem3gppInterface))
+            propertiesChanged(Modem3gppInterface, added.value(Modem3gppInterface));
+    });
 }
 
 void SystemSimPin::setCallTimeouts(int milliseconds, int forUserMilliseconds)
 {
-    m_timeout = milliseconds;
-    m_userTimeout = forUserMilliseconds;
+    m_bus.setTimeouts(milliseconds, forUserMilliseconds);
 }
 
-void SystemSimPin::setModem(const QString& modemPath, const QString& simPath)
+void SystemSimPin::follow()
 {
-    if (modemPath == m_modemPath && simPath == m_simPath)
-        return;
-    ++m_generation;
-    m_modemPath = modemPath;
-    m_simPath = simPath;
-    m_unlockRequired = 0;
-    m_retries.clear();
-    m_facilityLocks = 0;
+    m_bus.moveOn();
     m_busy = false;
     emit changed();
-    if (!m_modemPath.isEmpty())
-        readState([] {});
+}
+
+bool SystemSimPin::isAvailable() const
+{
+    return !m_modem.path().isEmpty() && !m_modem.simPath().isEmpty();
 }
 
 bool SystemSimPin::isPinEnabled() const
 {
     // A SIM that asks for its PIN or PUK has its check on, before it tells its locks.
-    return (m_facilityLocks & FacilitySim) || m_unlockRequired == LockSimPin
-        || m_unlockRequired == LockSimPuk;
+    const uint lock = m_modem.unlockRequired();
+    return (m_modem.facilityLocks() & MM::FacilitySim) || lock == MM::LockSimPin
+        || lock == MM::LockSimPuk;
 }
 
 bool SystemSimPin::isBlocked() const
 {
-    return m_unlockRequired == LockSimPuk;
+    return m_modem.unlockRequired() == MM::LockSimPuk;
 }
 
 int SystemSimPin::pinRetries() const
 {
-    return m_retries.contains(LockSimPin) ? int(m_retries.value(LockSimPin)) : -1;
+    return m_modem.retries(MM::LockSimPin);
 }
 
 int SystemSimPin::pukRetries() const
 {
-    return m_retries.contains(LockSimPuk) ? int(m_retries.value(LockSimPuk)) : -1;
-}
-
-void SystemSimPin::call(
-    const QDBusMessage& message, int timeout, std::function<void(const QDBusMessage&)> done)
-{
-    DBusCall::send(m_bus, message, timeout, this, m_generation, std::move(done));
+    return m_modem.retries(MM::LockSimPuk);
 }
 
 void SystemSimPin::setPinEnabled(const QString& pin, bool enabled)
@@ -112,13 +89,15 @@ void SystemSimPin::unblock(const QString& puk, const QString& newPin)
 void SystemSimPin::send(Action action, const QString& method, const QVariantList& arguments)
 {
     if (!isAvailable()) {
-        emit failed(action, Failure::NoSim, tr("The modem has no SIM card."));
+        emit failed(action, Failure::NoSim,
+            SystemBus::text(SystemBus::Failure::NoSim, SystemBus::Service::ModemManager));
         return;
     }
     if (m_busy)
         return;
     m_busy = true;
-    call(DBusCall::method(ModemManager, m_simPath, SimInterface, method, arguments), m_userTimeout,
+    m_bus.call(DBusCall::method(ModemManager, m_modem.simPath(), SimInterface, method, arguments),
+        SystemBus::Wait::ForUser,
         [this, action](const QDBusMessage& reply) { answered(action, reply); });
 }
 
@@ -126,18 +105,22 @@ void SystemSimPin::send(Action action, const QString& method, const QVariantList
 // the answer is told.
 void SystemSimPin::answered(Action action, const QDBusMessage& reply)
 {
-    readState([this, action, reply] {
+    const quint64 generation = m_bus.generation();
+    m_modem.refresh([this, action, reply, generation] {
+        if (generation != m_bus.generation())
+            return;
         m_busy = false;
-        if (DBusCall::succeeded(reply)) {
+        if (SystemBus::succeeded(reply)) {
             emit succeeded(action);
             return;
         }
+        const SystemBus::Failure failure = SystemBus::classify(reply);
         // A wrong PUK leaves the card blocked: that is the wrong code, not a new block.
         if (action != Action::Unblock
-            && (DBusCall::isError(reply, QStringLiteral("SimPuk")) || isBlocked())) {
+            && (failure == SystemBus::Failure::PukRequired || isBlocked())) {
             emit failed(action, Failure::Blocked,
                 tr("The PIN was wrong too often. The SIM card is blocked; enter its PUK."));
-        } else if (DBusCall::isError(reply, QStringLiteral("IncorrectPassword"))) {
+        } else if (failure == SystemBus::Failure::WrongCode) {
             const bool puk = action == Action::Unblock;
             const int retries = puk ? pukRetries() : pinRetries();
             QString text;
@@ -148,78 +131,20 @@ void SystemSimPin::answered(Action action, const QDBusMessage& reply)
             else
                 text = tr("The PIN is wrong; %n tries left.", nullptr, retries);
             emit failed(action, Failure::WrongCode, text);
-        } else if (DBusCall::isError(reply, QStringLiteral("SimNotInserted"))) {
-            emit failed(action, Failure::NoSim, tr("There is no SIM card in the modem."));
-        } else if (DBusCall::isError(reply, QStringLiteral("NoReply"))
-            || DBusCall::isError(reply, QStringLiteral("Timeout"))) {
-            emit failed(action, Failure::Other, tr("The modem did not answer in time."));
-        } else if (DBusCall::isError(reply, QStringLiteral("Unauthorized"))
-            || DBusCall::isError(reply, QStringLiteral("AccessDenied"))) {
-            emit failed(action, Failure::Other,
-                tr("The system's policy does not allow you to change the SIM card's PIN."));
         } else {
-            emit failed(action, Failure::Other,
-                tr("The SIM card refused: %1").arg(reply.errorMessage().left(200)));
+            emit failed(action,
+                failure == SystemBus::Failure::NoSim ? Failure::NoSim : Failure::Other,
+                SystemBus::text(failure, SystemBus::Service::ModemManager, reply));
         }
     });
 }
 
-void SystemSimPin::readState(std::function<void()> then)
+void SystemSimPin::propertiesChanged(const QString& interface, const QVariantMap& properties)
 {
-    auto remaining = std::make_shared<int>(2);
-    for (const QString& interface : { ModemInterface, Modem3gppInterface }) {
-        call(DBusCall::method(ModemManager, m_modemPath, PropertiesInterface,
-                 QStringLiteral("GetAll"), { interface }),
-            m_timeout, [this, interface, remaining, then](const QDBusMessage& reply) {
-                if (DBusCall::succeeded(reply))
-                    readProperties(
-                        interface, DBusCall::toVariantMap(reply.arguments().constFirst()));
-                if (--*remaining == 0)
-                    then();
-            });
-    }
-}
-
-void SystemSimPin::onPropertiesChanged(const QDBusMessage& message)
-{
-    const QList<QVariant> arguments = message.arguments();
-    if (m_modemPath.isEmpty() || message.path() != m_modemPath || arguments.size() < 2)
-        return;
-    readProperties(arguments.at(0).toString(), DBusCall::toVariantMap(arguments.at(1)));
-}
-
-void SystemSimPin::onInterfacesAdded(const QDBusMessage& message)
-{
-    const QList<QVariant> arguments = message.arguments();
-    if (m_modemPath.isEmpty() || arguments.size() < 2
-        || arguments.at(0).value<QDBusObjectPath>().path() != m_modemPath)
-        return;
-    QMap<QString, QVariantMap> interfaces;
-    arguments.at(1).value<QDBusArgument>() >> interfaces;
-    for (auto it = interfaces.cbegin(); it != interfaces.cend(); ++it)
-        readProperties(it.key(), it.value());
-}
-
-void SystemSimPin::readProperties(const QString& interface, const QVariantMap& properties)
-{
-    bool moved = false;
-    if (interface == ModemInterface) {
-        if (properties.contains(QStringLiteral("UnlockRequired"))) {
-            m_unlockRequired = properties.value(QStringLiteral("UnlockRequired")).toUInt();
-            moved = true;
-        }
-        if (properties.contains(QStringLiteral("UnlockRetries"))) {
-            const QVariant value = properties.value(QStringLiteral("UnlockRetries"));
-            m_retries.clear();
-            if (value.userType() == qMetaTypeId<QDBusArgument>())
-                value.value<QDBusArgument>() >> m_retries;
-            moved = true;
-        }
-    } else if (interface == Modem3gppInterface
-        && properties.contains(QStringLiteral("EnabledFacilityLocks"))) {
-        m_facilityLocks = properties.value(QStringLiteral("EnabledFacilityLocks")).toUInt();
-        moved = true;
-    }
-    if (moved)
+    if ((interface == ModemInterface
+            && (properties.contains(QStringLiteral("UnlockRequired"))
+                || properties.contains(QStringLiteral("UnlockRetries"))))
+        || (interface == Modem3gppInterface
+            && properties.contains(QStringLiteral("EnabledFacilityLocks"))))
         emit changed();
 }

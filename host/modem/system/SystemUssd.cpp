@@ -2,51 +2,42 @@
 
 #include "BusNames.h"
 #include "DBusCall.h"
-#include "SystemBackend.h"
-
-#include <QDBusArgument>
-#include <QDBusObjectPath>
+#include "SystemModem.h"
 
 #include <utility>
 
 using namespace BusNames;
 
-namespace {
-
-// ModemManager's session states.
-constexpr uint SessionIdle = 1;
-constexpr uint SessionActive = 2;
-constexpr uint SessionUserResponse = 3;
-
-} // namespace
-
-SystemUssd::SystemUssd(SystemBackend& backend, QObject* parent)
+SystemUssd::SystemUssd(SystemModem& modem, QObject* parent)
     : UssdSession(parent)
-    , m_bus(backend.bus())
-    , m_timeout(DBusCall::QuickTimeout)
+    , m_modem(modem)
+    , m_bus(modem.connection())
 {
-    connect(&backend, &SystemBackend::modemChanged, this, &SystemUssd::setModem);
+    m_bus.setTimeouts(m_bus.timeout(SystemBus::Wait::Briefly), AnswerTimeout);
+    connect(&m_modem, &SystemModem::modemChanged, this, &SystemUssd::follow);
+    connect(&m_modem, &SystemModem::propertiesChanged, this,
+        [this](const QString& interface, const QVariantMap& changed) {
+            if (interface != UssdInterface)
+                return;
+            m_hasInterface = true;
+            readProperties(changed);
+        });
     // ModemManager adds the interface once the modem is set up, and drops it when it fails.
-    if (m_bus.isConnected()) {
-        m_bus.connect(ModemManager, ModemManagerPath, ObjectManagerInterface,
-            QStringLiteral("InterfacesAdded"), this, SLOT(onInterfacesAdded(QDBusMessage)));
-        m_bus.connect(ModemManager, ModemManagerPath, ObjectManagerInterface,
-            QStringLiteral("InterfacesRemoved"), this, SLOT(onInterfacesRemoved(QDBusMessage)));
-    }
-    setModem(backend.modemPath());
+    connect(&m_modem, &SystemModem::interfacesAdded, this, &SystemUssd::interfacesAdded);
+    connect(&m_modem, &SystemModem::interfacesRemoved, this, &SystemUssd::interfacesRemoved);
+    follow(m_modem.path());
 }
 
 void SystemUssd::setCallTimeouts(int milliseconds, int answerMilliseconds)
 {
-    m_timeout = milliseconds;
-    m_answerTimeout = answerMilliseconds;
+    m_bus.setTimeouts(milliseconds, answerMilliseconds);
 }
 
 void SystemUssd::initiate(const QString& command)
 {
     if (m_state != State::Idle) {
         emit failed(m_state == State::Unavailable
-                ? tr("The modem cannot send codes to the network.")
+                ? unavailableText()
                 : tr("A USSD session is already open; end it first."));
         return;
     }
@@ -67,47 +58,35 @@ void SystemUssd::cancel()
     if (m_state == State::Unavailable)
         return;
     // Whatever was on its way belongs to the session being ended.
-    ++m_generation;
+    m_bus.moveOn();
     m_waiting = false;
-    m_modemState = SessionIdle;
+    m_modemState = MM::SessionIdle;
     setState(State::Idle);
-    call(DBusCall::method(ModemManager, m_modemPath, UssdInterface, QStringLiteral("Cancel")),
-        m_timeout, [](const QDBusMessage&) {
+    m_bus.call(
+        DBusCall::method(ModemManager, m_modem.path(), UssdInterface, QStringLiteral("Cancel")),
+        SystemBus::Wait::Briefly, [](const QDBusMessage&) {
             // Nothing to tell: a session that was already over cannot be cancelled either.
         });
 }
 
-void SystemUssd::setModem(const QString& path)
+void SystemUssd::follow(const QString& path)
 {
-    if (!m_modemPath.isEmpty()) {
-        m_bus.disconnect(ModemManager, m_modemPath, PropertiesInterface,
-            QStringLiteral("PropertiesChanged"), this, SLOT(onPropertiesChanged(QDBusMessage)));
-    }
-    ++m_generation;
-    m_modemPath = path;
+    m_bus.moveOn();
     m_hasInterface = false;
     m_modemState = 0;
     const bool wasWaiting = std::exchange(m_waiting, false);
     setState(State::Unavailable);
     if (wasWaiting)
-        emit failed(tr("The modem cannot send codes to the network."));
+        emit failed(unavailableText());
     if (path.isEmpty() || !m_bus.isConnected())
         return;
-    m_bus.connect(ModemManager, path, PropertiesInterface, QStringLiteral("PropertiesChanged"),
-        this, SLOT(onPropertiesChanged(QDBusMessage)));
-    call(DBusCall::method(
-             ModemManager, path, PropertiesInterface, QStringLiteral("GetAll"), { UssdInterface }),
-        m_timeout, [this](const QDBusMessage& reply) {
-            const QVariantMap properties
-                = DBusCall::succeeded(reply) && !reply.arguments().isEmpty()
-                ? DBusCall::toVariantMap(reply.arguments().constFirst())
-                : QVariantMap();
-            // Some services answer for an interface the object lacks with no properties at all.
-            if (!properties.contains(QStringLiteral("State")))
-                return;
-            m_hasInterface = true;
-            readProperties(properties);
-        });
+    m_bus.getAll(ModemManager, path, UssdInterface, [this](bool, const QVariantMap& properties) {
+        // Some services answer for an interface the object lacks with no properties at all.
+        if (!properties.contains(QStringLiteral("State")))
+            return;
+        m_hasInterface = true;
+        readProperties(properties);
+    });
 }
 
 void SystemUssd::send(const QString& method, const QString& text)
@@ -115,71 +94,48 @@ void SystemUssd::send(const QString& method, const QString& text)
     m_waiting = true;
     setState(State::Active);
     // The text may hold a voucher number: it goes into the message and nowhere else.
-    call(DBusCall::method(ModemManager, m_modemPath, UssdInterface, method, { text }),
-        m_answerTimeout, [this](const QDBusMessage& reply) {
+    m_bus.call(DBusCall::method(ModemManager, m_modem.path(), UssdInterface, method, { text }),
+        SystemBus::Wait::ForUser, [this](const QDBusMessage& reply) {
             m_waiting = false;
-            if (!DBusCall::succeeded(reply)) {
-                m_modemState = SessionIdle;
+            const auto answer = DBusRead::argument<QString>(reply);
+            if (!answer) {
+                m_modemState = MM::SessionIdle;
                 setState(State::Idle);
                 emit failed(errorText(reply));
                 return;
             }
-            const QString answer = reply.arguments().isEmpty()
-                ? QString()
-                : reply.arguments().constFirst().toString();
             // The session's state decides whether the answer is a menu; ask for it rather than
             // rely on the order of the reply and the change signal.
-            const quint64 generation = m_generation;
-            call(DBusCall::method(ModemManager, m_modemPath, PropertiesInterface,
-                     QStringLiteral("Get"), { UssdInterface, QStringLiteral("State") }),
-                m_timeout, [this, generation, answer](const QDBusMessage& stateReply) {
-                    if (generation != m_generation)
-                        return;
-                    if (DBusCall::succeeded(stateReply))
-                        m_modemState = DBusCall::propertyValue(stateReply).toUInt();
-                    const bool menu = m_modemState == SessionUserResponse;
+            m_bus.call(DBusCall::method(ModemManager, m_modem.path(), PropertiesInterface,
+                           QStringLiteral("Get"), { UssdInterface, QStringLiteral("State") }),
+                SystemBus::Wait::Briefly, [this, answer = *answer](const QDBusMessage& stateReply) {
+                    if (const auto state = DBusRead::variant(stateReply))
+                        m_modemState = state->toUInt();
+                    const bool menu = m_modemState == MM::SessionUserResponse;
                     setState(menu ? State::WaitingForUser : State::Idle);
                     emit answered(answer, menu);
                 });
         });
 }
 
-void SystemUssd::onPropertiesChanged(const QDBusMessage& message)
+void SystemUssd::interfacesAdded(const InterfaceMap& interfaces)
 {
-    const QList<QVariant> arguments = message.arguments();
-    if (arguments.size() < 2 || message.path() != m_modemPath
-        || arguments.at(0).toString() != UssdInterface)
-        return;
-    m_hasInterface = true;
-    readProperties(DBusCall::toVariantMap(arguments.at(1)));
-}
-
-void SystemUssd::onInterfacesAdded(const QDBusMessage& message)
-{
-    const QList<QVariant> arguments = message.arguments();
-    if (arguments.size() < 2 || m_hasInterface
-        || arguments.at(0).value<QDBusObjectPath>().path() != m_modemPath)
-        return;
-    QMap<QString, QVariantMap> interfaces;
-    arguments.at(1).value<QDBusArgument>() >> interfaces;
-    if (!interfaces.contains(UssdInterface))
+    if (m_hasInterface || !interfaces.contains(UssdInterface))
         return;
     m_hasInterface = true;
     readProperties(interfaces.value(UssdInterface));
 }
 
-void SystemUssd::onInterfacesRemoved(const QDBusMessage& message)
+void SystemUssd::interfacesRemoved(const QStringList& interfaces)
 {
-    const QList<QVariant> arguments = message.arguments();
-    if (arguments.size() < 2 || arguments.at(0).value<QDBusObjectPath>().path() != m_modemPath
-        || !arguments.at(1).toStringList().contains(UssdInterface))
+    if (!interfaces.contains(UssdInterface))
         return;
-    ++m_generation;
+    m_bus.moveOn();
     m_hasInterface = false;
     const bool wasWaiting = std::exchange(m_waiting, false);
     setState(State::Unavailable);
     if (wasWaiting)
-        emit failed(tr("The modem cannot send codes to the network."));
+        emit failed(unavailableText());
 }
 
 void SystemUssd::readProperties(const QVariantMap& properties)
@@ -189,10 +145,10 @@ void SystemUssd::readProperties(const QVariantMap& properties)
     // While our own call waits, its reply tells the outcome; otherwise the modem's state does.
     if (!m_waiting) {
         switch (m_modemState) {
-        case SessionActive:
+        case MM::SessionActive:
             setState(State::Active);
             break;
-        case SessionUserResponse:
+        case MM::SessionUserResponse:
             setState(State::WaitingForUser);
             break;
         default:
@@ -208,12 +164,6 @@ void SystemUssd::readProperties(const QVariantMap& properties)
         emit networkMessage(request, true);
 }
 
-void SystemUssd::call(
-    const QDBusMessage& message, int timeout, std::function<void(const QDBusMessage&)> done)
-{
-    DBusCall::send(m_bus, message, timeout, this, m_generation, std::move(done));
-}
-
 void SystemUssd::setState(State state)
 {
     if (state == m_state)
@@ -222,22 +172,27 @@ void SystemUssd::setState(State state)
     emit stateChanged(state);
 }
 
+QString SystemUssd::unavailableText()
+{
+    return tr("The modem cannot send codes to the network.");
+}
+
 QString SystemUssd::errorText(const QDBusMessage& reply) const
 {
     // The service's own message is not shown: it could repeat the code, voucher and all.
-    if (DBusCall::isError(reply, QStringLiteral("NoReply"))
-        || DBusCall::isError(reply, QStringLiteral("Timeout")))
+    switch (SystemBus::classify(reply)) {
+    case SystemBus::Failure::NoAnswer:
         return tr("The network did not answer in time.");
-    if (DBusCall::isError(reply, QStringLiteral("ServiceUnknown"))
-        || DBusCall::isError(reply, QStringLiteral("NameHasNoOwner"))
-        || DBusCall::isError(reply, QStringLiteral("UnknownObject"))
-        || DBusCall::isError(reply, QStringLiteral("UnknownMethod")))
-        return tr("The modem cannot send codes to the network.");
-    if (DBusCall::isError(reply, QStringLiteral("AccessDenied"))
-        || DBusCall::isError(reply, QStringLiteral("Unauthorized"))
-        || DBusCall::isError(reply, QStringLiteral("NotAuthorized")))
+    case SystemBus::Failure::ServiceMissing:
+    case SystemBus::Failure::Unsupported:
+        return unavailableText();
+    case SystemBus::Failure::NotAllowed:
         return tr("The system's policy does not allow you to send codes to the network.");
-    if (DBusCall::isError(reply, QStringLiteral("WrongState")))
+    case SystemBus::Failure::WrongState:
         return tr("The modem is not ready: it has to be registered with the network.");
-    return refusedText();
+    case SystemBus::Failure::Malformed:
+        return SystemBus::text(SystemBus::Failure::Malformed, SystemBus::Service::ModemManager);
+    default:
+        return refusedText();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "pages/charge/PrepaidPanel.h"
 #include "process/ModemSettings.h"
+#include "window/OutsideText.h"
 
 #include <ActiveModem.h>
 #include <ProviderDatabase.h>
@@ -86,10 +87,10 @@ void ChargePage::readCustomization()
     m_prepaid->setCustomization(m_customization);
     const QString topUpProblem = m_customization.topUpPageProblem();
     m_topUpPageButton->setEnabled(topUpProblem.isEmpty());
-    m_topUpPageButton->setToolTip(topUpProblem);
+    m_topUpPageButton->setToolTip(OutsideText::toolTip(topUpProblem));
     const QString tariffProblem = m_customization.tariffPageProblem();
     m_tariffPageButton->setEnabled(tariffProblem.isEmpty());
-    m_tariffPageButton->setToolTip(tariffProblem);
+    m_tariffPageButton->setToolTip(OutsideText::toolTip(tariffProblem));
 }
 
 void ChargePage::showEvent(QShowEvent* event)

@@ -1,5 +1,7 @@
 #include "PrepaidPanel.h"
 
+#include "window/OutsideText.h"
+
 #include <ActiveModem.h>
 
 #include <QEvent>
@@ -207,12 +209,13 @@ void PrepaidPanel::updateControls()
 
     const QString balanceProblem = m_customization.balanceCodeProblem();
     m_balanceButton->setEnabled(idle && balanceProblem.isEmpty());
-    m_balanceButton->setToolTip(!balanceProblem.isEmpty() ? balanceProblem : unavailable);
+    m_balanceButton->setToolTip(
+        OutsideText::toolTip(!balanceProblem.isEmpty() ? balanceProblem : unavailable));
 
     const QString topUpProblem = m_customization.topUpCodeProblem();
     const bool canTopUp = topUpProblem.isEmpty();
     m_topUpButton->setEnabled(idle && canTopUp);
-    m_topUpButton->setToolTip(!canTopUp ? topUpProblem : unavailable);
+    m_topUpButton->setToolTip(OutsideText::toolTip(!canTopUp ? topUpProblem : unavailable));
     m_voucherEdit->setEnabled(canTopUp);
     m_voucherEdit->setToolTip(m_topUpButton->toolTip());
     m_codeButton->setEnabled(idle);

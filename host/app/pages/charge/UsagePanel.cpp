@@ -1,5 +1,6 @@
 #include "UsagePanel.h"
 
+#include "pages/ExportTarget.h"
 #include "pages/charge/UsageChart.h"
 
 #include <ActiveModem.h>
@@ -201,6 +202,11 @@ bool UsagePanel::exportTo(const QString& fileName)
 {
     if (!m_store)
         return false;
+    const QString refusal = ExportTarget::problem(fileName);
+    if (!refusal.isEmpty()) {
+        m_status->setText(refusal);
+        return false;
+    }
     // Written beside the target and renamed over it, so that a failure leaves no half a file.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || !m_store->exportCsv(&file) || !file.commit()) {

@@ -1,5 +1,7 @@
 #include "ContactListModel.h"
 
+#include "window/OutsideText.h"
+
 #include <ContactIndex.h>
 
 #include <algorithm>
@@ -51,8 +53,9 @@ QVariant ContactListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return contact.numbers.isEmpty()
-            ? contact.name
-            : QStringLiteral("%1 · %2").arg(contact.name, contact.numbers.constFirst());
+            ? OutsideText::shortened(contact.name)
+            : QStringLiteral("%1 · %2").arg(OutsideText::isolated(contact.name),
+                OutsideText::isolated(contact.numbers.constFirst()));
     case IdRole:
         return contact.id;
     }

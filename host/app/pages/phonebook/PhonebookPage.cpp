@@ -1,18 +1,23 @@
 #include "PhonebookPage.h"
 
 #include "ContactListModel.h"
+#include "pages/ExportTarget.h"
+#include "window/OutsideText.h"
 
 #include <ContactStore.h>
 #include <Database.h>
 #include <PhoneNumber.h>
+#include <RegularFile.h>
 #include <VCard.h>
 
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -20,7 +25,47 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace {
+
+// Adds to contact the numbers and e-mail addresses of other it lacks, and other's note when it
+// has none; false when other brings nothing new.
+bool mergeInto(Contact& contact, const Contact& other)
+{
+    bool changed = false;
+    for (const QString& number : other.numbers) {
+        const bool known = std::any_of(contact.numbers.cbegin(), contact.numbers.cend(),
+            [&number](const QString& mine) { return Contact::sameNumber(number, mine); });
+        if (!known) {
+            contact.numbers.append(number);
+            changed = true;
+        }
+    }
+    for (const QString& email : other.emails) {
+        if (!contact.emails.contains(email, Qt::CaseInsensitive)) {
+            contact.emails.append(email);
+            changed = true;
+        }
+    }
+    if (contact.note.isEmpty() && !other.note.isEmpty()) {
+        contact.note = other.note;
+        changed = true;
+    }
+    return changed;
+}
+
+// How many entries of a list an import's report names.
+constexpr int ReportedEntries = 5;
+// How long a file locked by another program is left before the page tries it again.
+constexpr int LockedRetryInterval = 2000;
+
+} // namespace
 
 PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget* parent)
     : QWidget(parent)
@@ -30,6 +75,7 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     , m_problem(new QLabel(m_problemBox))
     , m_retryButton(new QPushButton(m_problemBox))
     , m_startNewButton(new QPushButton(m_problemBox))
+    , m_retryTimer(new QTimer(this))
     , m_search(new QLineEdit(this))
     , m_model(new ContactListModel(this))
     , m_list(new QListView(this))
@@ -37,6 +83,8 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     , m_name(new QLineEdit(this))
     , m_numbersLabel(new QLabel(this))
     , m_numbers(new QPlainTextEdit(this))
+    , m_emailsLabel(new QLabel(this))
+    , m_emails(new QPlainTextEdit(this))
     , m_noteLabel(new QLabel(this))
     , m_note(new QPlainTextEdit(this))
     , m_newButton(new QPushButton(this))
@@ -63,6 +111,8 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     m_name->setObjectName(QStringLiteral("contactName"));
     m_numbers->setObjectName(QStringLiteral("contactNumbers"));
     m_numbers->setTabChangesFocus(true);
+    m_emails->setObjectName(QStringLiteral("contactEmails"));
+    m_emails->setTabChangesFocus(true);
     m_note->setObjectName(QStringLiteral("contactNote"));
     m_note->setTabChangesFocus(true);
     m_newButton->setObjectName(QStringLiteral("newContactButton"));
@@ -76,6 +126,7 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     m_status->setTextFormat(Qt::PlainText);
     m_nameLabel->setBuddy(m_name);
     m_numbersLabel->setBuddy(m_numbers);
+    m_emailsLabel->setBuddy(m_emails);
     m_noteLabel->setBuddy(m_note);
 
     auto* problemLayout = new QHBoxLayout(m_problemBox);
@@ -96,6 +147,7 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     auto* form = new QFormLayout;
     form->addRow(m_nameLabel, m_name);
     form->addRow(m_numbersLabel, m_numbers);
+    form->addRow(m_emailsLabel, m_emails);
     form->addRow(m_noteLabel, m_note);
     auto* actions = new QHBoxLayout;
     actions->addWidget(m_newButton);
@@ -127,6 +179,9 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     connect(m_importButton, &QPushButton::clicked, this, &PhonebookPage::chooseImport);
     connect(m_exportButton, &QPushButton::clicked, this, &PhonebookPage::chooseExport);
     connect(m_retryButton, &QPushButton::clicked, this, &PhonebookPage::retry);
+    m_retryTimer->setSingleShot(true);
+    m_retryTimer->setInterval(LockedRetryInterval);
+    connect(m_retryTimer, &QTimer::timeout, this, &PhonebookPage::retry);
     connect(m_startNewButton, &QPushButton::clicked, this, &PhonebookPage::startNew);
     if (m_contacts)
         connect(m_contacts, &ContactStore::changed, this, &PhonebookPage::search);
@@ -137,13 +192,21 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
 
 bool PhonebookPage::importFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setStatus(tr("%1 cannot be read: %2")
-                      .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    // Opened as a regular file only: a pipe or a device would hold the window until someone
+    // writes to it.
+    struct stat status { };
+    QString reason;
+    const int fd = RegularFile::open(QFile::encodeName(fileName), &status, &reason);
+    if (fd < 0) {
+        const QFileInfo info(fileName);
+        setStatus(info.exists() && !info.isFile()
+                ? ExportTarget::notAFile(fileName)
+                : tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(fileName), reason));
         return false;
     }
-    VCard::Result result = VCard::read(file.readAll());
+    const QByteArray data = RegularFile::readAll(fd, status.st_size);
+    ::close(fd);
+    VCard::Result result = VCard::read(data);
     if (!result.error.isEmpty()) {
         setStatus(tr("Nothing was imported from %1. %2")
                       .arg(QDir::toNativeSeparators(fileName), result.error));
@@ -161,31 +224,78 @@ bool PhonebookPage::importFile(const QString& fileName)
         }
         contact.numbers = kept;
     }
-    if (!m_contacts || !m_contacts->addAll(result.contacts)) {
+    if (!m_contacts || !m_database) {
+        setStatus(tr("Nothing was imported from %1.").arg(QDir::toNativeSeparators(fileName)));
+        return false;
+    }
+    // A contact already there, or twice in the file, comes in once: with nothing new it is
+    // skipped, else the one there gains what it lacks.
+    QHash<QString, Contact> known;
+    for (const Contact& contact : m_contacts->contacts())
+        known.insert(contact.name.toCaseFolded(), contact);
+    QVector<Contact> added;
+    QHash<QString, int> addedAt;
+    QHash<qint64, Contact> merged;
+    int skipped = 0;
+    for (const Contact& contact : qAsConst(result.contacts)) {
+        const QString key = contact.name.trimmed().toCaseFolded();
+        Contact* target = nullptr;
+        if (addedAt.contains(key))
+            target = &added[addedAt.value(key)];
+        else if (known.contains(key))
+            target = &known[key];
+        if (!target) {
+            addedAt.insert(key, added.size());
+            added.append(contact);
+        } else if (!mergeInto(*target, contact)) {
+            ++skipped;
+        } else if (target->id != 0) {
+            merged.insert(target->id, *target);
+        }
+    }
+    const bool done = m_database->transact([&] {
+        if (!added.isEmpty() && !m_contacts->addAll(added))
+            return false;
+        for (const Contact& contact : qAsConst(merged)) {
+            if (!m_contacts->update(contact))
+                return false;
+        }
+        return true;
+    });
+    if (!done) {
         setStatus(tr("Nothing was imported from %1. %2")
-                      .arg(QDir::toNativeSeparators(fileName),
-                          m_contacts ? m_contacts->errorString() : QString()));
+                      .arg(QDir::toNativeSeparators(fileName), m_contacts->errorString()));
         updateDatabaseState();
         return false;
     }
     const QLocale locale;
-    QString text
-        = tr("Imported %1 contacts from %2.")
-              .arg(locale.toString(result.contacts.size()), QDir::toNativeSeparators(fileName));
+    QStringList parts { tr("Imported %1 contacts from %2.")
+                            .arg(locale.toString(added.size()),
+                                QDir::toNativeSeparators(fileName)) };
+    if (!merged.isEmpty())
+        parts.append(tr(
+            "%n already in the phonebook gained what they lacked.", nullptr, int(merged.size())));
+    if (skipped > 0)
+        parts.append(tr("%n already in the phonebook skipped.", nullptr, skipped));
+    if (!result.problems.isEmpty())
+        parts.append(shortList(result.problems, QStringLiteral(" ")));
     if (!result.ignored.isEmpty())
-        text += QLatin1Char(' ')
-            + tr("Left out, as the phonebook does not keep them: %1.")
-                  .arg(result.ignored.join(QLatin1String(", ")));
+        parts.append(tr("Left out, as the phonebook does not keep them: %1.")
+                         .arg(shortList(result.ignored, QStringLiteral(", "))));
     if (numbersLeftOut > 0)
-        text += QLatin1Char(' ')
-            + tr("Numbers left out that are not phone numbers: %1.")
-                  .arg(locale.toString(numbersLeftOut));
-    setStatus(text);
+        parts.append(tr("Numbers left out that are not phone numbers: %1.")
+                         .arg(locale.toString(numbersLeftOut)));
+    setStatus(parts.join(QLatin1Char(' ')));
     return true;
 }
 
 bool PhonebookPage::exportFile(const QString& fileName)
 {
+    const QString refusal = ExportTarget::problem(fileName);
+    if (!refusal.isEmpty()) {
+        setStatus(refusal);
+        return false;
+    }
     const QVector<Contact> contacts = m_contacts ? m_contacts->contacts() : QVector<Contact>();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(VCard::write(contacts)) < 0
@@ -207,8 +317,13 @@ void PhonebookPage::updateDatabaseState()
         m_problem->setText(m_database->errorString());
         m_startNewButton->setVisible(m_database->canStartNew());
     }
-    for (QWidget* widget : std::initializer_list<QWidget*> { m_search, m_list, m_name, m_numbers,
-             m_note, m_newButton, m_saveButton, m_deleteButton, m_importButton, m_exportButton })
+    if (!open && m_database && m_database->problem() == Database::Problem::Locked)
+        m_retryTimer->start();
+    else
+        m_retryTimer->stop();
+    for (QWidget* widget :
+        std::initializer_list<QWidget*> { m_search, m_list, m_name, m_numbers, m_emails, m_note,
+            m_newButton, m_saveButton, m_deleteButton, m_importButton, m_exportButton })
         widget->setEnabled(open);
     search();
 }
@@ -240,6 +355,7 @@ void PhonebookPage::showSelected()
     m_editing = contact.id;
     m_name->setText(contact.name);
     m_numbers->setPlainText(contact.numbers.join(QLatin1Char('\n')));
+    m_emails->setPlainText(contact.emails.join(QLatin1Char('\n')));
     m_note->setPlainText(contact.note);
     m_deleteButton->setEnabled(m_editing != 0);
 }
@@ -250,6 +366,7 @@ void PhonebookPage::newContact()
     m_editing = 0;
     m_name->clear();
     m_numbers->clear();
+    m_emails->clear();
     m_note->clear();
     m_deleteButton->setEnabled(false);
     m_name->setFocus();
@@ -269,7 +386,7 @@ void PhonebookPage::save()
     }
     m_editing = contact.id;
     search();
-    setStatus(tr("%1 is saved.").arg(contact.name));
+    setStatus(tr("%1 is saved.").arg(OutsideText::isolated(contact.name)));
 }
 
 void PhonebookPage::removeSelected()
@@ -277,17 +394,15 @@ void PhonebookPage::removeSelected()
     if (!m_contacts || m_editing == 0)
         return;
     const Contact contact = m_contacts->contact(m_editing);
-    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Delete contact"),
-        tr("Delete %1 from the phonebook?").arg(contact.name), QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!OutsideText::confirm(this, tr("Delete contact"),
+            tr("Delete %1 from the phonebook?").arg(OutsideText::isolated(contact.name))))
         return;
     if (!m_contacts->remove(contact.id)) {
         setStatus(m_contacts->errorString());
         return;
     }
     newContact();
-    setStatus(tr("%1 is deleted.").arg(contact.name));
+    setStatus(tr("%1 is deleted.").arg(OutsideText::isolated(contact.name)));
 }
 
 void PhonebookPage::write()
@@ -344,6 +459,14 @@ void PhonebookPage::startNew()
     emit databaseReopened();
 }
 
+QString PhonebookPage::shortList(const QStringList& entries, const QString& separator)
+{
+    QString text = entries.mid(0, ReportedEntries).join(separator);
+    if (entries.size() > ReportedEntries)
+        text += separator + tr("and %n more", nullptr, int(entries.size() - ReportedEntries));
+    return text;
+}
+
 void PhonebookPage::setStatus(const QString& text)
 {
     m_status->setText(text);
@@ -357,6 +480,8 @@ void PhonebookPage::retranslate()
     m_nameLabel->setText(tr("&Name:"));
     m_numbersLabel->setText(tr("N&umbers:"));
     m_numbers->setPlaceholderText(tr("One number per line"));
+    m_emailsLabel->setText(tr("E-&mail:"));
+    m_emails->setPlaceholderText(tr("One address per line"));
     m_noteLabel->setText(tr("N&ote:"));
     m_newButton->setText(tr("&New contact"));
     m_saveButton->setText(tr("&Save"));
@@ -374,6 +499,10 @@ Contact PhonebookPage::formContact() const
     for (const QString& line : m_numbers->toPlainText().split(QLatin1Char('\n'))) {
         if (!line.trimmed().isEmpty())
             contact.numbers.append(line.trimmed());
+    }
+    for (const QString& line : m_emails->toPlainText().split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            contact.emails.append(line.trimmed());
     }
     contact.note = m_note->toPlainText();
     return contact;

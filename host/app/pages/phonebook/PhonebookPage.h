@@ -13,6 +13,7 @@ class QLineEdit;
 class QListView;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 // The phonebook module: the contacts with a search as you type, a form to add, edit and
 // delete one, a way to write it a message, and vCard import and export. When the database
@@ -50,6 +51,8 @@ private:
     void retry();
     void startNew();
     void setStatus(const QString& text);
+    // The first few of entries, then how many more there are.
+    static QString shortList(const QStringList& entries, const QString& separator);
     void retranslate();
     Contact formContact() const;
     qint64 selectedId() const;
@@ -62,6 +65,8 @@ private:
     QLabel* m_problem;
     QPushButton* m_retryButton;
     QPushButton* m_startNewButton;
+    // While another program holds the file, the page tries again by itself now and then.
+    QTimer* m_retryTimer;
     QLineEdit* m_search;
     ContactListModel* m_model;
     QListView* m_list;
@@ -69,6 +74,8 @@ private:
     QLineEdit* m_name;
     QLabel* m_numbersLabel;
     QPlainTextEdit* m_numbers;
+    QLabel* m_emailsLabel;
+    QPlainTextEdit* m_emails;
     QLabel* m_noteLabel;
     QPlainTextEdit* m_note;
     QPushButton* m_newButton;

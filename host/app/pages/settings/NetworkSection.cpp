@@ -1,5 +1,7 @@
 #include "NetworkSection.h"
 
+#include "window/OutsideText.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,6 +48,8 @@ NetworkSection::NetworkSection(QWidget* parent)
     m_progress->setObjectName(QStringLiteral("networkProgress"));
     m_message->setObjectName(QStringLiteral("networkMessage"));
     m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::PlainText);
+    m_operator->setTextFormat(Qt::PlainText);
     m_list->setRootIsDecorated(false);
     m_list->setColumnCount(3);
     m_list->header()->setSectionResizeMode(QHeaderView::Stretch);
@@ -141,7 +145,7 @@ void NetworkSection::showStatus()
 {
     const bool known = m_networks && m_networks->isAvailable();
     const QString name = known ? m_networks->operatorName() : QString();
-    m_operator->setText(name.isEmpty() ? tr("not registered") : name);
+    m_operator->setText(name.isEmpty() ? tr("not registered") : OutsideText::shortened(name));
     const QString technology
         = known ? NetworkSelection::technologyText(m_networks->technology()) : QString();
     m_technology->setText(technology.isEmpty() ? tr("unknown") : technology);
@@ -211,7 +215,7 @@ void NetworkSection::registerChosen()
         if (!item)
             return;
         code = item->data(0, CodeRole).toString();
-        showMessage(tr("Registering on %1…").arg(item->text(0)), false);
+        showMessage(tr("Registering on %1…").arg(OutsideText::isolated(item->text(0))), false);
     } else {
         showMessage(tr("Registering automatically…"), false);
     }

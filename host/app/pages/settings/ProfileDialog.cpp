@@ -32,6 +32,7 @@ ProfileDialog::ProfileDialog(
     m_password->setObjectName(QStringLiteral("profilePassword"));
     m_keptBySystem->setObjectName(QStringLiteral("profileKeptBySystem"));
     m_error->setObjectName(QStringLiteral("profileError"));
+    m_error->setTextFormat(Qt::PlainText);
     m_name->setMaxLength(ConnectionProfile::MaximumNameLength);
     m_apn->setMaxLength(ConnectionProfile::MaximumApnLength);
     m_user->setMaxLength(ConnectionProfile::MaximumUserLength);

@@ -1,6 +1,7 @@
 #include "ProfilesSection.h"
 
 #include "pages/settings/ProfileDialog.h"
+#include "window/OutsideText.h"
 
 #include <ConnectionProfiles.h>
 #include <ModemBackend.h>
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -38,6 +38,7 @@ ProfilesSection::ProfilesSection(QWidget* parent)
     m_message->setObjectName(QStringLiteral("profileMessage"));
     m_intro->setWordWrap(true);
     m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::PlainText);
     m_list->setRootIsDecorated(false);
     m_list->setColumnCount(3);
     m_list->header()->setSectionResizeMode(QHeaderView::Stretch);
@@ -175,8 +176,9 @@ void ProfilesSection::edit(const QString& uuid)
         const bool added = edited.uuid.isEmpty();
         // The first profile is the one in use until the user picks another.
         m_useNextSaved = m_profiles->isEmpty();
-        showMessage(added ? tr("Adding the profile “%1”…").arg(edited.name)
-                          : tr("Saving the profile “%1”…").arg(edited.name),
+        const QString name = OutsideText::isolated(edited.name);
+        showMessage(added ? tr("Adding the profile “%1”…").arg(name)
+                          : tr("Saving the profile “%1”…").arg(name),
             false);
         m_profiles->save(edited, dialog->password());
     });
@@ -197,10 +199,8 @@ void ProfilesSection::removeCurrent()
     if (!m_profiles || uuid.isEmpty())
         return;
     const ConnectionProfile profile = m_profiles->profile(uuid);
-    const auto answer = QMessageBox::question(this, tr("Delete Profile"),
-        tr("Delete the profile “%1”?").arg(profile.name), QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!OutsideText::confirm(this, tr("Delete Profile"),
+            tr("Delete the profile “%1”?").arg(OutsideText::isolated(profile.name))))
         return;
     m_profiles->remove(uuid);
 }

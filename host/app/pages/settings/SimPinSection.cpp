@@ -61,6 +61,8 @@ SimPinSection::SimPinSection(QWidget* parent)
     m_message->setObjectName(QStringLiteral("simMessage"));
     m_state->setWordWrap(true);
     m_message->setWordWrap(true);
+    m_state->setTextFormat(Qt::PlainText);
+    m_message->setTextFormat(Qt::PlainText);
 
     auto* lock = new QFormLayout(m_lockBox);
     lock->addRow(m_askAtStart);

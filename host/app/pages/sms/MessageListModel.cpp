@@ -1,5 +1,7 @@
 #include "MessageListModel.h"
 
+#include "window/OutsideText.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QLocale>
@@ -243,8 +245,9 @@ void MessageListModel::fillTexts(Row& row) const
 {
     const Messaging::Message& message = row.message;
     const QString person = m_names ? m_names(message.number) : message.number;
-    row.person = message.incoming ? person : translated("To %1").arg(person);
-    row.preview = message.text.simplified();
+    row.person = message.incoming ? OutsideText::shortened(person)
+                                  : translated("To %1").arg(OutsideText::isolated(person));
+    row.preview = OutsideText::shortened(message.text.simplified());
     if (!message.incoming && !message.delivered)
         row.preview = translated("(not sent) %1").arg(row.preview);
 }

@@ -1,6 +1,7 @@
 #include "SmsPage.h"
 
 #include "MessageListModel.h"
+#include "window/OutsideText.h"
 
 #include <ActiveModem.h>
 #include <ContactStore.h>
@@ -16,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -97,6 +97,8 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
     m_sendButton->setObjectName(QStringLiteral("sendButton"));
     m_sendStatus->setObjectName(QStringLiteral("sendStatus"));
     m_sendStatus->setWordWrap(true);
+    m_sendStatus->setTextFormat(Qt::PlainText);
+    m_notice->setTextFormat(Qt::PlainText);
     m_recipientLabel->setBuddy(m_recipient);
 
     // Small enough for the window's smallest size; the splitter gives them the room there is.
@@ -280,8 +282,9 @@ void SmsPage::showSelected()
     }
     const QString person = displayName(message.number);
     const QString who = person == message.number
-        ? message.number
-        : QStringLiteral("%1 (%2)").arg(person, message.number);
+        ? OutsideText::isolated(message.number)
+        : QStringLiteral("%1 (%2)").arg(
+            OutsideText::isolated(person), OutsideText::isolated(message.number));
     const QString when = message.timestamp.isValid()
         ? QLocale().toString(message.timestamp.toLocalTime(), QLocale::LongFormat)
         : QString();
@@ -313,11 +316,9 @@ void SmsPage::removeSelected()
     if (!m_messaging || id.isEmpty())
         return;
     const Messaging::Message message = m_messaging->message(id);
-    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Delete message"),
-        tr("Delete this message from %1? It cannot be brought back.")
-            .arg(displayName(message.number)),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == QMessageBox::Yes)
+    if (OutsideText::confirm(this, tr("Delete message"),
+            tr("Delete this message from %1? It cannot be brought back.")
+                .arg(OutsideText::isolated(displayName(message.number)))))
         m_messaging->remove(id);
 }
 
@@ -332,7 +333,9 @@ void SmsPage::send()
         m_sendStatus->setText(problem);
         return;
     }
-    m_sendStatus->setText(tr("Sending to %1…").arg(displayName(PhoneNumber::normalized(number))));
+    m_sendStatus->setText(
+        tr("Sending to %1…")
+            .arg(OutsideText::isolated(displayName(PhoneNumber::normalized(number)))));
     m_sendButton->setEnabled(false);
     m_pendingRequest = m_messaging->send(number, text);
 }
@@ -345,7 +348,7 @@ void SmsPage::onSendFinished(int request, const QString& error)
     m_sendButton->setEnabled(true);
     if (!error.isEmpty()) {
         // The draft stays for another try.
-        m_sendStatus->setText(tr("Not sent: %1").arg(error));
+        m_sendStatus->setText(tr("Not sent: %1").arg(OutsideText::shortened(error)));
         return;
     }
     m_sendStatus->setText(tr("Sent."));
