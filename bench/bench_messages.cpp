@@ -22,6 +22,7 @@
 #include <BusNames.h>
 #include <ContactStore.h>
 #include <DBusCall.h>
+#include <DBusRead.h>
 #include <Database.h>
 #include <MockBus.h>
 #include <MockMessaging.h>
@@ -145,8 +146,12 @@ Load listOnThePage(MessagesOnTheBus& bus, benchmark::State& state)
     double appeared = 0;
     sinceStart.start();
     auto backend = std::make_unique<SystemBackend>(bus.connection());
-    QObject::connect(backend.get(), &SystemBackend::modemChanged,
-        [&] { appeared = sinceStart.nsecsElapsed() / 1e9; });
+    // The messaging follows the modem as soon as the backend has read it.
+    Messaging* messaging = backend->messaging();
+    QObject::connect(messaging, &Messaging::changed, [&] {
+        if (appeared == 0 && messaging->isAvailable())
+            appeared = sinceStart.nsecsElapsed() / 1e9;
+    });
     dialup.setBackend(backend.get());
     QAbstractItemModel* model = list->model();
     Load load = runUntil(model, SIGNAL(rowsInserted(QModelIndex, int, int)),
@@ -208,7 +213,7 @@ private:
                     { BusNames::SmsInterface }),
                 DBusCall::QuickTimeout, this, [this](const QDBusMessage& reply) {
                     --m_out;
-                    if (!DBusCall::toVariantMap(reply.arguments().value(0)).isEmpty())
+                    if (DBusRead::argument<QVariantMap>(reply))
                         ++m_parsed;
                     next();
                     emit progressed();
