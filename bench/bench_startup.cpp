@@ -9,16 +9,14 @@
 
 #include <MockBus.h>
 
+#include "ProgramStart.h"
+
 #include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -51,42 +49,13 @@ std::vector<std::string> words(const char* text)
 // this way).
 bool run(const Start& start)
 {
-    std::vector<std::string> command;
+    std::vector<std::string> prefix;
     if (const char* wrapper = std::getenv("DIALHARBOR_BENCH_WRAPPER"))
-        command = words(wrapper);
-    command.push_back(QCoreApplication::applicationDirPath().toStdString() + "/" + start.program);
+        prefix = words(wrapper);
+    std::vector<std::string> command { start.program };
     command.insert(command.end(), start.arguments.begin(), start.arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : command)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    // The environment's own entries that start does not set, then start's.
-    std::vector<std::string> variables = start.environment;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string variable(*entry);
-        const std::string name = variable.substr(0, variable.find('=') + 1);
-        bool replaced = false;
-        for (const std::string& own : start.environment)
-            replaced = replaced || own.compare(0, name.size(), name) == 0;
-        if (!replaced)
-            variables.push_back(variable);
-    }
-    std::vector<char*> envp;
-    for (std::string& variable : variables)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-
-    // Qt's start-up notes would interleave with the benchmark's table.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned
-        = posix_spawnp(&pid, argv.front(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
+    const pid_t pid = startProgram(prefix, command, start.environment);
+    if (pid < 0)
         return false;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid)

@@ -5,9 +5,11 @@
 #include "Records.h"
 #include "connection/ModemController.h"
 #include "connection/ModemDialogs.h"
+#include "connection/Reconnector.h"
 #include "pages/charge/ChargePage.h"
 #include "pages/charge/UsagePanel.h"
 #include "pages/phonebook/PhonebookPage.h"
+#include "pages/settings/DesktopSection.h"
 #include "pages/settings/GeneralSection.h"
 #include "pages/settings/ProfilesSection.h"
 #include "pages/settings/SettingsPage.h"
@@ -26,12 +28,17 @@
 #include "window/MainWindow.h"
 #include "window/ModulePage.h"
 #include "window/OutsideText.h"
+#include "window/TrayIcon.h"
 
 #include <ConnectionProfile.h>
 #include <CustomizationFile.h>
 #include <Database.h>
 #include <SimulatedBackend.h>
 #include <StandardConfigParse.h>
+#include <SystemBackend.h>
+#include <UsageAllowance.h>
+#include <UsageRecorder.h>
+#include <UsageStore.h>
 
 #include <plugin/Core.h>
 #include <plugin/PanelNames.h>
@@ -41,6 +48,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStatusBar>
 
 #include <cstdio>
@@ -59,6 +67,10 @@ Host::Host(const HostOptions& options, QObject* parent)
 
 Host::~Host()
 {
+    // Nothing said on the desktop about the program's own end.
+    m_notifier.reset();
+    m_reconnector.reset();
+    m_tray.reset();
     if (m_panel)
         m_panel->destroy();
     // The panel goes with the page it was placed on, while the code of its widgets is loaded.
@@ -147,12 +159,16 @@ void Host::fulfil(const QStringList& arguments)
     if (HostOptions::parse(arguments, wish, message) == HostOptions::Outcome::Run
         && !wish.language.isEmpty() && wish.language != m_languages->language())
         chooseLanguage(wish.language);
-    if (!m_window)
-        return;
-    m_window->show();
-    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
-    m_window->raise();
-    m_window->activateWindow();
+    TrayIcon::bringToFront(m_window.get());
+}
+
+void Host::quit()
+{
+    if (m_tray)
+        m_tray->allowClose();
+    if (m_window)
+        m_window->close();
+    emit quitRequested();
 }
 
 void Host::showUnopenedUrl(const QString& address)
@@ -206,6 +222,15 @@ QString Host::customizedApn()
                             .getInfoValue(QLatin1String(CustomizationFile::DefaultApn))
                             .trimmed();
     return ConnectionProfile::apnError(apn).isEmpty() ? apn : QString();
+}
+
+void Host::followWindowShown(bool shown)
+{
+    // The traffic is read every second while the window shows it, else only as often as the
+    // usage record needs it.
+    m_dialup->setTrafficInterval(shown ? 1000 : UsageRecorder::DefaultInterval);
+    if (auto* indicator = m_window->findChild<ConnectionIndicator*>())
+        indicator->setShown(shown);
 }
 
 void Host::usePanelStyle()
@@ -286,6 +311,92 @@ void Host::createServices()
         if (m_panel)
             m_panel->notify(NotifyCode::ConnectionChanged);
     });
+    connect(window, &MainWindow::quitRequested, this, &Host::quit);
+    if (m_options.screenshotFile.isEmpty())
+        startDesktop();
+}
+
+void Host::startDesktop()
+{
+    m_reconnector = std::make_unique<Reconnector>(m_dialup.get());
+    m_reconnector->setSettings(Reconnector::loadSettings());
+    m_reconnector->setBarrier([this]() -> QString {
+        UsageAllowance* allowance = m_records ? m_records->allowance() : nullptr;
+        if (allowance
+            && allowance->percentUsed(m_dialup->usesSimulation()
+                       ? QLatin1String(UsageStore::Simulated)
+                       : QLatin1String(UsageStore::System),
+                   QDate::currentDate())
+                >= 100)
+            return tr("the data allowance for this period is used up.");
+        return QString();
+    });
+    connect(
+        m_reconnector.get(), &Reconnector::said, m_statusBar.get(), &StatusBarService::showMessage);
+    connect(m_dialup.get(), &DialupService::linkLost, this, [this](const QString& reason) {
+        m_statusBar->showMessage(reason.isEmpty() ? tr("The connection was lost.") : reason);
+        if (m_notifier)
+            m_notifier->notifyLinkLost(reason);
+    });
+    connect(
+        m_dialup.get(), &DialupService::unlockRequired, this, [this](ModemBackend::Unlock kind) {
+            if (m_notifier)
+                m_notifier->notifySimLocked(kind);
+        });
+
+    m_tray = std::make_unique<TrayIcon>(m_dialup.get(), m_window.get());
+    connect(m_tray.get(), &TrayIcon::messagesRequested, this,
+        [this] { m_mainToolbar->showModule(ModuleCatalog::Module::Sms); });
+    connect(m_tray.get(), &TrayIcon::quitRequested, this, &Host::quit);
+    connect(m_tray.get(), &TrayIcon::windowShownChanged, this, &Host::followWindowShown);
+    connect(
+        m_tray.get(), &TrayIcon::keptRunning, m_statusBar.get(), &StatusBarService::showMessage);
+}
+
+void Host::startNotifier()
+{
+    if (!m_options.screenshotFile.isEmpty() || m_notifier)
+        return;
+    m_notifier = std::make_unique<DesktopNotifier>();
+    m_notifier->setShownInWindow(
+        [this](DesktopNotifier::Topic topic) { return isShownInWindow(topic); });
+    connect(m_notifier.get(), &DesktopNotifier::activated, this, &Host::openNote);
+}
+
+bool Host::isShownInWindow(DesktopNotifier::Topic topic) const
+{
+    if (!m_window || !m_window->isVisible() || m_window->isMinimized()
+        || !m_window->isActiveWindow())
+        return false;
+    const QWidget* current = m_window->stack()->currentWidget();
+    switch (topic) {
+    case DesktopNotifier::Topic::Message:
+        return current == m_mainToolbar->page(ModuleCatalog::Module::Sms);
+    case DesktopNotifier::Topic::Allowance:
+        return current == m_mainToolbar->page(ModuleCatalog::Module::Charge);
+    case DesktopNotifier::Topic::LinkLost:
+    case DesktopNotifier::Topic::SimLocked:
+        // The toolbar's indicator and the PIN dialog show them on every page.
+        return true;
+    }
+    return false;
+}
+
+void Host::openNote(DesktopNotifier::Topic topic, const QString& target)
+{
+    TrayIcon::bringToFront(m_window.get());
+    switch (topic) {
+    case DesktopNotifier::Topic::Message:
+        m_mainToolbar->showModule(ModuleCatalog::Module::Sms);
+        smsPage()->open(target);
+        break;
+    case DesktopNotifier::Topic::Allowance:
+        m_mainToolbar->showModule(ModuleCatalog::Module::Charge);
+        break;
+    case DesktopNotifier::Topic::LinkLost:
+    case DesktopNotifier::Topic::SimLocked:
+        break;
+    }
 }
 
 SettingsPage* Host::createSettingsPage(QWidget* parent)
@@ -302,6 +413,13 @@ SettingsPage* Host::createSettingsPage(QWidget* parent)
         [this] { m_mainToolbar->showModule(ModuleCatalog::Module::Settings); });
     connect(general, &GeneralSection::languageRequested, this, &Host::chooseLanguage);
     connect(general, &GeneralSection::modemRequested, this, &Host::chooseModem);
+    auto* desktop = new DesktopSection(general);
+    general->addSection(desktop);
+    connect(desktop, &DesktopSection::reconnectSettingsChanged, this,
+        [this](const Reconnector::Settings& settings) {
+            if (m_reconnector)
+                m_reconnector->setSettings(settings);
+        });
     connect(m_languages.get(), &LanguageManager::languageChanged, general,
         &GeneralSection::setCurrentLanguage);
     return m_settingsPage;
@@ -333,10 +451,14 @@ void Host::createPages()
             m_smsPage = new SmsPage(m_dialup.get(), m_records->contacts(),
                 m_records->messageReads(), m_records->messageSentTimes());
             connect(m_smsPage, &SmsPage::unreadCountChanged, this, &Host::showUnreadCount);
-            connect(m_smsPage, &SmsPage::messageReceived, this, [this](const QString& sender) {
-                m_statusBar->showMessage(
-                    tr("New message from %1").arg(OutsideText::isolated(sender)));
-            });
+            connect(m_smsPage, &SmsPage::messageReceived, this,
+                [this](const QString& id, const QString& sender) {
+                    m_statusBar->showMessage(
+                        tr("New message from %1").arg(OutsideText::isolated(sender)));
+                    if (m_notifier && m_smsPage->messaging())
+                        m_notifier->notifyMessage(
+                            id, sender, m_smsPage->messaging()->message(id).text);
+                });
             if (Messaging* messaging = m_smsPage->messaging())
                 showUnreadCount(messaging->unreadCount());
             return scrolling(m_smsPage, parent);
@@ -359,18 +481,42 @@ void Host::show()
     // Before show(), which may paint at once.
     m_afterFirstFrame
         = std::make_unique<AfterFirstFrame>(m_window.get(), [this] { startTheRest(); });
-    m_window->show();
+    if (m_tray && m_tray->show() && m_options.minimized) {
+        // In the tray no frame comes: the rest starts after a second.
+        followWindowShown(false);
+        return;
+    }
+    if (m_options.minimized)
+        m_window->showMinimized();
+    else
+        m_window->show();
 }
 
 void Host::showUnreadCount(int count)
 {
     m_mainToolbar->setCount(ModuleCatalog::Module::Sms, count);
+    if (m_tray)
+        m_tray->setUnreadCount(count);
     // The longer entry must not push the connection indicator out of the toolbar.
     m_window->keepToolBarWhole();
 }
 
 void Host::startTheRest()
 {
+    startNotifier();
+    if (m_reconnector) {
+        // Connecting at the start waits until the modem in use is known: the system's once it
+        // has looked for its modem.
+        if (m_modem->choice() == ModemSettings::Choice::Simulated) {
+            m_reconnector->start();
+        } else {
+            connect(m_modem.get(), &ModemController::systemBackendChanged, m_reconnector.get(),
+                [this](SystemBackend* system) {
+                    connect(system, &SystemBackend::settled, m_reconnector.get(),
+                        &Reconnector::start, Qt::QueuedConnection);
+                });
+        }
+    }
     m_modem->startBus();
     m_panel->keepWholeInEveryLanguage(m_languages->directory());
     m_records->open();
@@ -402,6 +548,8 @@ void Host::showAllowanceWarning(const QString& text)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();
+    if (m_notifier)
+        m_notifier->notifyAllowance(text);
 }
 
 void Host::startModem()
@@ -448,6 +596,8 @@ void Host::retranslate()
     m_helpMenuActions->retranslate();
     if (m_connectionStatus)
         m_connectionStatus->retranslate();
+    if (m_tray)
+        m_tray->retranslate();
     if (auto* indicator = m_window->findChild<ConnectionIndicator*>())
         indicator->retranslate();
     m_window->keepToolBarWhole();

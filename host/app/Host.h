@@ -3,6 +3,7 @@
 #include "panel/PluginContainer.h"
 #include "process/HostOptions.h"
 #include "process/ModemSettings.h"
+#include "window/DesktopNotifier.h"
 
 #include <QObject>
 #include <QPointer>
@@ -25,10 +26,12 @@ class ModemDialogs;
 class PanelHost;
 class PanelStyle;
 class PhonebookPage;
+class Reconnector;
 class Records;
 class SettingsPage;
 class SmsPage;
 class StatusBarService;
+class TrayIcon;
 
 // The host application as a whole: its languages, its services in the plugin container, its
 // main window, and the main panel plugin placed into that window. Everything the executable
@@ -67,6 +70,10 @@ public:
     ModemController* modem() const { return m_modem.get(); }
     ModemDialogs* modemDialogs() const { return m_modemDialogs.get(); }
     HelpMenuActions* helpMenuActions() const { return m_helpMenuActions.get(); }
+    TrayIcon* tray() const { return m_tray.get(); }
+    Reconnector* reconnector() const { return m_reconnector.get(); }
+    // Made once the first frame is out; null for a screenshot.
+    DesktopNotifier* notifier() const { return m_notifier.get(); }
     // The module pages, built when first asked for.
     SettingsPage* settingsPage();
     SmsPage* smsPage();
@@ -89,6 +96,12 @@ public:
     void fulfil(const QStringList& arguments);
     // Says that no browser took address, and shows it to be copied.
     void showUnopenedUrl(const QString& address);
+    // File › Quit or the tray's Quit: the window closes, also from the tray, and the program
+    // ends.
+    void quit();
+
+signals:
+    void quitRequested();
 
 private:
     void usePanelStyle();
@@ -104,6 +117,12 @@ private:
     void startTheRest();
     void showUnreadCount(int count);
     void showAllowanceWarning(const QString& text);
+    // The tray, the reconnecting and, once the first frame is out, the desktop's notes.
+    void startDesktop();
+    void startNotifier();
+    bool isShownInWindow(DesktopNotifier::Topic topic) const;
+    void openNote(DesktopNotifier::Topic topic, const QString& target);
+    void followWindowShown(bool shown);
     void retranslate();
 
     HostOptions m_options;
@@ -124,6 +143,9 @@ private:
     std::unique_ptr<HelpMenuActions> m_helpMenuActions;
     std::unique_ptr<PanelHost> m_panel;
     std::unique_ptr<AfterFirstFrame> m_afterFirstFrame;
+    std::unique_ptr<Reconnector> m_reconnector;
+    std::unique_ptr<TrayIcon> m_tray;
+    std::unique_ptr<DesktopNotifier> m_notifier;
     QPointer<ConnectionStatusLabel> m_connectionStatus;
     QPointer<SettingsPage> m_settingsPage;
     QPointer<SmsPage> m_smsPage;

@@ -71,6 +71,8 @@ int main(int argc, char* argv[])
 
     Host host(options);
     QObject::connect(&instance, &SingleInstance::wished, &host, &Host::fulfil);
+    QObject::connect(
+        &host, &Host::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!host.start()) {
         host.reportError();
         return 1;

@@ -2,6 +2,8 @@
 
 #include "SimulatedBackend.h"
 
+#include <utility>
+
 ActiveModem::ActiveModem(QObject* parent)
     : QObject(parent)
     , m_simulation(std::make_unique<SimulatedBackend>())
@@ -39,6 +41,34 @@ bool ActiveModem::usesSimulation() const
     return backend() == m_simulation.get();
 }
 
+void ActiveModem::disconnectLink()
+{
+    if (state() != State::Connected)
+        return;
+    m_downRequested = true;
+    emit disconnectRequested();
+    backend()->disconnectLink();
+}
+
+bool ActiveModem::canCancel() const
+{
+    return state() == State::Connecting && backend()->canCancelConnecting();
+}
+
+void ActiveModem::cancelConnecting()
+{
+    if (!canCancel())
+        return;
+    emit disconnectRequested();
+    backend()->cancelConnecting();
+}
+
+void ActiveModem::setTrafficInterval(int milliseconds)
+{
+    m_trafficInterval = milliseconds;
+    backend()->setTrafficInterval(milliseconds);
+}
+
 qint64 ActiveModem::secondsOnline() const
 {
     return isConnected() && m_online.isValid() ? m_online.elapsed() / 1000 : 0;
@@ -49,9 +79,18 @@ void ActiveModem::follow(ModemBackend* backend)
     if (m_backend)
         disconnect(m_backend, nullptr, this, nullptr);
     m_backend = backend;
+    backend->setTrafficInterval(m_trafficInterval);
     connect(backend, &ModemBackend::stateChanged, this, &ActiveModem::onStateChanged);
     connect(backend, &ModemBackend::trafficChanged, this, &ActiveModem::trafficChanged);
     connect(backend, &ModemBackend::networkChanged, this, &ActiveModem::backendChanged);
+    connect(backend, &ModemBackend::problem, this,
+        [this](ModemBackend::Problem kind, const QString& text) {
+            if (isConnected())
+                m_lastProblem = text;
+            emit problem(kind, text);
+        });
+    connect(backend, &ModemBackend::unlockRequired, this,
+        [this](ModemBackend::Unlock kind) { emit unlockRequired(kind); });
     if (backend == m_simulation.get())
         return;
     connect(backend, &QObject::destroyed, this, [this] {
@@ -64,11 +103,19 @@ void ActiveModem::follow(ModemBackend* backend)
 
 void ActiveModem::onStateChanged(State state)
 {
-    if (state == State::Connected && !m_wasConnected)
-        m_online.start();
+    if (state == State::Connected) {
+        // Also after a disconnect that failed: the link is up again as before.
+        m_downRequested = false;
+        if (!m_wasConnected) {
+            m_online.start();
+            m_lastProblem.clear();
+        }
+    }
     emit stateChanged(state);
     if (isConnected() != m_wasConnected) {
         m_wasConnected = isConnected();
         emit connectedChanged(m_wasConnected);
+        if (!m_wasConnected && !std::exchange(m_downRequested, false))
+            emit linkLost(std::exchange(m_lastProblem, QString()));
     }
 }

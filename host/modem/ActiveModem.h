@@ -29,6 +29,14 @@ public:
     SimulatedBackend* simulation() const { return m_simulation.get(); }
     bool usesSimulation() const;
 
+    // Takes the link down as asked for, so that its end is no lost link.
+    void disconnectLink();
+    // Gives up the connection being made, where the backend can.
+    bool canCancel() const;
+    void cancelConnecting();
+    // How often the backend in use, and each one after it, reads the traffic counters.
+    void setTrafficInterval(int milliseconds);
+
     State state() const { return backend()->state(); }
     bool isConnected() const;
 
@@ -42,6 +50,13 @@ signals:
     void trafficChanged();
     // The backend in use was replaced, or what it knows about the network changed.
     void backendChanged();
+    // The user, or the allowance, asked for the link to go down or the attempt to stop.
+    void disconnectRequested();
+    // The link went down without being asked to; reason is the backend's word for it, if any.
+    void linkLost(const QString& reason);
+    // The backend's problem and unlockRequired, from whichever backend is in use.
+    void problem(ModemBackend::Problem kind, const QString& text);
+    void unlockRequired(ModemBackend::Unlock kind);
 
 private:
     void follow(ModemBackend* backend);
@@ -50,5 +65,9 @@ private:
     std::unique_ptr<SimulatedBackend> m_simulation;
     QPointer<ModemBackend> m_backend;
     bool m_wasConnected = false;
+    bool m_downRequested = false;
+    int m_trafficInterval = 1000;
+    // What the backend last said went wrong while the link was up.
+    QString m_lastProblem;
     QElapsedTimer m_online;
 };

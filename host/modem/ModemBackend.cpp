@@ -1,5 +1,19 @@
 #include "ModemBackend.h"
 
+ModemBackend::Unlock ModemBackend::pendingUnlock() const
+{
+    return Unlock::None;
+}
+
+bool ModemBackend::canCancelConnecting() const
+{
+    return false;
+}
+
+void ModemBackend::cancelConnecting() { }
+
+void ModemBackend::setTrafficInterval(int) { }
+
 void ModemBackend::sendPin(const QString&) { }
 
 void ModemBackend::cancelUnlock() { }

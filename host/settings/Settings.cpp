@@ -27,6 +27,12 @@ QString Settings::key(Key key)
         return QStringLiteral("LiveUpdate/CheckAutomatically");
     case Key::IntervalDays:
         return QStringLiteral("LiveUpdate/IntervalDays");
+    case Key::ConnectAtStart:
+        return QStringLiteral("connection/connectAtStart");
+    case Key::Reconnect:
+        return QStringLiteral("connection/reconnect");
+    case Key::KeptRunningSaid:
+        return QStringLiteral("tray/keptRunningSaid");
     }
     return QString();
 }

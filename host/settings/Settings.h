@@ -30,6 +30,11 @@ enum class Key {
     // The update check, written by the update library and the General tab.
     CheckAutomatically,
     IntervalDays,
+    // Connecting by itself, at the start and after a lost link.
+    ConnectAtStart,
+    Reconnect,
+    // The tray said once that closing the window leaves the program running.
+    KeptRunningSaid,
 };
 
 QString key(Key key);

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>The autostart entry %1 could not be removed.</source>
+        <translation>Der Autostart-Eintrag %1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 could not be written.</source>
+        <translation>Der Autostart-Eintrag %1 konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>ChargeCustomization</name>
     <message>
         <source>The operator&apos;s customization file gives no balance code (%1).</source>
@@ -234,6 +245,72 @@
     </message>
 </context>
 <context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>New message from %1</source>
+        <translation>Neue Nachricht von %1</translation>
+    </message>
+    <message>
+        <source>Data allowance</source>
+        <translation>Datenvolumen</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>The mobile broadband connection ended unexpectedly.</source>
+        <translation>Die mobile Breitbandverbindung wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked</source>
+        <translation>Die SIM-Karte ist gesperrt</translation>
+    </message>
+    <message>
+        <source>The SIM card needs its PIN</source>
+        <translation>Die SIM-Karte braucht ihre PIN</translation>
+    </message>
+    <message>
+        <source>Enter its PUK and a new PIN in DialHarbor to connect.</source>
+        <translation>Geben Sie in DialHarbor die PUK und eine neue PIN ein, um sich zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Enter it in DialHarbor to connect.</source>
+        <translation>Geben Sie sie in DialHarbor ein, um sich zu verbinden.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSection</name>
+    <message>
+        <source>Desktop</source>
+        <translation>Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>Start with the desktop session, in the tray</source>
+        <translation>Mit der Sitzung starten, im Systemabschnitt der Kontrollleiste</translation>
+    </message>
+    <message>
+        <source>Connect when the program starts</source>
+        <translation>Beim Programmstart verbinden</translation>
+    </message>
+    <message>
+        <source>Reconnect when the link drops</source>
+        <translation>Neu verbinden, wenn die Verbindung abbricht</translation>
+    </message>
+    <message>
+        <source>These settings could not be saved.</source>
+        <translation>Diese Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>ExportTarget</name>
     <message>
         <source>%1 is a folder, a device or a pipe, not a file. Choose a file name.</source>
@@ -344,6 +421,14 @@
         <source>Data allowance</source>
         <translation>Datenvolumen</translation>
     </message>
+    <message>
+        <source>the data allowance for this period is used up.</source>
+        <translation>Das Datenvolumen dieses Zeitraums ist aufgebraucht.</translation>
+    </message>
+    <message>
+        <source>The connection was lost.</source>
+        <translation>Die Verbindung wurde unterbrochen.</translation>
+    </message>
 </context>
 <context>
     <name>HostOptions</name>
@@ -442,6 +527,10 @@
     <message>
         <source>Unknown page “%1”; choose one of %2.</source>
         <translation>Unbekannte Seite „%1“; wählen Sie eine von %2.</translation>
+    </message>
+    <message>
+        <source>Start in the tray with the window hidden, as when starting with the session; minimized where the desktop has no tray.</source>
+        <translation>Im Systemabschnitt der Kontrollleiste mit verborgenem Fenster starten, wie beim Start mit der Sitzung; minimiert, wo die Arbeitsumgebung keinen hat.</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1343,47 @@
     </message>
 </context>
 <context>
+    <name>Reconnector</name>
+    <message>
+        <source>Not connecting at the start: %1</source>
+        <translation>Beim Start wird nicht verbunden: %1</translation>
+    </message>
+    <message>
+        <source>The connection was lost and is not made again: %1</source>
+        <translation>Die Verbindung wurde unterbrochen und wird nicht wieder aufgebaut: %1</translation>
+    </message>
+    <message>
+        <source>The connection is back.</source>
+        <translation>Die Verbindung steht wieder.</translation>
+    </message>
+    <message>
+        <source>The connection is not made again: %1</source>
+        <translation>Die Verbindung wird nicht wieder aufgebaut: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The connection could not be made again after %n attempts; it stays down.</source>
+        <translation>
+            <numerusform>Die Verbindung konnte nach %n Versuch nicht wieder aufgebaut werden; sie bleibt getrennt.</numerusform>
+            <numerusform>Die Verbindung konnte nach %n Versuchen nicht wieder aufgebaut werden; sie bleibt getrennt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The connection is down; connecting again in %n seconds.</source>
+        <translation>
+            <numerusform>Die Verbindung ist getrennt; neuer Versuch in %n Sekunde.</numerusform>
+            <numerusform>Die Verbindung ist getrennt; neuer Versuch in %n Sekunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the SIM card is locked; enter its PIN to connect.</source>
+        <translation>Die SIM-Karte ist gesperrt; geben Sie ihre PIN ein, um sich zu verbinden.</translation>
+    </message>
+    <message>
+        <source>the network refused the modem, as where roaming is not allowed.</source>
+        <translation>Das Netz hat das Modem abgewiesen, wie dort, wo Roaming nicht erlaubt ist.</translation>
+    </message>
+</context>
+<context>
     <name>SMSUIPlugin</name>
     <message>
         <source>IDS_PLUGIN_NAME</source>
@@ -1986,6 +2116,44 @@
     <message>
         <source>The modem is not ready: it has to be registered with the network.</source>
         <translation>Das Modem ist nicht bereit: Es muss im Netz angemeldet sein.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>&amp;Hide DialHarbor</source>
+        <translation>DialHarbor &amp;ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Show DialHarbor</source>
+        <translation>DialHarbor &amp;anzeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Messages (%n unread)</source>
+        <translation>
+            <numerusform>&amp;Nachrichten (%n ungelesen)</numerusform>
+            <numerusform>&amp;Nachrichten (%n ungelesen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>&amp;Nachrichten</translation>
+    </message>
+    <message>
+        <source>DialHarbor keeps running in the tray. Choose Quit in its menu to end it.</source>
+        <translation>DialHarbor läuft im Systemabschnitt der Kontrollleiste weiter. Wählen Sie dort im Menü „Beenden“, um es zu beenden.</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>

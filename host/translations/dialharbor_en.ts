@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>The autostart entry %1 could not be removed.</source>
+        <translation>The autostart entry %1 could not be removed.</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 could not be written.</source>
+        <translation>The autostart entry %1 could not be written.</translation>
+    </message>
+</context>
+<context>
     <name>ChargeCustomization</name>
     <message>
         <source>The operator&apos;s customization file gives no balance code (%1).</source>
@@ -234,6 +245,72 @@
     </message>
 </context>
 <context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>New message from %1</source>
+        <translation>New message from %1</translation>
+    </message>
+    <message>
+        <source>Data allowance</source>
+        <translation>Data allowance</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Connection lost</translation>
+    </message>
+    <message>
+        <source>The mobile broadband connection ended unexpectedly.</source>
+        <translation>The mobile broadband connection ended unexpectedly.</translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked</source>
+        <translation>The SIM card is blocked</translation>
+    </message>
+    <message>
+        <source>The SIM card needs its PIN</source>
+        <translation>The SIM card needs its PIN</translation>
+    </message>
+    <message>
+        <source>Enter its PUK and a new PIN in DialHarbor to connect.</source>
+        <translation>Enter its PUK and a new PIN in DialHarbor to connect.</translation>
+    </message>
+    <message>
+        <source>Enter it in DialHarbor to connect.</source>
+        <translation>Enter it in DialHarbor to connect.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSection</name>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Start with the desktop session, in the tray</source>
+        <translation>Start with the desktop session, in the tray</translation>
+    </message>
+    <message>
+        <source>Connect when the program starts</source>
+        <translation>Connect when the program starts</translation>
+    </message>
+    <message>
+        <source>Reconnect when the link drops</source>
+        <translation>Reconnect when the link drops</translation>
+    </message>
+    <message>
+        <source>These settings could not be saved.</source>
+        <translation>These settings could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>ExportTarget</name>
     <message>
         <source>%1 is a folder, a device or a pipe, not a file. Choose a file name.</source>
@@ -344,6 +421,14 @@
         <source>Data allowance</source>
         <translation>Data allowance</translation>
     </message>
+    <message>
+        <source>the data allowance for this period is used up.</source>
+        <translation>the data allowance for this period is used up.</translation>
+    </message>
+    <message>
+        <source>The connection was lost.</source>
+        <translation>The connection was lost.</translation>
+    </message>
 </context>
 <context>
     <name>HostOptions</name>
@@ -442,6 +527,10 @@
     <message>
         <source>Unknown page “%1”; choose one of %2.</source>
         <translation>Unknown page “%1”; choose one of %2.</translation>
+    </message>
+    <message>
+        <source>Start in the tray with the window hidden, as when starting with the session; minimized where the desktop has no tray.</source>
+        <translation>Start in the tray with the window hidden, as when starting with the session; minimized where the desktop has no tray.</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1343,47 @@
     </message>
 </context>
 <context>
+    <name>Reconnector</name>
+    <message>
+        <source>Not connecting at the start: %1</source>
+        <translation>Not connecting at the start: %1</translation>
+    </message>
+    <message>
+        <source>The connection was lost and is not made again: %1</source>
+        <translation>The connection was lost and is not made again: %1</translation>
+    </message>
+    <message>
+        <source>The connection is back.</source>
+        <translation>The connection is back.</translation>
+    </message>
+    <message>
+        <source>The connection is not made again: %1</source>
+        <translation>The connection is not made again: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The connection could not be made again after %n attempts; it stays down.</source>
+        <translation>
+            <numerusform>The connection could not be made again after %n attempt; it stays down.</numerusform>
+            <numerusform>The connection could not be made again after %n attempts; it stays down.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The connection is down; connecting again in %n seconds.</source>
+        <translation>
+            <numerusform>The connection is down; connecting again in %n second.</numerusform>
+            <numerusform>The connection is down; connecting again in %n seconds.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the SIM card is locked; enter its PIN to connect.</source>
+        <translation>the SIM card is locked; enter its PIN to connect.</translation>
+    </message>
+    <message>
+        <source>the network refused the modem, as where roaming is not allowed.</source>
+        <translation>the network refused the modem, as where roaming is not allowed.</translation>
+    </message>
+</context>
+<context>
     <name>SMSUIPlugin</name>
     <message>
         <source>IDS_PLUGIN_NAME</source>
@@ -1986,6 +2116,44 @@
     <message>
         <source>The modem is not ready: it has to be registered with the network.</source>
         <translation>The modem is not ready: it has to be registered with the network.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>&amp;Hide DialHarbor</source>
+        <translation>&amp;Hide DialHarbor</translation>
+    </message>
+    <message>
+        <source>&amp;Show DialHarbor</source>
+        <translation>&amp;Show DialHarbor</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Messages (%n unread)</source>
+        <translation>
+            <numerusform>&amp;Messages (%n unread)</numerusform>
+            <numerusform>&amp;Messages (%n unread)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>&amp;Messages</translation>
+    </message>
+    <message>
+        <source>DialHarbor keeps running in the tray. Choose Quit in its menu to end it.</source>
+        <translation>DialHarbor keeps running in the tray. Choose Quit in its menu to end it.</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>C&amp;ancel</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>The autostart entry %1 could not be removed.</source>
+        <translation>L’entrée de démarrage automatique %1 n’a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>The autostart entry %1 could not be written.</source>
+        <translation>L’entrée de démarrage automatique %1 n’a pas pu être écrite.</translation>
+    </message>
+</context>
+<context>
     <name>ChargeCustomization</name>
     <message>
         <source>The operator&apos;s customization file gives no balance code (%1).</source>
@@ -234,6 +245,72 @@
     </message>
 </context>
 <context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>New message from %1</source>
+        <translation>Nouveau message de %1</translation>
+    </message>
+    <message>
+        <source>Data allowance</source>
+        <translation>Forfait de données</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Connexion perdue</translation>
+    </message>
+    <message>
+        <source>The mobile broadband connection ended unexpectedly.</source>
+        <translation>La connexion haut débit mobile s’est terminée de façon inattendue.</translation>
+    </message>
+    <message>
+        <source>The SIM card is blocked</source>
+        <translation>La carte SIM est bloquée</translation>
+    </message>
+    <message>
+        <source>The SIM card needs its PIN</source>
+        <translation>La carte SIM demande son code PIN</translation>
+    </message>
+    <message>
+        <source>Enter its PUK and a new PIN in DialHarbor to connect.</source>
+        <translation>Saisissez son PUK et un nouveau code PIN dans DialHarbor pour vous connecter.</translation>
+    </message>
+    <message>
+        <source>Enter it in DialHarbor to connect.</source>
+        <translation>Saisissez-le dans DialHarbor pour vous connecter.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSection</name>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Start with the desktop session, in the tray</source>
+        <translation>Démarrer avec la session, dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Connect when the program starts</source>
+        <translation>Se connecter au démarrage du programme</translation>
+    </message>
+    <message>
+        <source>Reconnect when the link drops</source>
+        <translation>Se reconnecter quand la liaison tombe</translation>
+    </message>
+    <message>
+        <source>These settings could not be saved.</source>
+        <translation>Ces réglages n’ont pas pu être enregistrés.</translation>
+    </message>
+</context>
+<context>
     <name>ExportTarget</name>
     <message>
         <source>%1 is a folder, a device or a pipe, not a file. Choose a file name.</source>
@@ -344,6 +421,14 @@
         <source>Data allowance</source>
         <translation>Forfait de données</translation>
     </message>
+    <message>
+        <source>the data allowance for this period is used up.</source>
+        <translation>le forfait de données de cette période est épuisé.</translation>
+    </message>
+    <message>
+        <source>The connection was lost.</source>
+        <translation>La connexion a été perdue.</translation>
+    </message>
 </context>
 <context>
     <name>HostOptions</name>
@@ -442,6 +527,10 @@
     <message>
         <source>Unknown page “%1”; choose one of %2.</source>
         <translation>Page « %1 » inconnue ; choisissez parmi %2.</translation>
+    </message>
+    <message>
+        <source>Start in the tray with the window hidden, as when starting with the session; minimized where the desktop has no tray.</source>
+        <translation>Démarrer dans la zone de notification, fenêtre masquée, comme au démarrage avec la session ; réduit là où le bureau n’en a pas.</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1343,47 @@
     </message>
 </context>
 <context>
+    <name>Reconnector</name>
+    <message>
+        <source>Not connecting at the start: %1</source>
+        <translation>Pas de connexion au démarrage : %1</translation>
+    </message>
+    <message>
+        <source>The connection was lost and is not made again: %1</source>
+        <translation>La connexion a été perdue et n’est pas rétablie : %1</translation>
+    </message>
+    <message>
+        <source>The connection is back.</source>
+        <translation>La connexion est rétablie.</translation>
+    </message>
+    <message>
+        <source>The connection is not made again: %1</source>
+        <translation>La connexion n’est pas rétablie : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The connection could not be made again after %n attempts; it stays down.</source>
+        <translation>
+            <numerusform>La connexion n’a pas pu être rétablie après %n tentative ; elle reste coupée.</numerusform>
+            <numerusform>La connexion n’a pas pu être rétablie après %n tentatives ; elle reste coupée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The connection is down; connecting again in %n seconds.</source>
+        <translation>
+            <numerusform>La connexion est coupée ; nouvelle tentative dans %n seconde.</numerusform>
+            <numerusform>La connexion est coupée ; nouvelle tentative dans %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the SIM card is locked; enter its PIN to connect.</source>
+        <translation>la carte SIM est verrouillée ; saisissez son code PIN pour vous connecter.</translation>
+    </message>
+    <message>
+        <source>the network refused the modem, as where roaming is not allowed.</source>
+        <translation>le réseau a refusé le modem, comme là où l’itinérance n’est pas permise.</translation>
+    </message>
+</context>
+<context>
     <name>SMSUIPlugin</name>
     <message>
         <source>IDS_PLUGIN_NAME</source>
@@ -1986,6 +2116,44 @@
     <message>
         <source>The modem is not ready: it has to be registered with the network.</source>
         <translation>Le modem n’est pas prêt : il doit être inscrit sur le réseau.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>DialHarbor</source>
+        <translation>DialHarbor</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>&amp;Hide DialHarbor</source>
+        <translation>&amp;Masquer DialHarbor</translation>
+    </message>
+    <message>
+        <source>&amp;Show DialHarbor</source>
+        <translation>&amp;Afficher DialHarbor</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Messages (%n unread)</source>
+        <translation>
+            <numerusform>&amp;Messages (%n non lu)</numerusform>
+            <numerusform>&amp;Messages (%n non lus)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>&amp;Messages</translation>
+    </message>
+    <message>
+        <source>DialHarbor keeps running in the tray. Choose Quit in its menu to end it.</source>
+        <translation>DialHarbor continue de fonctionner dans la zone de notification. Choisissez « Quitter » dans son menu pour le fermer.</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,7 @@ void UsageAllowance::check(const QString& backend, const QDate& today)
         && m_dialup->usesSimulation() == (backend == QLatin1String(UsageStore::Simulated));
     const bool disconnect = percent >= 100 && m_settings.disconnectAtLimit && linkOfBackend;
     if (disconnect)
-        m_dialup->backend()->disconnectLink();
+        m_dialup->disconnectLink();
 
     if (percent >= 100 && m_store.noteWarning(backend, period.start, 100)) {
         emit warning(100,

@@ -8,7 +8,7 @@ UsageRecorder::UsageRecorder(UsageStore& store, ActiveModem* dialup, QObject* pa
     , m_dialup(dialup)
     , m_clock([] { return QDateTime::currentDateTime(); })
 {
-    m_timer.setInterval(5000);
+    m_timer.setInterval(DefaultInterval);
     connect(&m_timer, &QTimer::timeout, this, &UsageRecorder::writeNow);
     if (!m_dialup)
         return;

@@ -22,13 +22,15 @@ class UsageRecorder : public QObject {
 
 public:
     using Clock = std::function<QDateTime()>;
+    // How often the row of a link that is up is written unless set otherwise, in milliseconds.
+    static constexpr int DefaultInterval = 5000;
 
     // Follows dialup's link when given one; without it, only the calls below record.
     UsageRecorder(UsageStore& store, ActiveModem* dialup, QObject* parent = nullptr);
     ~UsageRecorder() override;
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
-    // How often the row of a link that is up is written, in milliseconds; 5 s by default.
+    // How often the row of a link that is up is written, in milliseconds.
     void setInterval(int milliseconds) { m_timer.setInterval(milliseconds); }
 
     // The link came up at now, and the counters since then stand at received and sent.

@@ -16,34 +16,6 @@ const QString MockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
 const QString ScriptInterface = QStringLiteral("test.MockScript");
 const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString BusConnectionName = QStringLiteral("mockbus");
-const char* const Python = "/usr/bin/python3";
-// The daemon and the mocks end with the test even when it crashes or is killed for taking too
-// long: left over, they would hold ctest's output pipe open.
-const char* const DiesWithTheTest = "setpriv";
-
-// A bus that answers to everyone, like a system bus with the most permissive policy.
-const char* const DaemonConfig
-    = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow user="*"/>
-    <allow own="*"/>
-    <allow send_type="method_call"/>
-    <allow send_type="signal"/>
-    <allow send_type="method_return"/>
-    <allow send_type="error"/>
-    <allow receive_type="method_call"/>
-    <allow receive_type="signal"/>
-    <allow receive_type="method_return"/>
-    <allow receive_type="error"/>
-  </policy>
-</busconfig>
-)";
-
 // Stops or continues one of the bus's processes while it runs.
 void sendSignal(const QProcess& process, int signal)
 {
@@ -75,36 +47,12 @@ const QString MockBus::SimPath = QStringLiteral("/org/freedesktop/ModemManager1/
 const QString MockBus::DevicePath = QStringLiteral("/org/freedesktop/NetworkManager/Devices/0");
 
 MockBus::MockBus()
+    : m_daemon(BusDaemon::Type::System)
 {
-    if (!m_dir.isValid()) {
-        m_error = QStringLiteral("no temporary directory");
+    m_error = m_daemon.error();
+    if (!m_error.isEmpty())
         return;
-    }
-    QFile config(m_dir.filePath(QStringLiteral("bus.conf")));
-    if (!config.open(QIODevice::WriteOnly)) {
-        m_error = config.errorString();
-        return;
-    }
-    config.write(QString::fromLatin1(DaemonConfig).arg(m_dir.path()).toUtf8());
-    config.close();
-
-    m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_daemon.start(QString::fromLatin1(DiesWithTheTest),
-        { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), QStringLiteral("--"),
-            QStringLiteral("dbus-daemon"), QStringLiteral("--config-file=") + config.fileName(),
-            QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
-    if (!m_daemon.waitForStarted(10000)) {
-        m_error = QStringLiteral("dbus-daemon does not start: ") + m_daemon.errorString();
-        return;
-    }
-    QDeadlineTimer deadline(10000);
-    while (!m_daemon.canReadLine() && !deadline.hasExpired())
-        m_daemon.waitForReadyRead(100);
-    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    if (m_address.isEmpty()) {
-        m_error = QStringLiteral("dbus-daemon gave no address");
-        return;
-    }
+    m_address = m_daemon.address();
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
     if (!connection().isConnected())
         m_error = QStringLiteral("cannot connect to ") + m_address;
@@ -116,10 +64,6 @@ MockBus::~MockBus()
     stop(Service::NetworkManager);
     stop(Service::ModemManager);
     QDBusConnection::disconnectFromBus(BusConnectionName);
-    m_daemon.terminate();
-    if (!m_daemon.waitForFinished(5000))
-        m_daemon.kill();
-    m_daemon.waitForFinished(5000);
 }
 
 QDBusConnection MockBus::connection() const
@@ -149,17 +93,10 @@ bool MockBus::start(Service service)
     QProcess& mock = process(service);
     if (mock.state() != QProcess::NotRunning)
         return true;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_address);
-    mock.setProcessEnvironment(environment);
-    mock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    mock.setStandardOutputFile(QProcess::nullDevice());
     // The mocks log every call with its arguments, codes included: into the test's folder.
     const QString log = m_dir.filePath(
         service == Service::NetworkManager ? QStringLiteral("nm.log") : QStringLiteral("mm.log"));
-    QStringList arguments { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"),
-        QStringLiteral("--"), QString::fromLatin1(Python), QStringLiteral("-m"),
-        QStringLiteral("dbusmock"), QStringLiteral("--system"), QStringLiteral("-l"), log };
+    QStringList arguments { QStringLiteral("--system"), QStringLiteral("-l"), log };
     if (service == Service::NetworkManager) {
         arguments << QStringLiteral("--template") << QStringLiteral("networkmanager")
                   << QStringLiteral("--parameters") << QStringLiteral("{\"WwanEnabled\": true}");
@@ -167,7 +104,7 @@ bool MockBus::start(Service service)
         arguments << QStringLiteral("--is-object-manager") << busName(service) << mainPath(service)
                   << busName(service);
     }
-    mock.start(QString::fromLatin1(DiesWithTheTest), arguments);
+    m_daemon.startMock(mock, arguments);
     if (!mock.waitForStarted(10000) || !waitForName(busName(service), true)) {
         qWarning("mock bus: %s did not come up", qPrintable(busName(service)));
         mock.kill();
@@ -208,12 +145,12 @@ void MockBus::resume(Service service)
 
 void MockBus::pauseDaemon()
 {
-    sendSignal(m_daemon, SIGSTOP);
+    m_daemon.pause();
 }
 
 void MockBus::resumeDaemon()
 {
-    sendSignal(m_daemon, SIGCONT);
+    m_daemon.resume();
 }
 
 bool MockBus::isRunning(Service service) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BusDaemon.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QProcess>
@@ -113,7 +115,7 @@ private:
 
     QString m_error;
     QTemporaryDir m_dir;
-    QProcess m_daemon;
+    BusDaemon m_daemon;
     QProcess m_networkManager;
     QProcess m_modemManager;
     QString m_address;

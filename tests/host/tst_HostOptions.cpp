@@ -16,6 +16,7 @@ private slots:
 
     void parse_data();
     void parse();
+    void minimized();
     void refuses_data();
     void refuses();
     void modemAndAccessPoint();
@@ -70,6 +71,20 @@ void tst_HostOptions::parse_data()
         << QString() << "fr" << QString() << true << QSize() << 1000;
     QTest::newRow("instant steps") << QStringList { "--step-interval", "0" } << QString()
                                    << QString() << QString() << false << QSize() << 0;
+}
+
+void tst_HostOptions::minimized()
+{
+    HostOptions options;
+    QString message;
+    QCOMPARE(HostOptions::parse({ "dialharbor" }, options, message), HostOptions::Outcome::Run);
+    QVERIFY(!options.minimized);
+    QCOMPARE(HostOptions::parse({ "dialharbor", "--minimized" }, options, message),
+        HostOptions::Outcome::Run);
+    QVERIFY(options.minimized);
+    QCOMPARE(HostOptions::parse({ "dialharbor", "--help" }, options, message),
+        HostOptions::Outcome::Exit);
+    QVERIFY(message.contains(QStringLiteral("--minimized")));
 }
 
 void tst_HostOptions::parse()

@@ -258,7 +258,9 @@ void tst_SystemBackend::connectFailures_data()
         << "permission denied" << Problem::PermissionDenied << "policy";
     QTest::newRow("no access point name") << "no apn" << Problem::MissingApn << "APN";
     QTest::newRow("failure reason from the device")
-        << "device failure" << Problem::DeviceFailure << "refused the registration";
+        << "device failure" << Problem::DeviceFailure << "did not answer the modem";
+    QTest::newRow("registration refused by the network")
+        << "registration denied" << Problem::RegistrationDenied << "refused the registration";
     QTest::newRow("unknown failure reason")
         << "unknown reason" << Problem::DeviceFailure << "reason 4242";
     QTest::newRow("a modem failed for want of a SIM card")
@@ -320,6 +322,8 @@ void tst_SystemBackend::connectFailures()
     } else if (failure == QLatin1String("no apn")) {
         m_backend->setApn(QString());
     } else if (failure == QLatin1String("device failure")) {
+        QVERIFY(m_bus->scriptActivation({ { 40, 0 }, { 120, 25 }, { 30, 25 } }, true));
+    } else if (failure == QLatin1String("registration denied")) {
         QVERIFY(m_bus->scriptActivation({ { 40, 0 }, { 120, 31 }, { 30, 31 } }, true));
     } else if (failure == QLatin1String("unknown reason")) {
         QVERIFY(m_bus->scriptActivation({ { 40, 0 }, { 120, 4242 }, { 30, 4242 } }, true));

@@ -67,6 +67,7 @@ void ModemDialogs::showProblem(Problem kind, const QString& text)
     case Problem::NoAnswer:
     case Problem::WrongCode:
     case Problem::SimBlocked:
+    case Problem::RegistrationDenied:
     case Problem::Failed:
         // The status bar says it; the unlock dialog repeats what concerns the SIM.
         break;

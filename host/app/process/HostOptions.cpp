@@ -119,6 +119,9 @@ QList<QCommandLineOption> HostOptions::commandLineOptions()
             tr("Render the window into the PNG <file> and exit, without a display."),
             QStringLiteral("file")),
         QCommandLineOption(QStringLiteral("connected"), tr("Start with the connection up.")),
+        QCommandLineOption(QStringLiteral("minimized"),
+            tr("Start in the tray with the window hidden, as when starting with the session; "
+               "minimized where the desktop has no tray.")),
         QCommandLineOption(QStringLiteral("size"),
             tr("Open the window at <size> pixels, written as 800x600."), QStringLiteral("size")),
         QCommandLineOption(QStringLiteral("step-interval"),
@@ -172,6 +175,7 @@ HostOptions::Outcome HostOptions::parse(
 
     options.pluginPath = parser.value(QStringLiteral("plugin-path"));
     options.startConnected = parser.isSet(QStringLiteral("connected"));
+    options.minimized = parser.isSet(QStringLiteral("minimized"));
 
     if (parser.isSet(QStringLiteral("screenshot"))) {
         options.screenshotFile = parser.value(QStringLiteral("screenshot"));

@@ -14,7 +14,7 @@ void DialupService::ConnectOrDisconnect()
         backend()->connectLink();
         break;
     case State::Connected:
-        backend()->disconnectLink();
+        disconnectLink();
         break;
     case State::Connecting:
     case State::Disconnecting:

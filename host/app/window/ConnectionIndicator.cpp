@@ -71,9 +71,16 @@ void ConnectionIndicator::retranslate()
         return;
     }
     const ActiveModem::State state = m_dialup->state();
-    if (state == ActiveModem::State::Connected)
+    // Out of sight, the time online is not counted on: a hidden window stays asleep.
+    if (state == ActiveModem::State::Connected && m_shown)
         m_clock.start();
     else
         m_clock.stop();
     setText(describe(state, m_dialup->secondsOnline()));
+}
+
+void ConnectionIndicator::setShown(bool shown)
+{
+    m_shown = shown;
+    retranslate();
 }

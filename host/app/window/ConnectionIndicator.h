@@ -22,9 +22,12 @@ public:
     static QString duration(qint64 seconds);
 
     void retranslate();
+    // Whether the window shows the indicator to the user: hidden or minimized, it does not tick.
+    void setShown(bool shown);
 
 private:
     QPointer<ActiveModem> m_dialup;
     // Moves the time online on while connected.
     QTimer m_clock;
+    bool m_shown = true;
 };

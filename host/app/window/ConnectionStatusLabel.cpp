@@ -21,13 +21,22 @@ ConnectionStatusLabel::ConnectionStatusLabel(ActiveModem* dialup, QWidget* paren
 
 QString ConnectionStatusLabel::describe(const ActiveModem& dialup)
 {
+    return describe(dialup, describeState(dialup));
+}
+
+QString ConnectionStatusLabel::describe(const ActiveModem& dialup, const QString& state)
+{
+    return tr("%1 · %2").arg(describeModem(dialup), state);
+}
+
+QString ConnectionStatusLabel::describeModem(const ActiveModem& dialup)
+{
     const ModemBackend* backend = dialup.backend();
     const int signal = backend->signalPercent();
-    const QString modem = signal >= 0
+    return signal >= 0
         ? tr("%1, signal %2")
               .arg(backend->displayName(), QLocale().toString(signal) + QLatin1String(" %"))
         : backend->displayName();
-    return tr("%1 · %2").arg(modem, describeState(dialup));
 }
 
 QString ConnectionStatusLabel::describeState(const ActiveModem& dialup)

@@ -16,6 +16,9 @@ public:
     // The modem in use (operator or what stands for it) and its signal, then the state.
     static QString describe(const ActiveModem& dialup);
     static QString describeState(const ActiveModem& dialup);
+    // The modem with its signal, and state, in the words of describe().
+    static QString describeModem(const ActiveModem& dialup);
+    static QString describe(const ActiveModem& dialup, const QString& state);
 
     void retranslate();
 

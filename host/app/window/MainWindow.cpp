@@ -59,7 +59,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_quitAction->setObjectName(QStringLiteral("quitAction"));
     m_quitAction->setShortcut(QKeySequence::Quit);
     m_quitAction->setMenuRole(QAction::QuitRole);
-    connect(m_quitAction, &QAction::triggered, this, &QWidget::close);
+    connect(m_quitAction, &QAction::triggered, this, &MainWindow::quitRequested);
     m_fileMenu->addAction(m_quitAction);
 
     m_connectAction->setObjectName(QStringLiteral("connectAction"));
@@ -119,6 +119,20 @@ MainWindow::MainWindow(QWidget* parent)
 
     resize(defaultSize());
     retranslate();
+}
+
+QString MainWindow::connectText(ModemBackend::State state)
+{
+    switch (state) {
+    case ModemBackend::State::Disconnected:
+        return tr("&Connect");
+    case ModemBackend::State::Connected:
+        return tr("&Disconnect");
+    case ModemBackend::State::Connecting:
+    case ModemBackend::State::Disconnecting:
+        break;
+    }
+    return ConnectionIndicator::step(state);
 }
 
 QSize MainWindow::defaultSize()
@@ -239,18 +253,7 @@ void MainWindow::showAbout()
 // While a step is under way a press would be ignored, so the entry says what is happening.
 void MainWindow::updateConnectAction()
 {
-    switch (m_connectionState) {
-    case ModemBackend::State::Disconnected:
-        m_connectAction->setText(tr("&Connect"));
-        break;
-    case ModemBackend::State::Connected:
-        m_connectAction->setText(tr("&Disconnect"));
-        break;
-    case ModemBackend::State::Connecting:
-    case ModemBackend::State::Disconnecting:
-        m_connectAction->setText(ConnectionIndicator::step(m_connectionState));
-        break;
-    }
+    m_connectAction->setText(connectText(m_connectionState));
     m_connectAction->setEnabled(m_connectionState == ModemBackend::State::Disconnected
         || m_connectionState == ModemBackend::State::Connected);
 }

@@ -44,6 +44,7 @@ public:
     void keepToolBarWhole();
     // The Connection menu's entry says what a press would do, or what is under way.
     void setConnectionState(ModemBackend::State state);
+    static QString connectText(ModemBackend::State state);
 
     void setCurrentLanguage(const QString& code);
     QMenu* modemMenu() const { return m_modemMenu; }
@@ -56,6 +57,8 @@ public:
 
 signals:
     void homeRequested();
+    // File › Quit: the program is to end, also when the window would only go into the tray.
+    void quitRequested();
     void connectRequested();
     void statusBarRequested(bool shown);
     void languageRequested(const QString& code);

@@ -55,6 +55,23 @@ void SimulatedBackend::disconnectLink()
     m_stepTimer.start();
 }
 
+void SimulatedBackend::cancelConnecting()
+{
+    if (m_state != State::Connecting)
+        return;
+    m_stepTimer.stop();
+    setState(State::Disconnected);
+}
+
+void SimulatedBackend::dropLink(const QString& reason)
+{
+    if (m_state != State::Connected)
+        return;
+    m_trafficTimer.stop();
+    emit problem(Problem::ServiceLost, reason);
+    setState(State::Disconnected);
+}
+
 QString SimulatedBackend::displayName() const
 {
     return tr("Simulated modem");

@@ -24,6 +24,8 @@ public:
     State state() const override { return m_state; }
     void connectLink() override;
     void disconnectLink() override;
+    bool canCancelConnecting() const override { return true; }
+    void cancelConnecting() override;
     qint64 bytesReceived() const override { return m_bytesReceived; }
     qint64 bytesSent() const override { return m_bytesSent; }
     QString displayName() const override;
@@ -44,10 +46,12 @@ public:
     void setStepInterval(int milliseconds);
     // How often the traffic counters move while connected, in milliseconds.
     int trafficInterval() const;
-    void setTrafficInterval(int milliseconds);
+    void setTrafficInterval(int milliseconds) override;
 
     // Brings the link up at once, without the set-up step.
     void connectNow();
+    // The link goes down as if the network had ended it, for reason.
+    void dropLink(const QString& reason);
 
 private:
     void setState(State state);

@@ -93,6 +93,7 @@ constexpr uint DeviceFailed = 120;
 
 // NMDeviceStateReason: those the host treats apart from the rest.
 constexpr uint ReasonApnFailed = 29;
+constexpr uint ReasonRegistrationDenied = 31;
 constexpr uint ReasonUserRequested = 39;
 constexpr uint ReasonSimPinRequired = 46;
 constexpr uint ReasonSimPukRequired = 47;

@@ -305,7 +305,7 @@ QString SystemBackend::deviceReasonText(uint reason)
         return tr("The network refused the access point name (APN).");
     case 30:
         return tr("The modem is not searching for a network.");
-    case 31:
+    case NM::ReasonRegistrationDenied:
         return tr("The network refused the registration.");
     case 32:
         return tr("The registration with the network took too long.");
@@ -397,16 +397,31 @@ void SystemBackend::lookUpDevice(const QString& path)
                         if (ok)
                             readStatistics(statistics);
                     });
-                // The counters move only when asked for a refresh rate.
-                call(DBusCall::method(NetworkManager, path, PropertiesInterface,
-                         QStringLiteral("Set"),
-                         { StatisticsInterface, QStringLiteral("RefreshRateMs"),
-                             QVariant::fromValue(QDBusVariant(QVariant::fromValue(1000u))) }),
-                    Wait::Briefly, [](const QDBusMessage&) {});
+                applyTrafficInterval();
                 updateAvailability();
             }
             endLookup();
         });
+}
+
+void SystemBackend::setTrafficInterval(int milliseconds)
+{
+    const uint interval = uint(qMax(1, milliseconds));
+    if (interval == m_trafficInterval)
+        return;
+    m_trafficInterval = interval;
+    applyTrafficInterval();
+}
+
+void SystemBackend::applyTrafficInterval()
+{
+    if (m_devicePath.isEmpty())
+        return;
+    // The counters move only when asked for a refresh rate.
+    call(DBusCall::method(NetworkManager, m_devicePath, PropertiesInterface, QStringLiteral("Set"),
+             { StatisticsInterface, QStringLiteral("RefreshRateMs"),
+                 QVariant::fromValue(QDBusVariant(QVariant::fromValue(m_trafficInterval))) }),
+        Wait::Briefly, [](const QDBusMessage&) {});
 }
 
 void SystemBackend::beginLookup()
@@ -811,8 +826,9 @@ void SystemBackend::setDeviceState(uint newState, uint reason)
             return;
         }
         if (m_state != State::Disconnected) {
-            emit problem(
-                reason == NM::ReasonApnFailed ? Problem::MissingApn : Problem::DeviceFailure,
+            emit problem(reason == NM::ReasonApnFailed       ? Problem::MissingApn
+                    : reason == NM::ReasonRegistrationDenied ? Problem::RegistrationDenied
+                                                             : Problem::DeviceFailure,
                 deviceReasonText(reason));
         }
         m_waitingForUnlock = false;

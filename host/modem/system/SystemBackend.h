@@ -62,7 +62,8 @@ public:
     // The SIM's ICCID, as ModemManager has read it; empty while it could not.
     QString simIdentifier() const;
     QString simOperatorId() const override;
-    Unlock pendingUnlock() const;
+    Unlock pendingUnlock() const override;
+    void setTrafficInterval(int milliseconds) override;
     bool isRadioEnabled() const { return m_wwanEnabled; }
     // Switches mobile broadband on (NetworkManager's WwanEnabled).
     void enableRadio();
@@ -101,6 +102,7 @@ private:
     void lookUp(Service service);
     void lookUpDevices();
     void lookUpDevice(const QString& path);
+    void applyTrafficInterval();
     void serviceGone(Service service);
     void followModem(const QString& modemPath);
     void forgetDevice(bool modemRemoved);
@@ -133,6 +135,7 @@ private:
 
     bool m_networkManagerUp = false;
     bool m_wwanEnabled = true;
+    uint m_trafficInterval = 1000;
 
     QString m_devicePath;
     QString m_activeConnection;

@@ -72,6 +72,12 @@ GeneralSection::GeneralSection(QWidget* parent)
     retranslate();
 }
 
+void GeneralSection::addSection(QWidget* section)
+{
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    layout->insertWidget(layout->indexOf(m_message), section);
+}
+
 void GeneralSection::setCurrentModem(ModemSettings::Choice choice)
 {
     const int index = m_modem->findData(int(choice));

@@ -25,6 +25,9 @@ public:
     // Reads the update settings again, as another window may have changed them.
     void reloadUpdateSettings();
 
+    // Another group of settings, below the others.
+    void addSection(QWidget* section);
+
     void retranslate();
 
 signals:

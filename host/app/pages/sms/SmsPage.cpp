@@ -189,6 +189,16 @@ void SmsPage::compose(const QString& number)
         m_compose->setFocus();
 }
 
+void SmsPage::open(const QString& id)
+{
+    const int row = m_model->rowOf(id);
+    if (row < 0)
+        return;
+    const QModelIndex index = m_model->index(row, 0);
+    m_list->setCurrentIndex(index);
+    m_list->scrollTo(index);
+}
+
 QString SmsPage::displayName(const QString& number) const
 {
     const QString name = m_contacts ? m_contacts->nameForNumber(number) : QString();
@@ -228,7 +238,7 @@ void SmsPage::follow()
         connect(m_messaging, &Messaging::problem, this,
             [this](const QString& text) { m_notice->setText(text); });
         connect(m_messaging, &Messaging::received, this, [this](const QString& id) {
-            emit messageReceived(displayName(m_messaging->message(id).number));
+            emit messageReceived(id, displayName(m_messaging->message(id).number));
         });
     }
     QStringList all;

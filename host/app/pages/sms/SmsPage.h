@@ -35,13 +35,15 @@ public:
     Messaging* messaging() const { return m_messaging; }
     // Opens the compose pane for a message to number.
     void compose(const QString& number);
+    // Selects the message id and shows it whole.
+    void open(const QString& id);
     // The phonebook's name for number, else number itself.
     QString displayName(const QString& number) const;
 
 signals:
     void unreadCountChanged(int count);
-    // A new message came in from sender (its display name).
-    void messageReceived(const QString& sender);
+    // A new message id came in from sender (its display name).
+    void messageReceived(const QString& id, const QString& sender);
 
 protected:
     void changeEvent(QEvent* event) override;

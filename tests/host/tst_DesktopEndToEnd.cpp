@@ -1,0 +1,198 @@
+#include "Host.h"
+#include "connection/Reconnector.h"
+#include "pages/sms/SmsPage.h"
+#include "services/DialupService.h"
+#include "services/MainToolbarService.h"
+#include "window/DesktopNotifier.h"
+#include "window/MainWindow.h"
+#include "window/TrayIcon.h"
+#include <UsageRecorder.h>
+
+#include "SessionBus.h"
+
+#include <Database.h>
+
+#include <QLabel>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTreeView>
+#include <SimulatedBackend.h>
+#include <SimulatedMessaging.h>
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The reconnecting's clock, moved on by the test.
+class ManualClock : public Reconnector::Clock {
+public:
+    void start(int, std::function<void()> due) override { m_due = std::move(due); }
+    void stop() override { m_due = nullptr; }
+    bool isWaiting() const { return bool(m_due); }
+    void fire() { std::exchange(m_due, nullptr)(); }
+
+private:
+    std::function<void()> m_due;
+};
+
+} // namespace
+
+// The host on a real X server, on a session bus where a panel's tray (a StatusNotifierWatcher)
+// and the notification service are mocked: it lives in the tray, a message that arrives while
+// the window is hidden is one note whose action opens it, a dropped link comes back by itself.
+class tst_DesktopEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void messageWhileInTheTray();
+    void droppedLinkComesBack();
+    void trafficReadOnlyWhileShown();
+
+private:
+    void startHost();
+
+    std::unique_ptr<SessionBus> m_session;
+    std::unique_ptr<Host> m_host;
+};
+
+void tst_DesktopEndToEnd::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+        "runs under a real X server (xvfb-run), not on the offscreen platform");
+    m_session = std::make_unique<SessionBus>(SessionBus::Daemon::Given);
+    QVERIFY2(m_session->error().isEmpty(), qPrintable(m_session->error()));
+    QVERIFY(m_session->startTrayWatcher());
+    QVERIFY(m_session->startNotifications());
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_DesktopEndToEnd::init()
+{
+    QFile::remove(Database::defaultFileName());
+    QSettings().clear();
+}
+
+void tst_DesktopEndToEnd::cleanup()
+{
+    m_host.reset();
+}
+
+void tst_DesktopEndToEnd::startHost()
+{
+    HostOptions options;
+    options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
+    options.language = QStringLiteral("en");
+    options.modem = QStringLiteral("simulated");
+    options.stepInterval = 0;
+    m_host = std::make_unique<Host>(options);
+    QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host->window()));
+    QTRY_VERIFY(m_host->notifier());
+}
+
+void tst_DesktopEndToEnd::messageWhileInTheTray()
+{
+    startHost();
+    // The entry is in the panel's tray, over D-Bus.
+    QVERIFY(m_host->tray()->isShown());
+    QTRY_COMPARE(m_session->trayItems().size(), 1);
+
+    MainWindow* window = m_host->window();
+    QVERIFY(!window->close());
+    QVERIFY(!window->isVisible());
+    QVERIFY(m_host->tray()->isShown());
+
+    const int before = m_session->notifications().size();
+    m_host->dialup()->simulation()->simulatedMessaging()->receive(
+        QStringLiteral("+4915112345"), QStringLiteral("Your parcel is at the station."));
+    QVERIFY(m_session->waitForNotifications(before + 1));
+    QTest::qWait(200);
+    const QList<SessionBus::Notification> notes = m_session->notifications();
+    QCOMPARE(notes.size(), before + 1);
+    QCOMPARE(notes.constLast().summary, QStringLiteral("New message from +4915112345"));
+    QCOMPARE(notes.constLast().body, QStringLiteral("Your parcel is at the station."));
+    QCOMPARE(m_host->tray()->messagesAction()->text(), QStringLiteral("&Messages (2 unread)"));
+
+    // The template numbers its notes from 1.
+    QVERIFY(m_session->invokeAction(uint(notes.size()), QStringLiteral("default")));
+    QTRY_VERIFY(window->isVisible());
+    SmsPage* sms = m_host->smsPage();
+    QTRY_VERIFY(sms->isVisible());
+    auto* list = sms->findChild<QTreeView*>(QStringLiteral("messageList"));
+    QVERIFY(list && list->currentIndex().isValid());
+    QCOMPARE(list->currentIndex().siblingAtColumn(1).data().toString(),
+        QStringLiteral("Your parcel is at the station."));
+
+    // Shown on the page in front of the user, the next one is no note.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    m_host->dialup()->simulation()->simulatedMessaging()->receive(
+        QStringLiteral("+4915112345"), QStringLiteral("Second."));
+    QTest::qWait(500);
+    QCOMPARE(m_session->notifications().size(), before + 1);
+}
+
+void tst_DesktopEndToEnd::droppedLinkComesBack()
+{
+    Reconnector::saveSettings({ false, true });
+    startHost();
+    auto clock = std::make_unique<ManualClock>();
+    ManualClock* manual = clock.get();
+    m_host->reconnector()->setClock(std::move(clock));
+    m_host->window()->hide();
+
+    DialupService* dialup = m_host->dialup();
+    dialup->simulation()->connectNow();
+    const int before = m_session->notifications().size();
+    dialup->simulation()->dropLink(QStringLiteral("The network ended the link."));
+    QVERIFY(m_session->waitForNotifications(before + 1));
+    QCOMPARE(m_session->notifications().constLast().summary, QStringLiteral("Connection lost"));
+    QCOMPARE(
+        m_session->notifications().constLast().body, QStringLiteral("The network ended the link."));
+    QVERIFY(manual->isWaiting());
+    manual->fire();
+    QTRY_COMPARE(dialup->state(), DialupService::State::Connected);
+    QCOMPARE(
+        m_host->window()->statusBar()->currentMessage(), QStringLiteral("The connection is back."));
+    QCOMPARE(m_host->tray()->connectAction()->text(), QStringLiteral("&Disconnect"));
+}
+
+void tst_DesktopEndToEnd::trafficReadOnlyWhileShown()
+{
+    startHost();
+    SimulatedBackend* simulation = m_host->dialup()->simulation();
+    simulation->connectNow();
+    MainWindow* window = m_host->window();
+    auto* indicator = window->findChild<QLabel*>(QStringLiteral("connectionIndicator"));
+    QVERIFY(indicator);
+    QCOMPARE(simulation->trafficInterval(), 1000);
+    const QString before = indicator->text();
+    QTRY_VERIFY(indicator->text() != before);
+
+    window->hide();
+    QCOMPARE(simulation->trafficInterval(), UsageRecorder::DefaultInterval);
+    const QString hidden = indicator->text();
+    QTest::qWait(2200);
+    QCOMPARE(indicator->text(), hidden);
+
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    QCOMPARE(simulation->trafficInterval(), UsageRecorder::DefaultInterval);
+
+    TrayIcon::bringToFront(window);
+    QTRY_VERIFY(window->isVisible() && !window->isMinimized());
+    QCOMPARE(simulation->trafficInterval(), 1000);
+    QTRY_VERIFY(indicator->text() != hidden);
+}
+
+QTEST_MAIN(tst_DesktopEndToEnd)
+#include "tst_DesktopEndToEnd.moc"
