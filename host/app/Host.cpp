@@ -540,12 +540,15 @@ void Host::startTheRest()
     m_modem->startBus();
     m_panel->keepWholeInEveryLanguage(m_languages->directory());
     m_records->open();
-    for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
-        if (ModulePage* page = m_mainToolbar->page(module))
-            page->ensureContent();
-    }
-    // Now that every page is there: none may need more room than the window allows.
+    // The other pages are built when opened: the SMS page keeps the read state of the
+    // messages, from which the toolbar counts the unread ones and the status bar tells of new
+    // ones.
+    smsPage();
+    // None of the pages built may need more room than the window allows; a page built later
+    // is measured when it is shown.
     m_window->keepToolBarWhole();
+    connect(m_mainToolbar.get(), &MainToolbarService::moduleShown, m_window.get(),
+        &MainWindow::keepToolBarWhole);
 }
 
 Database* Host::database()

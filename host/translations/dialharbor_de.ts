@@ -1757,10 +1757,6 @@
         <translation>An %1</translation>
     </message>
     <message>
-        <source>(not sent) %1</source>
-        <translation>(nicht gesendet) %1</translation>
-    </message>
-    <message>
         <source>From %1</source>
         <translation>Von %1</translation>
     </message>
@@ -1787,18 +1783,6 @@
     <message>
         <source>special characters: 70 per message</source>
         <translation>Sonderzeichen: 70 pro Nachricht</translation>
-    </message>
-    <message>
-        <source>Contact</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Nachricht</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
     </message>
     <message>
         <source>&amp;New message</source>
@@ -2108,6 +2092,10 @@
     <message>
         <source>The messages on the modem could not be read: %1</source>
         <translation>Die Nachrichten auf dem Modem konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Some messages on the modem could not be read: %1</source>
+        <translation>Einige Nachrichten auf dem Modem konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The system&apos;s policy does not allow you to use the modem&apos;s messages.</source>

@@ -1757,10 +1757,6 @@
         <translation>À %1</translation>
     </message>
     <message>
-        <source>(not sent) %1</source>
-        <translation>(non envoyé) %1</translation>
-    </message>
-    <message>
         <source>From %1</source>
         <translation>De %1</translation>
     </message>
@@ -1787,18 +1783,6 @@
     <message>
         <source>special characters: 70 per message</source>
         <translation>caractères spéciaux : 70 par message</translation>
-    </message>
-    <message>
-        <source>Contact</source>
-        <translation>Contact</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
     </message>
     <message>
         <source>&amp;New message</source>
@@ -2108,6 +2092,10 @@
     <message>
         <source>The messages on the modem could not be read: %1</source>
         <translation>Les messages du modem n’ont pas pu être lus : %1</translation>
+    </message>
+    <message>
+        <source>Some messages on the modem could not be read: %1</source>
+        <translation>Certains messages du modem n’ont pas pu être lus : %1</translation>
     </message>
     <message>
         <source>The system&apos;s policy does not allow you to use the modem&apos;s messages.</source>

@@ -51,7 +51,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <map>
@@ -551,8 +551,8 @@ void tst_HostWindow::moduleButtonsShowTheirState()
 void tst_HostWindow::windowKeepsEveryCaptionWhole()
 {
     startHost(QStringLiteral("en"));
-    // The other languages are measured once the first frame is out, with the pages it left.
-    QTRY_VERIFY(m_host->mainToolbar()->page(ModuleCatalog::Module::Settings)->content());
+    // The other languages are measured once the first frame is out, with the SMS page.
+    QTRY_VERIFY(m_host->mainToolbar()->page(ModuleCatalog::Module::Sms)->content());
     const QSize minimum = window()->panelPage()->minimumSize();
     QVERIFY2(minimum.width() > 400 && minimum.height() > 300,
         qPrintable(QStringLiteral("%1x%2").arg(minimum.width()).arg(minimum.height())));
@@ -701,16 +701,16 @@ void tst_HostWindow::pagesFollowTheFirstFrame_data()
     QTest::addColumn<bool>("picture");
     QTest::addColumn<QStringList>("built");
     QTest::addColumn<bool>("records");
-    const QStringList all { QStringLiteral("sms"), QStringLiteral("phonebook"),
-        QStringLiteral("charge"), QStringLiteral("settings") };
-    QTest::newRow("window") << QString() << false << all << true;
+    // Of the pages not opened only the SMS page, which keeps the messages' read state.
+    QTest::newRow("window") << QString() << false << QStringList { QStringLiteral("sms") } << true;
     QTest::newRow("picture") << QString() << true << QStringList() << false;
     QTest::newRow("picture of a page")
         << QStringLiteral("sms") << true << QStringList { QStringLiteral("sms") } << true;
 }
 
-// The first frame waits for nothing it does not show: the other pages and the records follow
-// once it is out, and a picture, which ends the run, never builds them.
+// The first frame waits for nothing it does not show: the records and the SMS page follow once
+// it is out, each other page is built when opened, and a picture, which ends the run, never
+// builds them.
 void tst_HostWindow::pagesFollowTheFirstFrame()
 {
     QFETCH(QString, page);
@@ -741,6 +741,9 @@ void tst_HostWindow::pagesFollowTheFirstFrame()
         QCOMPARE(pagesBuilt(), QStringList());
         m_host->show();
         QTRY_COMPARE(pagesBuilt(), built);
+        m_host->mainToolbar()->showModule(ModuleCatalog::Module::Phonebook);
+        QVERIFY(pagesBuilt().contains(QStringLiteral("phonebook")));
+        QVERIFY(!pagesBuilt().contains(QStringLiteral("settings")));
     }
     QCOMPARE(QFile::exists(Database::defaultFileName()), records);
 }
@@ -755,9 +758,9 @@ void tst_HostWindow::readWelcomeStaysRead()
     QVERIFY(messaging);
     QCOMPARE(messaging->unreadCount(), 1);
     m_host->mainToolbar()->showModule(ModuleCatalog::Module::Sms);
-    auto* list = window()->findChild<QTreeWidget*>(QStringLiteral("messageList"));
-    QVERIFY(list && list->topLevelItemCount() == 1);
-    list->setCurrentItem(list->topLevelItem(0));
+    auto* list = window()->findChild<QTreeView*>(QStringLiteral("messageList"));
+    QVERIFY(list && list->model()->rowCount() == 1);
+    list->setCurrentIndex(list->model()->index(0, 0));
     QTRY_COMPARE(messaging->unreadCount(), 0);
 
     m_host.reset();

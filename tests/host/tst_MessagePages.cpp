@@ -17,7 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -180,7 +181,7 @@ void tst_MessagePages::failedSendKeepsTheDraft()
     QTest::mouseClick(send, Qt::LeftButton);
     QTRY_COMPARE(status->text(), QStringLiteral("Sent."));
     QVERIFY(text->toPlainText().isEmpty());
-    QTRY_COMPARE(find<QTreeWidget>(m_sms.get(), "messageList")->topLevelItemCount(), 2);
+    QTRY_COMPARE(find<QTreeView>(m_sms.get(), "messageList")->model()->rowCount(), 2);
 }
 
 void tst_MessagePages::wrongRecipientIsExplained_data()
@@ -232,9 +233,9 @@ void tst_MessagePages::partCounterFollowsTheText()
 
 void tst_MessagePages::declinedDeleteKeepsTheMessage()
 {
-    auto* list = find<QTreeWidget>(m_sms.get(), "messageList");
-    QCOMPARE(list->topLevelItemCount(), 1);
-    list->setCurrentItem(list->topLevelItem(0));
+    auto* list = find<QTreeView>(m_sms.get(), "messageList");
+    QCOMPARE(list->model()->rowCount(), 1);
+    list->setCurrentIndex(list->model()->index(0, 0));
     answerNextQuestion(QMessageBox::No);
     QTest::mouseClick(find<QPushButton>(m_sms.get(), "deleteMessageButton"), Qt::LeftButton);
     QCOMPARE(simulation()->messages().size(), 1);
@@ -242,12 +243,12 @@ void tst_MessagePages::declinedDeleteKeepsTheMessage()
     answerNextQuestion(QMessageBox::Yes);
     QTest::mouseClick(find<QPushButton>(m_sms.get(), "deleteMessageButton"), Qt::LeftButton);
     QVERIFY(simulation()->messages().isEmpty());
-    QCOMPARE(list->topLevelItemCount(), 0);
+    QCOMPARE(list->model()->rowCount(), 0);
 
     // The Delete key in the list asks the same.
     simulation()->receive(QStringLiteral("+4917012345678"), QStringLiteral("Hi"));
-    QCOMPARE(list->topLevelItemCount(), 1);
-    list->setCurrentItem(list->topLevelItem(0));
+    QTRY_COMPARE(list->model()->rowCount(), 1);
+    list->setCurrentIndex(list->model()->index(0, 0));
     m_sms->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_sms.get()));
     list->setFocus();
@@ -289,7 +290,7 @@ void tst_MessagePages::contactsGoOutAndComeBackAsVCard()
         after[i].id = before.at(i).id;
         QCOMPARE(after.at(i), before.at(i));
     }
-    QCOMPARE(find<QListWidget>(m_phonebook.get(), "contactList")->count(), 2);
+    QCOMPARE(find<QListView>(m_phonebook.get(), "contactList")->model()->rowCount(), 2);
 }
 
 void tst_MessagePages::brokenVCardImportsNothing()
@@ -548,21 +549,21 @@ void tst_MessagePages::writeToAContact()
     ana.name = QStringLiteral("Ana Lima");
     ana.numbers = QStringList { QStringLiteral("0912 345 678") };
     QVERIFY(m_contacts->add(ana));
-    auto* list = find<QListWidget>(m_phonebook.get(), "contactList");
-    QCOMPARE(list->count(), 1);
+    auto* list = find<QListView>(m_phonebook.get(), "contactList");
+    QCOMPARE(list->model()->rowCount(), 1);
 
     // Search as you type, by name and by digits.
     auto* search = find<QLineEdit>(m_phonebook.get(), "contactSearch");
     QTest::keyClicks(search, QStringLiteral("zed"));
-    QCOMPARE(list->count(), 0);
+    QCOMPARE(list->model()->rowCount(), 0);
     search->clear();
     QTest::keyClicks(search, QStringLiteral("345"));
-    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->model()->rowCount(), 1);
     // The field's clear button fades in; Qt leaks the fade's animation when the program ends
     // halfway through it.
     QTest::qWait(400);
 
-    list->setCurrentRow(0);
+    list->setCurrentIndex(list->model()->index(0, 0));
     QCOMPARE(find<QLineEdit>(m_phonebook.get(), "contactName")->text(), ana.name);
     QSignalSpy write(m_phonebook.get(), &PhonebookPage::writeMessage);
     QTest::mouseClick(find<QPushButton>(m_phonebook.get(), "writeMessageButton"), Qt::LeftButton);
@@ -571,10 +572,10 @@ void tst_MessagePages::writeToAContact()
 
     // A message from her number in its international form carries her name.
     simulation()->receive(QStringLiteral("+351912345678"), QStringLiteral("Hi"));
-    auto* messages = find<QTreeWidget>(m_sms.get(), "messageList");
+    auto* messages = find<QTreeView>(m_sms.get(), "messageList");
     bool named = false;
-    for (int i = 0; i < messages->topLevelItemCount(); ++i)
-        named = named || messages->topLevelItem(i)->text(0) == ana.name;
+    for (int i = 0; i < messages->model()->rowCount(); ++i)
+        named = named || messages->model()->index(i, 0).data().toString() == ana.name;
     QVERIFY(named);
 }
 
@@ -596,7 +597,7 @@ void tst_MessagePages::phonebookEditorKeepsTheWork()
     auto* name = find<QLineEdit>(page, "contactName");
     auto* numbers = find<QPlainTextEdit>(page, "contactNumbers");
     auto* status = find<QLabel>(page, "phonebookStatus");
-    auto* list = find<QListWidget>(page, "contactList");
+    auto* list = find<QListView>(page, "contactList");
 
     area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
     QTest::mouseClick(find<QPushButton>(page, "newContactButton"), Qt::LeftButton);
@@ -611,22 +612,23 @@ void tst_MessagePages::phonebookEditorKeepsTheWork()
     QTest::keyClicks(name, QStringLiteral("Ana"));
     QVERIFY(status->text().isEmpty());
     QTest::keyClick(name, Qt::Key_Return);
-    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->model()->rowCount(), 1);
 
     QTest::mouseClick(find<QPushButton>(page, "newContactButton"), Qt::LeftButton);
     QTest::keyClicks(name, QStringLiteral("Bea"));
     QTest::keyClick(name, Qt::Key_Return);
-    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->model()->rowCount(), 2);
 
     // Bea is shown and edited; choosing Ana asks first.
     QTest::keyClicks(name, QStringLiteral("triz"));
-    const int ana = list->item(0)->text().contains(QLatin1String("Ana")) ? 0 : 1;
+    const int ana
+        = list->model()->index(0, 0).data().toString().contains(QLatin1String("Ana")) ? 0 : 1;
     answerNextQuestion(QMessageBox::Cancel);
-    list->setCurrentRow(ana);
+    list->setCurrentIndex(list->model()->index(ana, 0));
     QCOMPARE(name->text(), QStringLiteral("Beatriz"));
-    QVERIFY(list->currentRow() != ana);
+    QVERIFY(list->currentIndex().row() != ana);
     answerNextQuestion(QMessageBox::Discard);
-    list->setCurrentRow(ana);
+    list->setCurrentIndex(list->model()->index(ana, 0));
     QCOMPARE(name->text(), QStringLiteral("Ana"));
     QCOMPARE(m_contacts->search(QStringLiteral("Beatriz")).size(), 0);
 
@@ -657,12 +659,12 @@ void tst_MessagePages::receiveFrom(const QString& name)
     contact.numbers = QStringList { Number };
     QVERIFY(m_contacts->add(contact));
     simulation()->receive(Number, QStringLiteral("Hi"));
-    auto* list = find<QTreeWidget>(m_sms.get(), "messageList");
-    QTRY_COMPARE(list->topLevelItemCount(), 2);
-    const QList<QTreeWidgetItem*> found
-        = list->findItems(QStringLiteral("Hi"), Qt::MatchExactly, TextColumn);
+    auto* list = find<QTreeView>(m_sms.get(), "messageList");
+    QTRY_COMPARE(list->model()->rowCount(), 2);
+    const QModelIndexList found = list->model()->match(list->model()->index(0, TextColumn),
+        Qt::DisplayRole, QStringLiteral("Hi"), -1, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
-    list->setCurrentItem(found.constFirst());
+    list->setCurrentIndex(found.constFirst());
 }
 
 void tst_MessagePages::markupIsShownAsText_data()
@@ -692,9 +694,9 @@ void tst_MessagePages::markupIsShownAsText()
         qPrintable(ShownText::of(sendStatus)));
 
     // The question before deleting the contact.
-    auto* contacts = find<QListWidget>(m_phonebook.get(), "contactList");
-    QCOMPARE(contacts->count(), 1);
-    contacts->setCurrentRow(0);
+    auto* contacts = find<QListView>(m_phonebook.get(), "contactList");
+    QCOMPARE(contacts->model()->rowCount(), 1);
+    contacts->setCurrentIndex(contacts->model()->index(0, 0));
     const QString deleteContact
         = questionAfter(find<QPushButton>(m_phonebook.get(), "deleteContactButton"));
     QVERIFY2(deleteContact.contains(text), qPrintable(deleteContact));
@@ -757,11 +759,13 @@ void tst_MessagePages::piecesAreIsolated()
     QVERIFY2(header.startsWith(QStringLiteral("From ") + inHeader + QStringLiteral(" (")
                  + FirstStrongIsolate + Number + PopDirectionalIsolate + QStringLiteral(") · ")),
         qPrintable(header.left(300)));
-    auto* list = find<QTreeWidget>(m_sms.get(), "messageList");
-    QVERIFY(list->currentItem()->text(0).size() <= OutsideText::MaximumLength);
-    auto* contacts = find<QListWidget>(m_phonebook.get(), "contactList");
-    QCOMPARE(contacts->count(), 1);
-    QVERIFY2(contacts->item(0)->text().startsWith(inHeader), qPrintable(contacts->item(0)->text()));
+    auto* list = find<QTreeView>(m_sms.get(), "messageList");
+    QVERIFY(list->currentIndex().siblingAtColumn(0).data().toString().size()
+        <= OutsideText::MaximumLength);
+    auto* contacts = find<QListView>(m_phonebook.get(), "contactList");
+    QCOMPARE(contacts->model()->rowCount(), 1);
+    const QString contactText = contacts->model()->index(0, 0).data().toString();
+    QVERIFY2(contactText.startsWith(inHeader), qPrintable(contactText));
 }
 
 QTEST_MAIN(tst_MessagePages)

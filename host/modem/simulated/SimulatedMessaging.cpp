@@ -31,7 +31,11 @@ void SimulatedMessaging::setLocked(bool locked)
     if (locked == m_locked)
         return;
     m_locked = locked;
-    emit changed();
+    // Every message goes out of sight, or comes back.
+    for (const Message& message : qAsConst(m_messages))
+        noteChanged(message.id);
+    noteChanged();
+    flushChanges();
 }
 
 QVector<Messaging::Message> SimulatedMessaging::messages() const
@@ -42,6 +46,18 @@ QVector<Messaging::Message> SimulatedMessaging::messages() const
     for (Message& message : all)
         message.read = !message.incoming || isRead(message.id);
     return all;
+}
+
+Messaging::Message SimulatedMessaging::message(const QString& id) const
+{
+    if (m_locked)
+        return Message();
+    const auto found = m_positions.constFind(id);
+    if (found == m_positions.cend())
+        return Message();
+    Message message = m_messages.at(*found);
+    message.read = !message.incoming || isRead(id);
+    return message;
 }
 
 int SimulatedMessaging::send(const QString& number, const QString& text)
@@ -64,14 +80,16 @@ void SimulatedMessaging::remove(const QString& id)
 {
     if (m_locked)
         return;
-    for (int i = 0; i < m_messages.size(); ++i) {
-        if (m_messages.at(i).id == id) {
-            m_messages.remove(i);
-            forgetRead(id);
-            emit changed();
-            return;
-        }
-    }
+    const auto found = m_positions.constFind(id);
+    if (found == m_positions.cend())
+        return;
+    m_messages.remove(*found);
+    m_positions.clear();
+    for (int i = 0; i < m_messages.size(); ++i)
+        m_positions.insert(m_messages.at(i).id, i);
+    forgetRead(id);
+    noteChanged(id);
+    flushChanges();
 }
 
 void SimulatedMessaging::receive(const QString& number, const QString& text)
@@ -80,7 +98,7 @@ void SimulatedMessaging::receive(const QString& number, const QString& text)
     // Kept for when the card is unlocked, as the network keeps it.
     if (m_locked)
         return;
-    emit changed();
+    flushChanges();
     emit received(id);
 }
 
@@ -94,7 +112,9 @@ QString SimulatedMessaging::add(
     message.timestamp = timestamp;
     message.incoming = incoming;
     message.delivered = !incoming;
+    m_positions.insert(message.id, m_messages.size());
     m_messages.append(message);
+    noteChanged(message.id);
     return message.id;
 }
 
@@ -105,6 +125,6 @@ void SimulatedMessaging::finishSending(int request, const QString& number, const
         return;
     }
     add(number, text, false, QDateTime::currentDateTime());
-    emit changed();
+    flushChanges();
     emit sendFinished(request, QString());
 }

@@ -2,6 +2,8 @@
 
 #include "Messaging.h"
 
+#include <QHash>
+
 // The messages of the simulated modem, in memory: a welcome message from the operator to
 // begin with, and what is sent "delivered" after a short delay.
 class SimulatedMessaging : public Messaging {
@@ -11,6 +13,7 @@ public:
     explicit SimulatedMessaging(QObject* parent = nullptr);
 
     QVector<Message> messages() const override;
+    Message message(const QString& id) const override;
     bool isAvailable() const override { return !m_locked; }
     QString notice() const override;
     int send(const QString& number, const QString& text) override;
@@ -34,6 +37,8 @@ private:
     void finishSending(int request, const QString& number, const QString& text);
 
     QVector<Message> m_messages;
+    // The position of each id in m_messages.
+    QHash<QString, int> m_positions;
     int m_lastId = 0;
     int m_sendDelay = 1500;
     QString m_refusal;

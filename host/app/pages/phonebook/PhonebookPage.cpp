@@ -1,5 +1,6 @@
 #include "PhonebookPage.h"
 
+#include "ContactListModel.h"
 #include "pages/ExportTarget.h"
 #include "window/OutsideText.h"
 
@@ -20,7 +21,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,8 +35,6 @@
 #include <unistd.h>
 
 namespace {
-
-const int IdRole = Qt::UserRole;
 
 // Adds to contact the numbers and e-mail addresses of other it lacks, and other's note when it
 // has none; false when other brings nothing new.
@@ -80,7 +79,8 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     , m_startNewButton(new QPushButton(m_problemBox))
     , m_retryTimer(new QTimer(this))
     , m_search(new QLineEdit(this))
-    , m_list(new QListWidget(this))
+    , m_model(new ContactListModel(this))
+    , m_list(new QListView(this))
     , m_nameLabel(new QLabel(this))
     , m_name(new QLineEdit(this))
     , m_numbersLabel(new QLabel(this))
@@ -107,6 +107,9 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     m_search->setObjectName(QStringLiteral("contactSearch"));
     m_search->setClearButtonEnabled(true);
     m_list->setObjectName(QStringLiteral("contactList"));
+    m_list->setModel(m_model);
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_name->setObjectName(QStringLiteral("contactName"));
     m_numbers->setObjectName(QStringLiteral("contactNumbers"));
     m_numbers->setTabChangesFocus(true);
@@ -174,7 +177,8 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     layout->addLayout(columns, 1);
 
     connect(m_search, &QLineEdit::textChanged, this, &PhonebookPage::search);
-    connect(m_list, &QListWidget::currentItemChanged, this, &PhonebookPage::showSelected);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &PhonebookPage::showSelected);
     connect(m_newButton, &QPushButton::clicked, this, &PhonebookPage::newContact);
     connect(m_saveButton, &QPushButton::clicked, this, &PhonebookPage::save);
     connect(m_name, &QLineEdit::returnPressed, this, &PhonebookPage::save);
@@ -346,20 +350,11 @@ void PhonebookPage::changeEvent(QEvent* event)
 
 void PhonebookPage::search()
 {
-    const qint64 selected = m_editing;
-    const QVector<Contact> found
-        = m_contacts ? m_contacts->search(m_search->text()) : QVector<Contact>();
-    const QSignalBlocker blocker(m_list);
-    m_list->clear();
-    for (const Contact& contact : found) {
-        const QString text = contact.numbers.isEmpty()
-            ? OutsideText::shortened(contact.name)
-            : QStringLiteral("%1 · %2").arg(OutsideText::isolated(contact.name),
-                OutsideText::isolated(contact.numbers.constFirst()));
-        auto* item = new QListWidgetItem(text, m_list);
-        item->setData(IdRole, contact.id);
-        if (contact.id == selected)
-            m_list->setCurrentItem(item);
+    m_model->show(m_contacts ? m_contacts->index() : nullptr, m_search->text());
+    const int row = m_model->rowOf(m_editing);
+    if (row >= 0) {
+        const QSignalBlocker blocker(m_list->selectionModel());
+        m_list->setCurrentIndex(m_model->index(row));
     }
     m_deleteButton->setEnabled(m_editing != 0 && m_database && m_database->isOpen());
 }
@@ -469,6 +464,8 @@ void PhonebookPage::retry()
     if (!m_database)
         return;
     m_database->open(m_database->fileName());
+    if (m_contacts)
+        m_contacts->reload();
     updateDatabaseState();
     emit databaseReopened();
 }
@@ -481,6 +478,8 @@ void PhonebookPage::startNew()
     if (m_database->keepAsideAndStartNew(&keptAs))
         setStatus(tr("The old database is kept as %1; the phonebook starts empty.")
                       .arg(QDir::toNativeSeparators(keptAs)));
+    if (m_contacts)
+        m_contacts->reload();
     updateDatabaseState();
     emit databaseReopened();
 }
@@ -521,14 +520,9 @@ bool PhonebookPage::mayLeaveForm()
 
 void PhonebookPage::selectInList(qint64 id)
 {
-    const QSignalBlocker blocker(m_list);
-    m_list->setCurrentItem(nullptr);
-    for (int row = 0; row < m_list->count(); ++row) {
-        if (m_list->item(row)->data(IdRole).toLongLong() == id && id != 0) {
-            m_list->setCurrentRow(row);
-            break;
-        }
-    }
+    const QSignalBlocker blocker(m_list->selectionModel());
+    const int row = id != 0 ? m_model->rowOf(id) : -1;
+    m_list->setCurrentIndex(row >= 0 ? m_model->index(row) : QModelIndex());
 }
 
 void PhonebookPage::reveal(QWidget* widget)
@@ -585,6 +579,5 @@ Contact PhonebookPage::formContact() const
 
 qint64 PhonebookPage::selectedId() const
 {
-    const QListWidgetItem* item = m_list->currentItem();
-    return item ? item->data(IdRole).toLongLong() : 0;
+    return m_model->idAt(m_list->currentIndex().row());
 }

@@ -5,11 +5,12 @@
 #include <QPointer>
 #include <QWidget>
 
+class ContactListModel;
 class ContactStore;
 class Database;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -77,7 +78,8 @@ private:
     // While another program holds the file, the page tries again by itself now and then.
     QTimer* m_retryTimer;
     QLineEdit* m_search;
-    QListWidget* m_list;
+    ContactListModel* m_model;
+    QListView* m_list;
     QLabel* m_nameLabel;
     QLineEdit* m_name;
     QLabel* m_numbersLabel;

@@ -1,5 +1,6 @@
 #include "SmsPage.h"
 
+#include "MessageListModel.h"
 #include "window/OutsideText.h"
 
 #include <ActiveModem.h>
@@ -25,16 +26,14 @@
 #include <QStringListModel>
 #include <QTextBoundaryFinder>
 #include <QTextBrowser>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QtMath>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
-enum Column { PersonColumn, TextColumn, DateColumn };
-const int IdRole = Qt::UserRole;
 // The text box's height in lines: the least, and the most before it scrolls.
 const int ComposeLines = 2;
 const int ComposeMaxLines = 8;
@@ -67,7 +66,9 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
     , m_reads(reads)
     , m_sentTimes(sentTimes)
     , m_notice(new QLabel(this))
-    , m_list(new QTreeWidget(this))
+    , m_model(new MessageListModel([this](const QString& number) { return displayName(number); },
+          [this](Messaging::Message& message) { applySentTime(message); }, this))
+    , m_list(new QTreeView(this))
     , m_header(new QLabel(this))
     , m_text(new QTextBrowser(this))
     , m_newButton(new QPushButton(this))
@@ -89,11 +90,16 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
     m_list->setObjectName(QStringLiteral("messageList"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setColumnCount(3);
+    m_list->setModel(m_model);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setStretchLastSection(false);
-    m_list->header()->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
-    m_list->header()->setSectionResizeMode(PersonColumn, QHeaderView::ResizeToContents);
-    m_list->header()->setSectionResizeMode(DateColumn, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(MessageListModel::TextColumn, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(
+        MessageListModel::PersonColumn, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(
+        MessageListModel::DateColumn, QHeaderView::ResizeToContents);
+    // Measured on the rows in sight, not on thousands at each change.
+    m_list->header()->setResizeContentsPrecision(0);
     m_header->setObjectName(QStringLiteral("messageHeader"));
     m_header->setTextFormat(Qt::PlainText);
     m_text->setObjectName(QStringLiteral("messageText"));
@@ -162,7 +168,17 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
     layout->addWidget(m_notice);
     layout->addWidget(splitter, 1);
 
-    connect(m_list, &QTreeWidget::currentItemChanged, this, &SmsPage::showSelected);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &SmsPage::showSelected);
+    connect(m_model, &MessageListModel::unreadCountChanged, this, &SmsPage::unreadCountChanged);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
+        [this] { m_selectedBeforeReset = selectedId(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        const int row = m_model->rowOf(std::exchange(m_selectedBeforeReset, QString()));
+        const QSignalBlocker blocker(m_list->selectionModel());
+        if (row >= 0)
+            m_list->setCurrentIndex(m_model->index(row, 0));
+    });
     connect(m_newButton, &QPushButton::clicked, this, [this] { compose(QString()); });
     connect(m_replyButton, &QPushButton::clicked, this, &SmsPage::reply);
     connect(m_deleteButton, &QPushButton::clicked, this, &SmsPage::removeSelected);
@@ -177,14 +193,14 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
         connect(m_dialup, &ActiveModem::backendChanged, this, &SmsPage::follow);
     if (m_contacts) {
         connect(m_contacts, &ContactStore::changed, this, [this] {
-            refresh();
-            refreshCompletion();
+            m_model->refreshNames();
+            showSelected();
+            m_completionStale = true;
         });
     }
 
     retranslate();
     follow();
-    refreshCompletion();
 }
 
 void SmsPage::compose(const QString& number)
@@ -199,14 +215,12 @@ void SmsPage::compose(const QString& number)
 
 void SmsPage::open(const QString& id)
 {
-    for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
-        QTreeWidgetItem* item = m_list->topLevelItem(row);
-        if (item->data(PersonColumn, IdRole).toString() == id) {
-            m_list->setCurrentItem(item);
-            m_list->scrollToItem(item);
-            return;
-        }
-    }
+    const int row = m_model->rowOf(id);
+    if (row < 0)
+        return;
+    const QModelIndex index = m_model->index(row, 0);
+    m_list->setCurrentIndex(index);
+    m_list->scrollTo(index);
 }
 
 QString SmsPage::displayName(const QString& number) const
@@ -224,6 +238,8 @@ void SmsPage::changeEvent(QEvent* event)
 
 bool SmsPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_recipient && event->type() == QEvent::FocusIn && m_completionStale)
+        refreshCompletion();
     if ((watched == m_compose || watched == m_recipient) && isSendKey(event)) {
         // Accepting the override takes the key from the window's shortcut.
         event->accept();
@@ -263,8 +279,11 @@ void SmsPage::follow()
         disconnect(m_messaging, nullptr, this, nullptr);
     m_messaging = current;
     m_pendingRequest = 0;
+    // The list follows first, so that the page finds the rows as they are now.
+    m_model->setMessaging(m_messaging);
     if (m_messaging) {
         connect(m_messaging, &Messaging::changed, this, &SmsPage::refresh);
+        connect(m_messaging, &Messaging::messagesChanged, this, &SmsPage::onMessagesChanged);
         connect(m_messaging, &Messaging::sendFinished, this, &SmsPage::onSendFinished);
         connect(m_messaging, &Messaging::problem, this,
             [this](const QString& text) { m_notice->setText(text); });
@@ -272,61 +291,32 @@ void SmsPage::follow()
             emit messageReceived(id, displayName(m_messaging->message(id).number));
         });
     }
+    QStringList all;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        all.append(m_model->idAt(row));
+    applyEarlierReads(all);
+    showSelected();
     refresh();
 }
 
 void SmsPage::refresh()
 {
-    if (m_applyingReads)
-        return;
-    const QString selected = selectedId();
-    QVector<Messaging::Message> messages
-        = m_messaging ? m_messaging->messages() : QVector<Messaging::Message>();
-    if (applyEarlierReads(messages))
-        messages = m_messaging->messages();
-    for (Messaging::Message& message : messages)
-        applySentTime(message);
-    std::stable_sort(messages.begin(), messages.end(),
-        [](const Messaging::Message& a, const Messaging::Message& b) {
-            return a.timestamp > b.timestamp;
-        });
-
-    const QSignalBlocker blocker(m_list);
-    m_list->clear();
-    const QLocale locale;
-    for (const Messaging::Message& message : messages) {
-        auto* item = new QTreeWidgetItem(m_list);
-        const QString person = displayName(message.number);
-        item->setText(PersonColumn,
-            message.incoming ? OutsideText::shortened(person)
-                             : tr("To %1").arg(OutsideText::isolated(person)));
-        QString preview = OutsideText::shortened(message.text.simplified());
-        if (!message.incoming && !message.delivered)
-            preview = tr("(not sent) %1").arg(preview);
-        item->setText(TextColumn, preview);
-        item->setText(DateColumn,
-            message.timestamp.isValid()
-                ? locale.toString(message.timestamp.toLocalTime(), QLocale::ShortFormat)
-                : QString());
-        item->setData(PersonColumn, IdRole, message.id);
-        if (message.incoming && !message.read) {
-            QFont font = item->font(PersonColumn);
-            font.setBold(true);
-            for (int column = 0; column < m_list->columnCount(); ++column)
-                item->setFont(column, font);
-        }
-        if (message.id == selected)
-            m_list->setCurrentItem(item);
-    }
     m_notice->setText(m_messaging ? m_messaging->notice() : Messaging::unsupportedText());
     m_notice->setVisible(!m_notice->text().isEmpty());
     m_sendButton->setEnabled(m_messaging && m_pendingRequest == 0);
-    showSelected();
     updateCount();
+}
+
+void SmsPage::onMessagesChanged(const QStringList& ids)
+{
+    applyEarlierReads(ids);
+    if (ids.contains(selectedId()))
+        showSelected();
 }
 
 void SmsPage::refreshCompletion()
 {
+    m_completionStale = false;
     QStringList entries;
     if (m_contacts) {
         for (const Contact& contact : m_contacts->contacts()) {
@@ -441,17 +431,11 @@ void SmsPage::updateCount()
     if (length.encoding == SmsLength::Encoding::Ucs2)
         text += QStringLiteral(" · ") + tr("special characters: 70 per message");
     m_counter->setText(text);
-
-    const int unread = m_messaging ? m_messaging->unreadCount() : 0;
-    if (unread != m_unread) {
-        m_unread = unread;
-        emit unreadCountChanged(unread);
-    }
 }
 
 void SmsPage::retranslate()
 {
-    m_list->setHeaderLabels({ tr("Contact"), tr("Message"), tr("Date") });
+    m_model->retranslate();
     m_newButton->setText(tr("&New message"));
     m_replyButton->setText(tr("&Reply"));
     m_deleteButton->setText(tr("&Delete"));
@@ -463,23 +447,20 @@ void SmsPage::retranslate()
     refresh();
 }
 
-bool SmsPage::applyEarlierReads(const QVector<Messaging::Message>& messages)
+void SmsPage::applyEarlierReads(const QStringList& ids)
 {
     if (!m_reads || !m_messaging)
-        return false;
+        return;
     QStringList known;
-    for (const Messaging::Message& message : messages) {
+    for (const QString& id : ids) {
+        const Messaging::Message message = m_messaging->message(id);
         if (message.incoming && !message.read
             && m_reads->contains(
                 MessageTimes::readKey(message.number, message.timestamp, message.text)))
             known.append(message.id);
     }
-    // Each mark announces a change; the list is built once, afterwards.
-    m_applyingReads = true;
-    for (const QString& id : known)
-        m_messaging->markRead(id);
-    m_applyingReads = false;
-    return !known.isEmpty();
+    if (!known.isEmpty())
+        m_messaging->markRead(known);
 }
 
 void SmsPage::applySentTime(Messaging::Message& message) const
@@ -495,8 +476,7 @@ void SmsPage::applySentTime(Messaging::Message& message) const
 
 QString SmsPage::selectedId() const
 {
-    const QTreeWidgetItem* item = m_list->currentItem();
-    return item ? item->data(PersonColumn, IdRole).toString() : QString();
+    return m_model->idAt(m_list->currentIndex().row());
 }
 
 QString SmsPage::recipientNumber() const
