@@ -7,6 +7,7 @@
 #include "MockBus.h"
 #include "ShownText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDBusArgument>
 #include <QDialogButtonBox>
@@ -52,6 +53,8 @@ private slots:
     void editorStartsAtTheSimsProvider();
     void serviceTextIsShownAsText_data();
     void serviceTextIsShownAsText();
+    void refusalsAreShownAsText_data();
+    void refusalsAreShownAsText();
 
 private:
     // The settings of the last profile added to NetworkManager.
@@ -217,6 +220,59 @@ void tst_SystemSettingsPage::serviceTextIsShownAsText()
         qPrintable(shown("networkMessage")));
     QTRY_VERIFY2(shown("networkOperator").contains(text + QStringLiteral(" net")),
         qPrintable(shown("networkOperator")));
+}
+
+void tst_SystemSettingsPage::refusalsAreShownAsText_data()
+{
+    ShownText::addMarkupRows();
+}
+
+// The services' own words when they refuse: a SIM card's PIN lock, a new profile.
+void tst_SystemSettingsPage::refusalsAreShownAsText()
+{
+    QFETCH(QString, text);
+    const auto shown = [this](const char* name) { return ShownText::of(child<QLabel>(name)); };
+    const auto refusal = [&text] {
+        return QStringLiteral("raise dbus.exceptions.DBusException(%1, "
+                              "name='org.freedesktop.ModemManager1.Error.Core.Failed')")
+            .arg(MockBus::pythonString(text + QStringLiteral(" refused")));
+    };
+    QVERIFY(m_bus->addMethod(Service::ModemManager, MockBus::SimPath,
+        QStringLiteral("org.freedesktop.ModemManager1.Sim"), QStringLiteral("EnablePin"),
+        QStringLiteral("sb"), QString(), refusal()));
+    m_page->showTab(SettingsPage::Tab::SimPin);
+    auto* askAtStart = child<QCheckBox>("askPinAtStart");
+    QTRY_VERIFY(askAtStart->isEnabled());
+    // A refusal puts the box back as the card is.
+    askAtStart->setChecked(!askAtStart->isChecked());
+    QVERIFY(child<QPushButton>("applyPinLockButton")->isEnabled());
+    QTest::keyClicks(child<QLineEdit>("lockPin"), "1234");
+    QTest::mouseClick(child<QPushButton>("applyPinLockButton"), Qt::LeftButton);
+    QTRY_VERIFY2(
+        shown("simMessage")
+            .contains(QStringLiteral("The modem refused: ") + text + QStringLiteral(" refused")),
+        qPrintable(shown("simMessage")));
+    child<QLineEdit>("lockPin")->clear();
+
+    QVERIFY(m_bus->addMethod(Service::NetworkManager, SettingsPath,
+        QStringLiteral("org.freedesktop.NetworkManager.Settings"), QStringLiteral("AddConnection"),
+        QStringLiteral("a{sa{sv}}"), QStringLiteral("o"),
+        refusal().replace(QStringLiteral("ModemManager1.Error.Core"),
+            QStringLiteral("NetworkManager.Settings"))));
+    m_page->showTab(SettingsPage::Tab::Profiles);
+    QTest::mouseClick(child<QPushButton>("addProfileButton"), Qt::LeftButton);
+    auto* dialog = m_page->findChild<ProfileDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("profileName"));
+    name->clear();
+    QTest::keyClicks(name, "Refused");
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("profileApn")), "web.example");
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QTRY_VERIFY2(shown("profileMessage")
+                     .contains(QStringLiteral("NetworkManager refused: ") + text
+                         + QStringLiteral(" refused")),
+        qPrintable(shown("profileMessage")));
 }
 
 void tst_SystemSettingsPage::editorStartsAtTheSimsProvider()
