@@ -59,6 +59,8 @@ private slots:
 private:
     // The settings of the last profile added to NetworkManager.
     QMap<QString, QVariantMap> lastAddedProfile() const;
+    // The editor of a new profile, shown, with name and an APN typed in; null if it did not open.
+    ProfileDialog* newProfile(const char* name);
     template <typename T>
     T* child(const char* name) const
     {
@@ -122,17 +124,24 @@ QMap<QString, QVariantMap> tst_SystemSettingsPage::lastAddedProfile() const
     return settings;
 }
 
-void tst_SystemSettingsPage::pageAddsAProfileToNetworkManager()
+ProfileDialog* tst_SystemSettingsPage::newProfile(const char* name)
 {
     m_page->showTab(SettingsPage::Tab::Profiles);
     QTest::mouseClick(child<QPushButton>("addProfileButton"), Qt::LeftButton);
     auto* dialog = m_page->findChild<ProfileDialog*>();
-    QVERIFY(dialog);
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("profileName"));
-    name->clear();
-    QTest::keyClicks(name, "Work");
+    if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("profileName"));
+    nameField->clear();
+    QTest::keyClicks(nameField, name);
     QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("profileApn")), "web.example");
+    return dialog;
+}
+
+void tst_SystemSettingsPage::pageAddsAProfileToNetworkManager()
+{
+    ProfileDialog* dialog = newProfile("Work");
+    QVERIFY(dialog);
     QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("profileUser")), "alice");
     QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("profilePassword")), Password);
     QTest::keyClick(dialog, Qt::Key_Return);
@@ -259,15 +268,8 @@ void tst_SystemSettingsPage::refusalsAreShownAsText()
         QStringLiteral("a{sa{sv}}"), QStringLiteral("o"),
         refusal().replace(QStringLiteral("ModemManager1.Error.Core"),
             QStringLiteral("NetworkManager.Settings"))));
-    m_page->showTab(SettingsPage::Tab::Profiles);
-    QTest::mouseClick(child<QPushButton>("addProfileButton"), Qt::LeftButton);
-    auto* dialog = m_page->findChild<ProfileDialog*>();
+    ProfileDialog* dialog = newProfile("Refused");
     QVERIFY(dialog);
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("profileName"));
-    name->clear();
-    QTest::keyClicks(name, "Refused");
-    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("profileApn")), "web.example");
     QTest::keyClick(dialog, Qt::Key_Return);
     QTRY_VERIFY2(shown("profileMessage")
                      .contains(QStringLiteral("NetworkManager refused: ") + text
