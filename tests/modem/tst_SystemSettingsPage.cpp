@@ -3,6 +3,7 @@
 #include "pages/settings/ProfileDialog.h"
 #include "pages/settings/SettingsPage.h"
 #include "services/DialupService.h"
+#include "window/ConnectionStatusLabel.h"
 
 #include "MockBus.h"
 #include "ShownText.h"
@@ -194,7 +195,7 @@ void tst_SystemSettingsPage::serviceTextIsShownAsText_data()
     ShownText::addMarkupRows();
 }
 
-// Operator names and ModemManager's errors, on the network tab.
+// Operator names and ModemManager's errors, on the network tab and in the status bar.
 void tst_SystemSettingsPage::serviceTextIsShownAsText()
 {
     QFETCH(QString, text);
@@ -229,6 +230,10 @@ void tst_SystemSettingsPage::serviceTextIsShownAsText()
         qPrintable(shown("networkMessage")));
     QTRY_VERIFY2(shown("networkOperator").contains(text + QStringLiteral(" net")),
         qPrintable(shown("networkOperator")));
+    // The status bar names the same operator.
+    const ConnectionStatusLabel status(m_dialup.get());
+    QTRY_VERIFY2(ShownText::of(&status).contains(text + QStringLiteral(" net")),
+        qPrintable(ShownText::of(&status)));
 }
 
 void tst_SystemSettingsPage::refusalsAreShownAsText_data()
