@@ -79,6 +79,12 @@ int main(int argc, char* argv[])
         // Information only: the bare setText calls, which no language change can come down to.
         { "language-change-over-setText", "panel/Notify(1024)", "panel/setText-by-hand", 0 },
         { "host-first-frame", "startup/dialharbor-screenshot", "startup/minimal-window", 1.25 },
+        { "sms-list-10k", "messages/sms-page-10k", "messages/List+GetAll-10k", 1.5 },
+        { "sms-stall-10k", "messages/sms-page-10k-longest-gap", "messages/one-frame", 3 },
+        { "sms-read-growth", "sizes/mark-read-10000", "sizes/mark-read-100", 1.5 },
+        { "sms-names-10k", "sizes/names-10k-index", "sizes/names-10k-QHash", 3 },
+        { "contacts-search-100k", "sizes/contacts-search-100k", "sizes/contains-100k", 2 },
+        { "usage-export-50k", "sizes/usage-export-50k", "sizes/usage-QTextStream-50k", 1.5 },
         { "host-first-frame-silent-system-bus", "startup/dialharbor-screenshot-silent-system-bus",
             "startup/minimal-window", 1.25 },
     };

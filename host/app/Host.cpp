@@ -3,6 +3,7 @@
 #include "AfterFirstFrame.h"
 #include "PanelHost.h"
 #include "Records.h"
+#include "connection/ConnectionChecks.h"
 #include "connection/ModemController.h"
 #include "connection/ModemDialogs.h"
 #include "connection/Reconnector.h"
@@ -25,6 +26,7 @@
 #include "window/ConnectionIndicator.h"
 #include "window/ConnectionStatusLabel.h"
 #include "window/HelpMenuActions.h"
+#include "window/HelpWindow.h"
 #include "window/MainWindow.h"
 #include "window/ModulePage.h"
 #include "window/OutsideText.h"
@@ -289,6 +291,9 @@ void Host::createServices()
     m_statusBar = std::make_unique<StatusBarService>(m_window->statusBar());
     m_mainFrame = std::make_unique<MainFrameService>(m_window->stack(), m_window->panelPage());
     startModem();
+    m_connectionChecks
+        = std::make_unique<ConnectionChecks>(m_dialup.get(), m_modem.get(), m_window.get());
+    m_connectionChecks->setAllowance([this] { return m_records->allowance(); });
     createPages();
     QList<QAction*> moduleActions;
     for (const ModuleCatalog::Module module : ModuleCatalog::modules())
@@ -318,8 +323,18 @@ void Host::createServices()
     connect(window, &MainWindow::homeRequested, this, &Host::showHome);
     connect(
         window, &MainWindow::connectRequested, m_dialup.get(), &DialupService::ConnectOrDisconnect);
-    connect(m_helpMenuActions.get(), &HelpMenuActions::helpRequested, m_mainMenu.get(),
-        &MainMenuService::ShowHelp);
+    connect(window, &MainWindow::cancelConnectRequested, m_dialup.get(),
+        &DialupService::cancelConnecting);
+    // From the menu or F1: the topic of the page in view.
+    connect(m_helpMenuActions.get(), &HelpMenuActions::helpRequested, this, [this] {
+        m_mainMenu->ShowHelp();
+        std::optional<ModuleCatalog::Module> shown;
+        for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
+            if (m_window->stack()->currentWidget() == m_mainToolbar->page(module))
+                shown = module;
+        }
+        m_mainMenu->helpWindow()->showPageTopic(shown);
+    });
     connect(window, &MainWindow::statusBarRequested, m_statusBar.get(),
         &StatusBarService::SetStatusBarShown);
     connect(window, &MainWindow::languageRequested, this, &Host::chooseLanguage);
@@ -332,6 +347,11 @@ void Host::createServices()
     connect(m_dialup.get(), &DialupService::connectedChanged, this, [this] {
         if (m_panel)
             m_panel->notify(NotifyCode::ConnectionChanged);
+    });
+    // One rule however a page is reached (panel, toolbar, keyboard, --page): the module pages
+    // show the status bar, the panel's page does without.
+    connect(m_window->stack(), &QStackedWidget::currentChanged, this, [this] {
+        m_statusBar->SetStatusBarShown(m_window->stack()->currentWidget() != m_window->panelPage());
     });
     connect(window, &MainWindow::quitRequested, this, &Host::quit);
     if (m_options.screenshotFile.isEmpty())
@@ -542,10 +562,15 @@ void Host::startTheRest()
     m_modem->startBus();
     m_panel->keepWholeInEveryLanguage(m_languages->directory());
     m_records->open();
-    for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
-        if (ModulePage* page = m_mainToolbar->page(module))
-            page->ensureContent();
-    }
+    // The other pages are built when opened: the SMS page keeps the read state of the
+    // messages, from which the toolbar counts the unread ones and the status bar tells of new
+    // ones.
+    smsPage();
+    // None of the pages built may need more room than the window allows; a page built later
+    // is measured when it is shown.
+    m_window->keepToolBarWhole();
+    connect(m_mainToolbar.get(), &MainToolbarService::moduleShown, m_window.get(),
+        &MainWindow::keepToolBarWhole);
 }
 
 Database* Host::database()
@@ -616,6 +641,7 @@ void Host::retranslate()
     m_mainToolbar->retranslate();
     m_mainMenu->retranslate();
     m_helpMenuActions->retranslate();
+    m_statusBar->clearMessage();
     if (m_connectionStatus)
         m_connectionStatus->retranslate();
     if (m_tray)

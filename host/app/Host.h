@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class ConnectionChecks;
 class AfterFirstFrame;
 class ConnectionStatusLabel;
 class ContactStore;
@@ -68,6 +69,7 @@ public:
     MainFrameService* mainFrame() const { return m_mainFrame.get(); }
     PanelHost* panel() const { return m_panel.get(); }
     ModemController* modem() const { return m_modem.get(); }
+    ConnectionChecks* connectionChecks() const { return m_connectionChecks.get(); }
     ModemDialogs* modemDialogs() const { return m_modemDialogs.get(); }
     HelpMenuActions* helpMenuActions() const { return m_helpMenuActions.get(); }
     TrayIcon* tray() const { return m_tray.get(); }
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<StatusBarService> m_statusBar;
     std::unique_ptr<MainFrameService> m_mainFrame;
     std::unique_ptr<ModemController> m_modem;
+    std::unique_ptr<ConnectionChecks> m_connectionChecks;
     std::unique_ptr<ModemDialogs> m_modemDialogs;
     std::unique_ptr<HelpMenuActions> m_helpMenuActions;
     std::unique_ptr<PanelHost> m_panel;

@@ -6,6 +6,7 @@
 #include <Settings.h>
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <cstdio>
 
@@ -31,6 +32,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "dialharbor: %s\n", qUtf8Printable(message));
         return 2;
     }
+
+    // The panel traces every few seconds; that is for --verbose. QT_LOGGING_RULES, which Qt
+    // applies after these rules, can still ask for the lines.
+    if (!options.verbose)
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 
     // A screenshot needs no display; without this Qt would insist on one.
     if (HostOptions::needsOffscreenPlatform(argc, argv))

@@ -45,7 +45,7 @@ void CheckNewVersion()
     const QMessageBox::Icon icon = check.outcome() == UpdateCheck::Outcome::CannotCheck
         ? QMessageBox::Warning
         : QMessageBox::Information;
-    QMessageBox box(icon, UpdateCheck::tr("Check for Updates"), check.summary(), QMessageBox::Ok,
+    QMessageBox box(icon, UpdateCheck::tr("Check for updates"), check.summary(), QMessageBox::Ok,
         QApplication::activeWindow());
     box.setInformativeText(check.details());
     box.setObjectName(QStringLiteral("LiveUpdate_CheckResult"));

@@ -17,7 +17,7 @@ UpdateSettingsDialog::UpdateSettingsDialog(QSettings& store, QWidget* parent)
     , m_intervalDays(new QSpinBox(this))
 {
     setObjectName(QStringLiteral("LiveUpdate_SettingsDialog"));
-    setWindowTitle(tr("Update Settings"));
+    setWindowTitle(tr("Update settings"));
 
     m_checkAutomatically->setObjectName(QStringLiteral("LiveUpdate_CheckAutomatically"));
     m_intervalDays->setObjectName(QStringLiteral("LiveUpdate_IntervalDays"));

@@ -2,13 +2,42 @@
 
 #include "PhoneNumber.h"
 
+#include <QMetaObject>
+
 #include <algorithm>
+#include <utility>
 
 void Messaging::markRead(const QString& id)
 {
-    if (isRead(id) || message(id).id.isEmpty())
+    markRead(QStringList { id });
+}
+
+void Messaging::markRead(const QStringList& ids)
+{
+    for (const QString& id : ids) {
+        if (isRead(id) || message(id).id.isEmpty())
+            continue;
+        m_read.insert(id);
+        noteChanged(id);
+    }
+    flushChanges();
+}
+
+void Messaging::noteChanged(const QString& id)
+{
+    if (!id.isEmpty())
+        m_changedIds.append(id);
+    if (std::exchange(m_changePending, true))
         return;
-    m_read.append(id);
+    QMetaObject::invokeMethod(this, &Messaging::flushChanges, Qt::QueuedConnection);
+}
+
+void Messaging::flushChanges()
+{
+    if (!std::exchange(m_changePending, false))
+        return;
+    const QStringList ids = std::exchange(m_changedIds, QStringList());
+    emit messagesChanged(ids);
     emit changed();
 }
 
@@ -17,17 +46,14 @@ QString Messaging::notice() const
     return isAvailable() ? QString() : tr("No modem is connected; messages appear once one is.");
 }
 
+QString Messaging::lockedText()
+{
+    return tr("The SIM card is locked: unlock it to read and send messages.");
+}
+
 QString Messaging::unsupportedText()
 {
     return tr("This modem cannot send or receive text messages.");
-}
-
-Messaging::Message Messaging::message(const QString& id) const
-{
-    const QVector<Message> all = messages();
-    const auto found = std::find_if(
-        all.cbegin(), all.cend(), [&](const Message& message) { return message.id == id; });
-    return found == all.cend() ? Message() : *found;
 }
 
 int Messaging::unreadCount() const
@@ -47,14 +73,4 @@ QString Messaging::sendProblem(const QString& number, const QString& text)
     if (text.isEmpty())
         return tr("The message is empty.");
     return QString();
-}
-
-bool Messaging::isRead(const QString& id) const
-{
-    return m_read.contains(id);
-}
-
-void Messaging::forgetRead(const QString& id)
-{
-    m_read.removeAll(id);
 }

@@ -2,13 +2,16 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // The modem's text messages: those received and those sent, as the modem (or its service)
 // stores them. Long messages arrive joined and leave split by the modem's service; here each
 // message is whole. The modem keeps no read flag, so the read state is kept here for as long
-// as the program runs. None of the calls blocks: results arrive through the signals.
+// as the program runs. None of the calls blocks: results arrive through the signals, and what
+// changes in one go (a listing of thousands) is told once, when the event loop comes round.
 class Messaging : public QObject {
     Q_OBJECT
 
@@ -31,6 +34,8 @@ public:
     using QObject::QObject;
 
     virtual QVector<Message> messages() const = 0;
+    // The message with id, or one with an empty id when there is none.
+    virtual Message message(const QString& id) const = 0;
     // Whether messages can be sent and received now.
     virtual bool isAvailable() const = 0;
     // Why the modem's messages cannot be read or sent now, for the user; empty when they can.
@@ -42,18 +47,24 @@ public:
     virtual int send(const QString& number, const QString& text) = 0;
     virtual void remove(const QString& id) = 0;
     void markRead(const QString& id);
+    // As one change.
+    void markRead(const QStringList& ids);
 
-    Message message(const QString& id) const;
     int unreadCount() const;
 
     // Empty when number and text can be sent, else why not, for the user.
     static QString sendProblem(const QString& number, const QString& text);
     // What the user reads about a modem that has no messages at all.
     static QString unsupportedText();
+    // What the user reads while the SIM card is locked.
+    static QString lockedText();
 
 signals:
-    // Messages came, went or changed their state.
+    // Messages came, went or changed their state, or the notice changed.
     void changed();
+    // Sent just before changed(): the ids of the messages that came, went or changed since the
+    // last time.
+    void messagesChanged(const QStringList& ids);
     // A new message arrived; changed() was sent before.
     void received(const QString& id);
     // The request of send() ended: error is empty when the message went out.
@@ -63,12 +74,19 @@ signals:
 
 protected:
     // The read state of each id, kept across the implementation's updates of its messages.
-    bool isRead(const QString& id) const;
-    void forgetRead(const QString& id);
+    bool isRead(const QString& id) const { return m_read.contains(id); }
+    void forgetRead(const QString& id) { m_read.remove(id); }
+    // Tells changed() once the event loop comes round, with id among the messages changed
+    // (none: the notice or availability only).
+    void noteChanged(const QString& id = QString());
+    // Tells what was noted now, as before received() or where the caller waits for it.
+    void flushChanges();
     // A request number for send().
     int nextRequest() { return ++m_lastRequest; }
 
 private:
-    QVector<QString> m_read;
+    QSet<QString> m_read;
+    QStringList m_changedIds;
+    bool m_changePending = false;
     int m_lastRequest = 0;
 };

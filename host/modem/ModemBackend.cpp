@@ -18,6 +18,11 @@ void ModemBackend::sendPin(const QString&) { }
 
 void ModemBackend::cancelUnlock() { }
 
+bool ModemBackend::isRoaming() const
+{
+    return false;
+}
+
 UssdSession* ModemBackend::ussd() const
 {
     return nullptr;

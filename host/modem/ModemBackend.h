@@ -62,6 +62,8 @@ public:
     virtual QString displayName() const = 0;
     // 0 to 100, or -1 when unknown.
     virtual int signalPercent() const = 0;
+    // Registered on another operator's network than the SIM's own, where data may cost more.
+    virtual bool isRoaming() const;
     // The MCC and MNC of the SIM's issuer (not of the network it is on while roaming); empty
     // while unknown.
     virtual QString simOperatorId() const;

@@ -33,6 +33,11 @@ QString SimPin::pukError(const QString& puk)
     return QString();
 }
 
+QString SimPin::blockedText()
+{
+    return tr("The SIM card is blocked. Enter its PUK and a new PIN.");
+}
+
 QString SimPin::repeatError(const QString& pin, const QString& repeated)
 {
     return pin == repeated ? QString() : tr("The two new PINs differ.");

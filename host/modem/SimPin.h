@@ -33,6 +33,8 @@ public:
     // What is wrong with a code as typed, for the user; empty when it is well-formed.
     static QString pinError(const QString& pin);
     static QString pukError(const QString& puk);
+    // What the user reads when the card waits for its PUK.
+    static QString blockedText();
     // Empty when a new PIN and its repetition agree.
     static QString repeatError(const QString& pin, const QString& repeated);
 

@@ -17,6 +17,11 @@ bool UssdSession::isValidCode(const QString& text)
     return true;
 }
 
+QString UssdSession::unavailableText()
+{
+    return tr("The modem cannot send codes to the network.");
+}
+
 QString UssdSession::refusedText()
 {
     return tr("The network refused the code.");

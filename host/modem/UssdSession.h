@@ -38,6 +38,8 @@ public:
     static bool isValidCode(const QString& text);
     // What the user reads when the network turns a code down.
     static QString refusedText();
+    // What the user reads while the modem cannot send codes at all.
+    static QString unavailableText();
 
 signals:
     void stateChanged(UssdSession::State state);

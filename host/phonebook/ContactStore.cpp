@@ -1,5 +1,6 @@
 #include "ContactStore.h"
 
+#include "ContactIndex.h"
 #include "Database.h"
 
 #include <PhoneNumber.h>
@@ -8,6 +9,8 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,29 @@ ContactStore::ContactStore(Database& database, QObject* parent)
 }
 
 QVector<Contact> ContactStore::contacts() const
+{
+    return index()->contacts();
+}
+
+std::shared_ptr<const ContactIndex> ContactStore::index() const
+{
+    if (!m_index)
+        m_index = std::make_shared<const ContactIndex>(load());
+    return m_index;
+}
+
+void ContactStore::reload()
+{
+    changedNow();
+}
+
+void ContactStore::changedNow()
+{
+    m_index.reset();
+    emit changed();
+}
+
+QVector<Contact> ContactStore::load() const
 {
     QVector<Contact> all;
     if (!m_database.isOpen())
@@ -61,65 +87,42 @@ QVector<Contact> ContactStore::contacts() const
                                     " ORDER BY contact_id, position"),
             &Contact::emails))
         return all;
+    // Each name's key once, rather than the collator's comparison at each step of the sort; in
+    // one case, as not every collator's keys heed its case sensitivity.
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(all.begin(), all.end(),
-        [&](const Contact& a, const Contact& b) { return collator.compare(a.name, b.name) < 0; });
-    return all;
+    std::vector<std::pair<QCollatorSortKey, int>> keys;
+    keys.reserve(size_t(all.size()));
+    for (int i = 0; i < all.size(); ++i)
+        keys.emplace_back(collator.sortKey(all.at(i).name.toCaseFolded()), i);
+    std::stable_sort(keys.begin(), keys.end(),
+        [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    QVector<Contact> sorted;
+    sorted.reserve(all.size());
+    for (const auto& key : keys)
+        sorted.append(std::move(all[key.second]));
+    return sorted;
 }
 
 QVector<Contact> ContactStore::search(const QString& text) const
 {
-    const QString wanted = text.trimmed();
-    QVector<Contact> all = contacts();
-    if (wanted.isEmpty())
-        return all;
-    QString digits;
-    for (const QChar c : wanted) {
-        if (c.isDigit())
-            digits.append(c);
-    }
-    // Only digits and separators: a number being typed.
-    const bool isNumber
-        = !digits.isEmpty() && !PhoneNumber::normalized(wanted + QStringLiteral("000")).isEmpty();
-    const auto matches = [&](const Contact& contact) {
-        if (contact.name.contains(wanted, Qt::CaseInsensitive))
-            return true;
-        if (!isNumber)
-            return false;
-        return std::any_of(
-            contact.numbers.cbegin(), contact.numbers.cend(), [&](const QString& number) {
-                QString own;
-                for (const QChar c : number) {
-                    if (c.isDigit())
-                        own.append(c);
-                }
-                return own.contains(digits);
-            });
-    };
-    all.erase(std::remove_if(all.begin(), all.end(), [&](const Contact& c) { return !matches(c); }),
-        all.end());
-    return all;
+    const std::shared_ptr<const ContactIndex> all = index();
+    QVector<Contact> found;
+    for (const int position : all->search(text))
+        found.append(all->contacts().at(position));
+    return found;
 }
 
 Contact ContactStore::contact(qint64 id) const
 {
-    for (const Contact& contact : contacts()) {
-        if (contact.id == id)
-            return contact;
-    }
-    return Contact();
+    const std::shared_ptr<const ContactIndex> all = index();
+    const int position = all->positionOf(id);
+    return position < 0 ? Contact() : all->contacts().at(position);
 }
 
 QString ContactStore::nameForNumber(const QString& number) const
 {
-    for (const Contact& contact : contacts()) {
-        for (const QString& own : contact.numbers) {
-            if (Contact::sameNumber(own, number))
-                return contact.name;
-        }
-    }
-    return QString();
+    return index()->nameForNumber(number);
 }
 
 bool ContactStore::add(Contact& contact)
@@ -132,7 +135,7 @@ bool ContactStore::add(Contact& contact)
         return reportDatabase();
     contact = stored;
     m_error.clear();
-    emit changed();
+    changedNow();
     return true;
 }
 
@@ -154,7 +157,7 @@ bool ContactStore::update(const Contact& contact)
     if (!done)
         return found ? reportDatabase() : refuse(tr("The contact is no longer in the phonebook."));
     m_error.clear();
-    emit changed();
+    changedNow();
     return true;
 }
 
@@ -167,7 +170,7 @@ bool ContactStore::remove(qint64 id)
     if (!done)
         return reportDatabase();
     m_error.clear();
-    emit changed();
+    changedNow();
     return true;
 }
 
@@ -190,7 +193,7 @@ bool ContactStore::addAll(QVector<Contact>& contacts)
         return reportDatabase();
     contacts = stored;
     m_error.clear();
-    emit changed();
+    changedNow();
     return true;
 }
 

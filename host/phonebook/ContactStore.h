@@ -6,11 +6,15 @@
 #include <QObject>
 #include <QVector>
 
+#include <memory>
+
+class ContactIndex;
 class Database;
 
 // The phonebook's contacts in the host's database (the contacts, contact_numbers and
 // contact_emails tables of Schema). Each change is one transaction; a failed one leaves
-// everything as it was and says why in errorString().
+// everything as it was and says why in errorString(). The contacts are read once and kept in
+// memory, in an index, until they change.
 class ContactStore : public QObject {
     Q_OBJECT
 
@@ -25,6 +29,10 @@ public:
     Contact contact(qint64 id) const;
     // The name of the first contact with number, or empty.
     QString nameForNumber(const QString& number) const;
+    // Every contact as it is now; a later change makes a new one and leaves this one whole.
+    std::shared_ptr<const ContactIndex> index() const;
+    // Reads the contacts again, as after the database was opened again or replaced.
+    void reload();
 
     // contact gets its id.
     bool add(Contact& contact);
@@ -41,6 +49,8 @@ signals:
     void changed();
 
 private:
+    QVector<Contact> load() const;
+    void changedNow();
     bool insert(Contact& contact);
     // The contact's numbers and e-mail addresses, in place of those stored.
     bool writeNumbers(const Contact& contact);
@@ -51,4 +61,5 @@ private:
 
     Database& m_database;
     QString m_error;
+    mutable std::shared_ptr<const ContactIndex> m_index;
 };

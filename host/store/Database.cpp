@@ -173,7 +173,19 @@ bool Database::open(const QString& fileName, const QVector<Schema::Step>& steps)
         close();
         return false;
     }
+    useWriteAheadLog();
     return true;
+}
+
+void Database::useWriteAheadLog()
+{
+    // The usage recorder commits every few seconds while connected. With a write-ahead log a
+    // commit is written without a sync, and only a checkpoint (every thousand pages) syncs;
+    // what is committed survives the process killed, and at most the last commits a power
+    // cut. A file that cannot take the log (read only) keeps its journal.
+    QSqlQuery query(connection());
+    if (query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+        query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
 }
 
 bool Database::checkIntegrity()

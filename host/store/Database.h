@@ -88,6 +88,7 @@ public:
 private:
     bool checkIntegrity();
     bool checkSchema(const QVector<Schema::Step>& steps);
+    void useWriteAheadLog();
     bool migrate(const QVector<Schema::Step>& steps);
     bool report(const QSqlError& error);
     bool report(Problem problem, const QString& detail);

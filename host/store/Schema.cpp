@@ -56,5 +56,11 @@ QVector<Schema::Step> Schema::steps()
                                " position INTEGER NOT NULL, email TEXT NOT NULL,"
                                " PRIMARY KEY (contact_id, position))"),
             } },
+        // 7: the data used in the order of time, for the export, without a sort of every row.
+        { "data usage by time",
+            {
+                QStringLiteral(
+                    "CREATE INDEX usage_sessions_started ON usage_sessions (started, id)"),
+            } },
     };
 }

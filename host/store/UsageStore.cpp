@@ -4,6 +4,10 @@
 
 #include <QIODevice>
 #include <QSqlQuery>
+#include <QTextStream>
+#include <QTimeZone>
+
+#include <limits>
 
 const char* const UsageStore::Simulated = "simulated";
 const char* const UsageStore::System = "system";
@@ -173,16 +177,47 @@ bool UsageStore::noteWarning(const QString& backend, const QDate& periodStart, i
 
 bool UsageStore::exportCsv(QIODevice* device) const
 {
-    QString text = QStringLiteral("day,started,ended,received,sent,operator,backend\r\n");
-    for (const Record& record : records()) {
-        text += dayText(record.day) + QLatin1Char(',')
-            + record.started.toOffsetFromUtc(record.started.offsetFromUtc()).toString(Qt::ISODate)
-            + QLatin1Char(',')
-            + record.ended.toOffsetFromUtc(record.ended.offsetFromUtc()).toString(Qt::ISODate)
-            + QLatin1Char(',') + QString::number(record.received) + QLatin1Char(',')
-            + QString::number(record.sent) + QLatin1Char(',') + csvField(record.operatorName)
-            + QLatin1Char(',') + csvField(record.backend) + QStringLiteral("\r\n");
+    // The zone is looked up once: a local time per row asks the C library, which looks at the
+    // system's zone file again each time when TZ is not set.
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    // The rows come in the order of time, and the offset stays from one transition to the next.
+    int offset = 0;
+    qint64 from = 1;
+    qint64 until = 0;
+    const auto timeText = [&](qint64 msecs) {
+        const QDateTime utc = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+        if (!zone.isValid()) {
+            const QDateTime local = utc.toLocalTime();
+            return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+        }
+        if (msecs < from || msecs >= until) {
+            offset = zone.offsetFromUtc(utc);
+            const QTimeZone::OffsetData previous = zone.previousTransition(utc.addMSecs(1));
+            const QTimeZone::OffsetData next = zone.nextTransition(utc);
+            from = previous.atUtc.isValid() ? previous.atUtc.toMSecsSinceEpoch()
+                                            : std::numeric_limits<qint64>::min();
+            until = next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch()
+                                         : std::numeric_limits<qint64>::max();
+        }
+        return utc.toOffsetFromUtc(offset).toString(Qt::ISODate);
+    };
+    QSqlQuery query(m_database.connection());
+    query.setForwardOnly(true);
+    if (!m_database.exec(query,
+            QStringLiteral("SELECT day, started, ended, received, sent, operator, backend"
+                           " FROM usage_sessions ORDER BY started, id")))
+        return false;
+    QTextStream out(device);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    out.setCodec("UTF-8");
+#endif
+    out << "day,started,ended,received,sent,operator,backend\r\n";
+    while (query.next()) {
+        out << query.value(0).toString() << ',' << timeText(query.value(1).toLongLong()) << ','
+            << timeText(query.value(2).toLongLong()) << ',' << query.value(3).toLongLong() << ','
+            << query.value(4).toLongLong() << ',' << csvField(query.value(5).toString()) << ','
+            << csvField(query.value(6).toString()) << "\r\n";
     }
-    const QByteArray bytes = text.toUtf8();
-    return device->write(bytes) == bytes.size();
+    out.flush();
+    return out.status() == QTextStream::Ok;
 }

@@ -12,7 +12,7 @@
 <context>
     <name>ApnDialog</name>
     <message>
-        <source>Access Point Name</source>
+        <source>Access point name</source>
         <translation>Zugangspunkt (APN)</translation>
     </message>
     <message>
@@ -20,7 +20,7 @@
         <translation>Der Zugangspunkt (APN) Ihres Netzbetreibers, zum Beispiel „internet“. Er steht in den Unterlagen oder auf der Website des Betreibers.</translation>
     </message>
     <message>
-        <source>&amp;Let the Network Choose</source>
+        <source>&amp;Let the network choose</source>
         <translation>Das &amp;Netz wählen lassen</translation>
     </message>
     <message>
@@ -82,6 +82,37 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>No modem found</source>
+        <translation>Kein Modem gefunden</translation>
+    </message>
+    <message>
+        <source>No modem was found. Plug in the modem and wait until the system has set it up, or try the demo modem: it only pretends to connect, and no data goes through it.</source>
+        <translation>Es wurde kein Modem gefunden. Schließen Sie das Modem an und warten Sie, bis das System es eingerichtet hat, oder probieren Sie das Demo-Modem aus: Es tut nur so, als ob es sich verbindet, und überträgt keine Daten.</translation>
+    </message>
+    <message>
+        <source>Use the &amp;demo modem</source>
+        <translation>&amp;Demo-Modem verwenden</translation>
+    </message>
+    <message>
+        <source>Data allowance used up</source>
+        <translation>Datenvolumen aufgebraucht</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>The modem is on another operator&apos;s network than your SIM card&apos;s own. Data may cost much more there; your operator&apos;s tariff says how much.</source>
+        <translation>Das Modem ist in einem anderen Netz als dem Ihrer SIM-Karte eingebucht. Daten können dort viel mehr kosten; der Tarif Ihres Anbieters nennt die Preise.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;anyway</source>
+        <translation>&amp;Trotzdem verbinden</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionIndicator</name>
     <message>
         <source>Disconnected</source>
@@ -89,7 +120,7 @@
     </message>
     <message>
         <source>Connecting…</source>
-        <translation>Verbindung wird aufgebaut…</translation>
+        <translation>Verbinde…</translation>
     </message>
     <message>
         <source>Connected, %1</source>
@@ -98,6 +129,14 @@
     <message>
         <source>Disconnecting…</source>
         <translation>Verbindung wird getrennt…</translation>
+    </message>
+    <message>
+        <source>Demo: %1</source>
+        <translation>Demo: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -154,10 +193,6 @@
 <context>
     <name>ConnectionStatusLabel</name>
     <message>
-        <source>Not connected</source>
-        <translation>Nicht verbunden</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Verbunden seit %1, %2 empfangen, %3 gesendet</translation>
     </message>
@@ -168,6 +203,10 @@
     <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 (roaming)</source>
+        <translation>%1 (Roaming)</translation>
     </message>
 </context>
 <context>
@@ -329,27 +368,27 @@
     </message>
     <message>
         <source>&amp;Modem to use:</source>
-        <translation>&amp;Verwendetes Modem:</translation>
+        <translation>Verwendetes &amp;Modem:</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>&amp;Language of the program:</source>
-        <translation>&amp;Sprache des Programms:</translation>
+        <source>Lan&amp;guage of the program:</source>
+        <translation>Sprache des &amp;Programms:</translation>
     </message>
     <message>
         <source>Updates</source>
         <translation>Aktualisierungen</translation>
     </message>
     <message>
-        <source>&amp;Check for a new version automatically</source>
-        <translation>Automatisch nach einer neuen Version &amp;suchen</translation>
+        <source>Check for a new version a&amp;utomatically</source>
+        <translation>Automatisch nach einer neuen Version su&amp;chen</translation>
     </message>
     <message>
         <source>&amp;Interval in days:</source>
-        <translation>&amp;Abstand in Tagen:</translation>
+        <translation>Abs&amp;tand in Tagen:</translation>
     </message>
 </context>
 <context>
@@ -367,10 +406,6 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While the connection is set up, the indicator at the right of the toolbar reads &lt;i&gt;Connecting…&lt;/i&gt;; once it is up, the button reads %2 and the indicator shows how long you have been online. The status bar of the module pages also shows how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Drücken Sie %1 im Hauptfenster oder Strg+Eingabe, um sich über das Modem einzuwählen. Während die Verbindung aufgebaut wird, steht in der Anzeige rechts in der Werkzeugleiste &lt;i&gt;Verbindung wird aufgebaut…&lt;/i&gt;; sobald sie steht, heißt die Schaltfläche %2, und die Anzeige zeigt, wie lange Sie schon online sind. Die Statusleiste der Modulseiten zeigt außerdem, wie viele Daten empfangen und gesendet wurden.&lt;/p&gt;&lt;p&gt;Drücken Sie %2, um die Verbindung zu beenden.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, answer them, write new ones and send them. The toolbar shows how many are unread.&lt;/p&gt;</source>
         <translation>&lt;p&gt;%1 öffnet die Kurznachrichten: Lesen Sie die Nachrichten, die das Modem empfangen hat, beantworten Sie sie, schreiben Sie neue und versenden Sie sie. Die Werkzeugleiste zeigt, wie viele ungelesen sind.&lt;/p&gt;</translation>
     </message>
@@ -383,8 +418,12 @@
         <translation>&lt;p&gt;%1 fragt beim Netzbetreiber das Prepaid-Guthaben ab, lädt es mit einem Gutschein auf und zeigt, wie viele Daten Sie verbraucht haben, mit einer Warnung, wenn Ihr Datenvolumen zur Neige geht. Die Seiten des Netzbetreibers zum Aufladen und zu Ihrem Tarif öffnen sich in Ihrem Browser.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 öffnet die Einstellungen: die Verbindungsprofile mit Zugangspunkt, Benutzername und Passwort, die Wahl des Netzes, die PIN der SIM-Karte sowie die Einstellungen für Modem, Sprache und Aktualisierungen.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While the connection is set up, the indicator at the right of the toolbar reads &lt;i&gt;Connecting…&lt;/i&gt;; once it is up, the button reads %2 and the indicator shows how long you have been online. The status bar of the module pages also shows how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;&lt;p&gt;When connecting fails, the status bar and a message say why. Check that the modem is plugged in and mobile broadband is switched on, that the SIM card is unlocked, and that the connection profile holds your operator&apos;s access point name (APN); the operator&apos;s documents or web site give it. Then connect again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Drücken Sie %1 im Hauptfenster oder Strg+Eingabe, um sich über das Modem einzuwählen. Während die Verbindung aufgebaut wird, steht in der Anzeige rechts in der Werkzeugleiste &lt;i&gt;Verbindung wird aufgebaut…&lt;/i&gt;; sobald sie steht, heißt die Schaltfläche %2, und die Anzeige zeigt, wie lange Sie schon online sind. Die Statusleiste der Modulseiten zeigt außerdem, wie viele Daten empfangen und gesendet wurden.&lt;/p&gt;&lt;p&gt;Drücken Sie %2, um die Verbindung zu beenden.&lt;/p&gt;&lt;p&gt;Schlägt der Verbindungsaufbau fehl, sagen die Statusleiste und eine Meldung, warum. Prüfen Sie, ob das Modem angeschlossen und mobiles Breitband eingeschaltet ist, ob die SIM-Karte entsperrt ist und ob das Verbindungsprofil den Zugangspunkt (APN) Ihres Anbieters enthält; er steht in den Unterlagen oder auf der Website des Anbieters. Verbinden Sie sich dann erneut.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;&lt;p&gt;The access point name (APN) is the name of your operator&apos;s gateway to the internet, such as &lt;i&gt;internet&lt;/i&gt;: it is in the papers that came with the SIM card and on the operator&apos;s web site. Without it the first connection asks for it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 öffnet die Einstellungen: die Verbindungsprofile mit Zugangspunkt, Benutzername und Passwort, die Wahl des Netzes, die PIN der SIM-Karte sowie die Einstellungen für Modem, Sprache und Aktualisierungen.&lt;/p&gt;&lt;p&gt;Der Zugangspunkt (APN) ist der Name des Internetzugangs Ihres Anbieters, etwa &lt;i&gt;internet&lt;/i&gt;: Er steht in den Unterlagen zur SIM-Karte und auf der Website des Anbieters. Fehlt er, fragt die erste Verbindung danach.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -453,8 +492,8 @@
         <translation>Mit bestehender Verbindung starten.</translation>
     </message>
     <message>
-        <source>Let the simulated modem take &lt;ms&gt; milliseconds per connection step.</source>
-        <translation>Das simulierte Modem &lt;ms&gt; Millisekunden pro Verbindungsschritt brauchen lassen.</translation>
+        <source>Let the demo modem take &lt;ms&gt; milliseconds per connection step.</source>
+        <translation>Das Demo-Modem &lt;ms&gt; Millisekunden pro Verbindungsschritt brauchen lassen.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
@@ -529,6 +568,10 @@
         <translation>Unbekannte Seite „%1“; wählen Sie eine von %2.</translation>
     </message>
     <message>
+        <source>Also write the main panel&apos;s trace lines to the standard error output, where warnings and errors always go.</source>
+        <translation>Auch die Ablaufzeilen des Hauptfensters in die Standardfehlerausgabe schreiben, wohin Warnungen und Fehler immer gehen.</translation>
+    </message>
+    <message>
         <source>Start in the tray with the window hidden, as when starting with the session; minimized where the desktop has no tray.</source>
         <translation>Im Systemabschnitt der Kontrollleiste mit verborgenem Fenster starten, wie beim Start mit der Sitzung; minimiert, wo die Arbeitsumgebung keinen hat.</translation>
     </message>
@@ -543,22 +586,22 @@
     <message>
         <source>IDS_MENU_3GHOMESITE</source>
         <extracomment>Help menu entry that opens the operator&apos;s 3G home page</extracomment>
-        <translation>3G-Startseite</translation>
+        <translation>Website des Anbieters</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINESALESOFFICE</source>
         <extracomment>Help menu entry that opens the operator&apos;s online shop</extracomment>
-        <translation>Online-Shop</translation>
+        <translation>Online-Shop des Anbieters</translation>
     </message>
     <message>
         <source>IDS_TREE_CHECKNOW</source>
         <extracomment>Help menu entry that looks for a newer version now</extracomment>
-        <translation>Jetzt prüfen</translation>
+        <translation>Jetzt nach Updates suchen</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINEUPDATE</source>
         <extracomment>Help menu entry that looks for a newer version (older menus)</extracomment>
-        <translation>Online-Aktualisierung</translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>IDS_TREE_SETTINGS</source>
@@ -620,7 +663,7 @@
         <translation>Zurück zum Hauptfenster</translation>
     </message>
     <message>
-        <source>&amp;Status Bar</source>
+        <source>&amp;Status bar</source>
         <translation>&amp;Statusleiste</translation>
     </message>
     <message>
@@ -651,6 +694,10 @@
         <source>&amp;Disconnect</source>
         <translation>&amp;Trennen</translation>
     </message>
+    <message>
+        <source>&amp;Cancel connecting</source>
+        <translation>Verbindungsaufbau &amp;abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>Messaging</name>
@@ -670,9 +717,21 @@
         <source>This modem cannot send or receive text messages.</source>
         <translation>Dieses Modem kann keine Textnachrichten senden oder empfangen.</translation>
     </message>
+    <message>
+        <source>The SIM card is locked: unlock it to read and send messages.</source>
+        <translation>Die SIM-Karte ist gesperrt: Entsperren Sie sie, um Nachrichten zu lesen und zu senden.</translation>
+    </message>
 </context>
 <context>
     <name>ModemDialogs</name>
+    <message>
+        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
+        <translation>Die Liste der Mobilfunkanbieter hat keinen Zugangspunkt für das Netz Ihrer SIM-Karte (%1).</translation>
+    </message>
+    <message>
+        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
+        <translation>Verbindung über den Zugangspunkt „%1“ von %2 aus der Liste der Mobilfunkanbieter.</translation>
+    </message>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Mobiles Breitband aus</translation>
@@ -685,14 +744,6 @@
         <source>Modem</source>
         <translation>Modem</translation>
     </message>
-    <message>
-        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
-        <translation>Die Liste der Mobilfunkanbieter hat keinen Zugangspunkt für das Netz Ihrer SIM-Karte (%1).</translation>
-    </message>
-    <message>
-        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
-        <translation>Verbindung über den Zugangspunkt „%1“ von %2 aus der Liste der Mobilfunkanbieter.</translation>
-    </message>
 </context>
 <context>
     <name>ModemSettings</name>
@@ -701,11 +752,11 @@
         <translation>&amp;Automatisch</translation>
     </message>
     <message>
-        <source>&amp;Simulated Modem</source>
-        <translation>&amp;Simuliertes Modem</translation>
+        <source>&amp;Demo modem</source>
+        <translation>&amp;Demo-Modem</translation>
     </message>
     <message>
-        <source>S&amp;ystem Modem</source>
+        <source>S&amp;ystem modem</source>
         <translation>Modem des S&amp;ystems</translation>
     </message>
 </context>
@@ -771,10 +822,10 @@
     </message>
     <message>
         <source>Choose the network &amp;automatically</source>
-        <translation>Netz &amp;automatisch wählen</translation>
+        <translation>Netz a&amp;utomatisch wählen</translation>
     </message>
     <message>
-        <source>Use the network chosen from the &amp;list</source>
+        <source>Use the network chosen from the lis&amp;t</source>
         <translation>Das aus der &amp;Liste gewählte Netz verwenden</translation>
     </message>
     <message>
@@ -790,8 +841,8 @@
         <translation>Verfügbarkeit</translation>
     </message>
     <message>
-        <source>&amp;Search for Networks</source>
-        <translation>Nach Netzen &amp;suchen</translation>
+        <source>&amp;Search for networks</source>
+        <translation>Nach Netzen su&amp;chen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -799,7 +850,7 @@
     </message>
     <message>
         <source>&amp;Register</source>
-        <translation>&amp;Anmelden</translation>
+        <translation>An&amp;melden</translation>
     </message>
     <message>
         <source>not registered</source>
@@ -909,24 +960,12 @@
         <translation>Aus %1 wurde nichts importiert. %2</translation>
     </message>
     <message>
-        <source>Imported %1 contacts from %2.</source>
-        <translation>%1 Kontakte aus %2 importiert.</translation>
-    </message>
-    <message>
         <source>Left out, as the phonebook does not keep them: %1.</source>
         <translation>Weggelassen, da das Telefonbuch sie nicht aufbewahrt: %1.</translation>
     </message>
     <message>
-        <source>Numbers left out that are not phone numbers: %1.</source>
-        <translation>Weggelassene Nummern, die keine Telefonnummern sind: %1.</translation>
-    </message>
-    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Exported %1 contacts to %2.</source>
-        <translation>%1 Kontakte nach %2 exportiert.</translation>
     </message>
     <message>
         <source>%1 is saved.</source>
@@ -1001,12 +1040,12 @@
         <translation>N&amp;otiz:</translation>
     </message>
     <message>
-        <source>&amp;New contact</source>
-        <translation>&amp;Neuer Kontakt</translation>
+        <source>New con&amp;tact</source>
+        <translation>Neuer &amp;Kontakt</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
+        <translation>S&amp;peichern</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1014,7 +1053,7 @@
     </message>
     <message>
         <source>&amp;Write message</source>
-        <translation>Nachricht &amp;schreiben</translation>
+        <translation>Nachricht schrei&amp;ben</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
@@ -1023,6 +1062,39 @@
     <message>
         <source>E&amp;xport…</source>
         <translation>E&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Save the new contact?</source>
+        <translation>Den neuen Kontakt speichern?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Die Änderungen an %1 speichern?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %Ln contact(s) from %1.</source>
+        <translation>
+            <numerusform>%Ln Kontakt aus %1 importiert.</numerusform>
+            <numerusform>%Ln Kontakte aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln number(s) left out that are not phone numbers.</source>
+        <translation>
+            <numerusform>%Ln Nummer weggelassen, die keine Telefonnummer ist.</numerusform>
+            <numerusform>%Ln Nummern weggelassen, die keine Telefonnummern sind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln contact(s) to %1.</source>
+        <translation>
+            <numerusform>%Ln Kontakt nach %1 exportiert.</numerusform>
+            <numerusform>%Ln Kontakte nach %1 exportiert.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing was imported from %1.</source>
@@ -1081,7 +1153,7 @@
         <translation>Guthaben abfragen</translation>
     </message>
     <message>
-        <source>&amp;Voucher number:</source>
+        <source>Voucher &amp;number:</source>
         <translation>&amp;Gutscheinnummer:</translation>
     </message>
     <message>
@@ -1090,7 +1162,7 @@
     </message>
     <message>
         <source>Top up</source>
-        <translation>Aufladen</translation>
+        <translation>Guthaben aufladen</translation>
     </message>
     <message>
         <source>Your choice</source>
@@ -1105,15 +1177,15 @@
         <translation>Sitzung beenden</translation>
     </message>
     <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>Das Modem kann keine Codes an das Netz senden.</translation>
+        <source>The network waits for your choice from its menu. Send it, or end the session; Check balance and Top up end it too.</source>
+        <translation>Das Netz wartet auf Ihre Auswahl aus seinem Menü. Senden Sie sie oder beenden Sie die Sitzung; „Guthaben abfragen“ und „Guthaben aufladen“ beenden sie ebenfalls.</translation>
     </message>
     <message>
         <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
         <translation>Ein USSD-Code besteht nur aus Ziffern, * und #, beginnt mit * oder # und endet mit #, zum Beispiel *100#.</translation>
     </message>
     <message>
-        <source>Other &amp;code:</source>
+        <source>&amp;Other code:</source>
         <translation>Anderer &amp;Code:</translation>
     </message>
     <message>
@@ -1144,16 +1216,12 @@
         <translation>Das Passwort in den Einstellungen des Systems aufbewahren, nicht in meinem Schlüsselbund</translation>
     </message>
     <message>
-        <source>New Profile</source>
+        <source>New profile</source>
         <translation>Neues Profil</translation>
     </message>
     <message>
-        <source>Edit Profile</source>
+        <source>Edit profile</source>
         <translation>Profil bearbeiten</translation>
-    </message>
-    <message>
-        <source>unchanged</source>
-        <translation>unverändert</translation>
     </message>
     <message>
         <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
@@ -1184,6 +1252,10 @@
         <translation>Geben Sie das Passwort erneut ein, um zu ändern, wo es aufbewahrt wird.</translation>
     </message>
     <message>
+        <source>Left empty, the password stays as it is</source>
+        <translation>Leer gelassen, bleibt das Passwort, wie es ist</translation>
+    </message>
+    <message>
         <source>Choose from the Pro&amp;vider List…</source>
         <translation>Aus der Anbieter&amp;liste wählen …</translation>
     </message>
@@ -1212,7 +1284,7 @@
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation>&amp;Hinzufügen…</translation>
+        <translation>H&amp;inzufügen…</translation>
     </message>
     <message>
         <source>&amp;Edit…</source>
@@ -1223,8 +1295,8 @@
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>&amp;Use for Connecting</source>
-        <translation>Zum &amp;Verbinden verwenden</translation>
+        <source>&amp;Use for connecting</source>
+        <translation>Zum Verbinden ver&amp;wenden</translation>
     </message>
     <message>
         <source>%1 (in use)</source>
@@ -1247,7 +1319,7 @@
         <translation>Das Profil wurde gespeichert.</translation>
     </message>
     <message>
-        <source>Delete Profile</source>
+        <source>Delete profile</source>
         <translation>Profil löschen</translation>
     </message>
     <message>
@@ -1266,18 +1338,18 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>ProviderChoiceDialog</name>
     <message>
-        <source>Choose Your Provider</source>
+        <source>Choose your provider</source>
         <translation>Anbieter wählen</translation>
     </message>
     <message>
@@ -1289,7 +1361,7 @@
         <translation>&amp;Verbinden</translation>
     </message>
     <message>
-        <source>&amp;Other Access Point…</source>
+        <source>&amp;Other access point…</source>
         <translation>&amp;Anderer Zugangspunkt …</translation>
     </message>
 </context>
@@ -1449,6 +1521,10 @@
         <translation>Eine PUK hat 8 Ziffern.</translation>
     </message>
     <message>
+        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
+        <translation>Die SIM-Karte ist gesperrt. Geben Sie ihre PUK und eine neue PIN ein.</translation>
+    </message>
+    <message>
         <source>The two new PINs differ.</source>
         <translation>Die beiden neuen PINs stimmen nicht überein.</translation>
     </message>
@@ -1484,7 +1560,7 @@
         <translation>Aktuelle &amp;PIN:</translation>
     </message>
     <message>
-        <source>A&amp;pply</source>
+        <source>Appl&amp;y</source>
         <translation>Ü&amp;bernehmen</translation>
     </message>
     <message>
@@ -1504,8 +1580,8 @@
         <translation>Neue PIN &amp;wiederholen:</translation>
     </message>
     <message>
-        <source>&amp;Change PIN</source>
-        <translation>PIN ä&amp;ndern</translation>
+        <source>Chan&amp;ge PIN</source>
+        <translation>PIN &amp;ändern</translation>
     </message>
     <message>
         <source>Unblock the SIM card</source>
@@ -1561,19 +1637,23 @@
 <context>
     <name>SimulatedBackend</name>
     <message>
-        <source>Simulated modem</source>
-        <translation>Simuliertes Modem</translation>
+        <source>Demo modem (no modem found)</source>
+        <translation>Demo-Modem (kein Modem gefunden)</translation>
+    </message>
+    <message>
+        <source>Demo modem</source>
+        <translation>Demo-Modem</translation>
     </message>
 </context>
 <context>
     <name>SimulatedMessaging</name>
     <message>
-        <source>Welcome to DialHarbor! Your SIM card is ready: messages you receive appear here, and you can answer them or write new ones.</source>
-        <translation>Willkommen bei DialHarbor! Ihre SIM-Karte ist bereit: Empfangene Nachrichten erscheinen hier, und Sie können sie beantworten oder neue schreiben.</translation>
-    </message>
-    <message>
         <source>The network refused the message: %1</source>
         <translation>Das Netz hat die Nachricht abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Welcome to DialHarbor! This is the demo modem, which stands in while no modem is found: its connection, messages and balance are made up. With a real modem, the messages you receive appear here.</source>
+        <translation>Willkommen bei DialHarbor! Dies ist das Demo-Modem, das einspringt, solange kein Modem gefunden wird: Seine Verbindung, Nachrichten und sein Guthaben sind erfunden. Mit einem echten Modem erscheinen hier die Nachrichten, die Sie empfangen.</translation>
     </message>
 </context>
 <context>
@@ -1635,10 +1715,6 @@
         <translation>Es ist bereits eine USSD-Sitzung offen; beenden Sie sie zuerst.</translation>
     </message>
     <message>
-        <source>The voucher number is not valid.</source>
-        <translation>Die Gutscheinnummer ist ungültig.</translation>
-    </message>
-    <message>
         <source>Your account was topped up by %1 EUR.</source>
         <translation>Ihr Konto wurde um %1 EUR aufgeladen.</translation>
     </message>
@@ -1689,10 +1765,6 @@
         <translation>An %1</translation>
     </message>
     <message>
-        <source>(not sent) %1</source>
-        <translation>(nicht gesendet) %1</translation>
-    </message>
-    <message>
         <source>From %1</source>
         <translation>Von %1</translation>
     </message>
@@ -1721,24 +1793,12 @@
         <translation>Sonderzeichen: 70 pro Nachricht</translation>
     </message>
     <message>
-        <source>Contact</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Nachricht</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
         <source>&amp;New message</source>
         <translation>&amp;Neue Nachricht</translation>
     </message>
     <message>
         <source>&amp;Reply</source>
-        <translation>&amp;Antworten</translation>
+        <translation>Ant&amp;worten</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1750,7 +1810,7 @@
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;An:</translation>
+        <translation>E&amp;mpfänger:</translation>
     </message>
     <message>
         <source>Number, or a name from the phonebook</source>
@@ -1762,11 +1822,32 @@
     </message>
     <message>
         <source>&amp;Send</source>
-        <translation>&amp;Senden</translation>
+        <translation>S&amp;enden</translation>
     </message>
     <message>
-        <source>Characters: %1 · Messages: %2 · Left: %3</source>
-        <translation>Zeichen: %1 · Nachrichten: %2 · Übrig: %3</translation>
+        <source>Delete this message to %1? It cannot be brought back.</source>
+        <translation>Diese Nachricht an %1 löschen? Sie lässt sich nicht zurückholen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln Zeichen</numerusform>
+            <numerusform>%Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message(s)</source>
+        <translation>
+            <numerusform>%Ln Nachricht</numerusform>
+            <numerusform>%Ln Nachrichten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>room for %Ln more</source>
+        <translation>
+            <numerusform>Platz für %Ln weiteres</numerusform>
+            <numerusform>Platz für %Ln weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1896,10 +1977,6 @@
         <translation>Mobiles Breitband</translation>
     </message>
     <message>
-        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
-        <translation>Die SIM-Karte ist gesperrt. Geben Sie ihre PUK und eine neue PIN ein.</translation>
-    </message>
-    <message>
         <source>The PIN was wrong too often.</source>
         <translation>Die PIN war zu oft falsch.</translation>
     </message>
@@ -2025,16 +2102,16 @@
         <translation>Die Nachrichten auf dem Modem konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
+        <source>Some messages on the modem could not be read: %1</source>
+        <translation>Einige Nachrichten auf dem Modem konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
         <source>The system&apos;s policy does not allow you to use the modem&apos;s messages.</source>
         <translation>Die Richtlinien des Systems erlauben Ihnen nicht, die Nachrichten des Modems zu verwenden.</translation>
     </message>
     <message>
         <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
         <translation>Das Modem ist noch nicht für Nachrichten bereit: Es startet noch, oder mobiles Breitband ist ausgeschaltet.</translation>
-    </message>
-    <message>
-        <source>The SIM card is locked: unlock it to read and send messages.</source>
-        <translation>Die SIM-Karte ist gesperrt: Entsperren Sie sie, um Nachrichten zu lesen und zu senden.</translation>
     </message>
     <message>
         <source>The modem service (ModemManager) is not running: messages appear once it runs and has found the modem.</source>
@@ -2125,10 +2202,6 @@
 </context>
 <context>
     <name>SystemUssd</name>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>Das Modem kann keine Codes an das Netz senden.</translation>
-    </message>
     <message>
         <source>A USSD session is already open; end it first.</source>
         <translation>Es ist bereits eine USSD-Sitzung offen; beenden Sie sie zuerst.</translation>
@@ -2237,7 +2310,7 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <source>Check for Updates</source>
+        <source>Check for updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
@@ -2279,7 +2352,7 @@
         <translation>Automatisch nach einer neuen Version suchen</translation>
     </message>
     <message>
-        <source>Update Settings</source>
+        <source>Update settings</source>
         <translation>Update-Einstellungen</translation>
     </message>
     <message>
@@ -2298,8 +2371,12 @@
         <translation>Das Datenvolumen von %1 für diesen Zeitraum ist aufgebraucht.</translation>
     </message>
     <message>
-        <source>80 % of the data allowance of %1 for this period is used.</source>
-        <translation>80 % des Datenvolumens von %1 für diesen Zeitraum sind verbraucht.</translation>
+        <source>The data allowance of %1 for this period is used up, and a connection would be ended at once. Raise the allowance, or let the connection go on past it, on the charge page.</source>
+        <translation>Das Datenvolumen von %1 für diesen Zeitraum ist aufgebraucht, und eine Verbindung würde sofort wieder getrennt. Erhöhen Sie das Datenvolumen oder lassen Sie die Verbindung darüber hinaus bestehen – beides auf der Seite „Aufladen“.</translation>
+    </message>
+    <message>
+        <source>%1 % of the data allowance of %2 for this period is used.</source>
+        <translation>%1 % des Datenvolumens von %2 für diesen Zeitraum sind verbraucht.</translation>
     </message>
 </context>
 <context>
@@ -2329,8 +2406,8 @@
         <translation>Zeitraum %1 bis %2:</translation>
     </message>
     <message>
-        <source>The simulated modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
-        <translation>Der Datenverkehr des simulierten Modems, getrennt von dem eines echten Modems gezählt.</translation>
+        <source>The demo modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
+        <translation>Der Datenverkehr des Demo-Modems, getrennt von dem eines echten Modems gezählt.</translation>
     </message>
     <message>
         <source>%1 % of this period&apos;s allowance is used.</source>
@@ -2357,8 +2434,8 @@
         <translation>Dieser Zeitraum:</translation>
     </message>
     <message>
-        <source>&amp;From – to:</source>
-        <translation>&amp;Von – bis:</translation>
+        <source>F&amp;rom – to:</source>
+        <translation>V&amp;on – bis:</translation>
     </message>
     <message>
         <source>The last 30 days:</source>
@@ -2370,7 +2447,7 @@
     </message>
     <message>
         <source>&amp;Allowance per period:</source>
-        <translation>&amp;Datenvolumen pro Zeitraum:</translation>
+        <translation>Datenvolumen &amp;pro Zeitraum:</translation>
     </message>
     <message>
         <source> GB</source>
@@ -2410,6 +2487,10 @@
     <message>
         <source>The network refused the code.</source>
         <translation>Das Netz hat den Code abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>Das Modem kann keine Codes an das Netz senden.</translation>
     </message>
 </context>
 <context>

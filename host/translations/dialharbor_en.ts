@@ -12,16 +12,16 @@
 <context>
     <name>ApnDialog</name>
     <message>
-        <source>Access Point Name</source>
-        <translation>Access Point Name</translation>
+        <source>Access point name</source>
+        <translation>Access point name</translation>
     </message>
     <message>
         <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
         <translation>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</translation>
     </message>
     <message>
-        <source>&amp;Let the Network Choose</source>
-        <translation>&amp;Let the Network Choose</translation>
+        <source>&amp;Let the network choose</source>
+        <translation>&amp;Let the network choose</translation>
     </message>
     <message>
         <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
@@ -82,6 +82,37 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>No modem found</source>
+        <translation>No modem found</translation>
+    </message>
+    <message>
+        <source>No modem was found. Plug in the modem and wait until the system has set it up, or try the demo modem: it only pretends to connect, and no data goes through it.</source>
+        <translation>No modem was found. Plug in the modem and wait until the system has set it up, or try the demo modem: it only pretends to connect, and no data goes through it.</translation>
+    </message>
+    <message>
+        <source>Use the &amp;demo modem</source>
+        <translation>Use the &amp;demo modem</translation>
+    </message>
+    <message>
+        <source>Data allowance used up</source>
+        <translation>Data allowance used up</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Roaming</translation>
+    </message>
+    <message>
+        <source>The modem is on another operator&apos;s network than your SIM card&apos;s own. Data may cost much more there; your operator&apos;s tariff says how much.</source>
+        <translation>The modem is on another operator&apos;s network than your SIM card&apos;s own. Data may cost much more there; your operator&apos;s tariff says how much.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;anyway</source>
+        <translation>Connect &amp;anyway</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionIndicator</name>
     <message>
         <source>Disconnected</source>
@@ -98,6 +129,14 @@
     <message>
         <source>Disconnecting…</source>
         <translation>Disconnecting…</translation>
+    </message>
+    <message>
+        <source>Demo: %1</source>
+        <translation>Demo: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -154,10 +193,6 @@
 <context>
     <name>ConnectionStatusLabel</name>
     <message>
-        <source>Not connected</source>
-        <translation>Not connected</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Connected for %1, %2 received, %3 sent</translation>
     </message>
@@ -168,6 +203,10 @@
     <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 (roaming)</source>
+        <translation>%1 (roaming)</translation>
     </message>
 </context>
 <context>
@@ -336,16 +375,16 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>&amp;Language of the program:</source>
-        <translation>&amp;Language of the program:</translation>
+        <source>Lan&amp;guage of the program:</source>
+        <translation>Lan&amp;guage of the program:</translation>
     </message>
     <message>
         <source>Updates</source>
         <translation>Updates</translation>
     </message>
     <message>
-        <source>&amp;Check for a new version automatically</source>
-        <translation>&amp;Check for a new version automatically</translation>
+        <source>Check for a new version a&amp;utomatically</source>
+        <translation>Check for a new version a&amp;utomatically</translation>
     </message>
     <message>
         <source>&amp;Interval in days:</source>
@@ -367,10 +406,6 @@
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While the connection is set up, the indicator at the right of the toolbar reads &lt;i&gt;Connecting…&lt;/i&gt;; once it is up, the button reads %2 and the indicator shows how long you have been online. The status bar of the module pages also shows how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While the connection is set up, the indicator at the right of the toolbar reads &lt;i&gt;Connecting…&lt;/i&gt;; once it is up, the button reads %2 and the indicator shows how long you have been online. The status bar of the module pages also shows how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, answer them, write new ones and send them. The toolbar shows how many are unread.&lt;/p&gt;</source>
         <translation>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, answer them, write new ones and send them. The toolbar shows how many are unread.&lt;/p&gt;</translation>
     </message>
@@ -383,8 +418,12 @@
         <translation>&lt;p&gt;%1 asks the operator for the prepaid balance, tops it up with a voucher and shows how much data you have used, with a warning as you near your allowance. The operator&apos;s pages for topping up and for your tariff open in your browser.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While the connection is set up, the indicator at the right of the toolbar reads &lt;i&gt;Connecting…&lt;/i&gt;; once it is up, the button reads %2 and the indicator shows how long you have been online. The status bar of the module pages also shows how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;&lt;p&gt;When connecting fails, the status bar and a message say why. Check that the modem is plugged in and mobile broadband is switched on, that the SIM card is unlocked, and that the connection profile holds your operator&apos;s access point name (APN); the operator&apos;s documents or web site give it. Then connect again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While the connection is set up, the indicator at the right of the toolbar reads &lt;i&gt;Connecting…&lt;/i&gt;; once it is up, the button reads %2 and the indicator shows how long you have been online. The status bar of the module pages also shows how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;&lt;p&gt;When connecting fails, the status bar and a message say why. Check that the modem is plugged in and mobile broadband is switched on, that the SIM card is unlocked, and that the connection profile holds your operator&apos;s access point name (APN); the operator&apos;s documents or web site give it. Then connect again.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;&lt;p&gt;The access point name (APN) is the name of your operator&apos;s gateway to the internet, such as &lt;i&gt;internet&lt;/i&gt;: it is in the papers that came with the SIM card and on the operator&apos;s web site. Without it the first connection asks for it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;&lt;p&gt;The access point name (APN) is the name of your operator&apos;s gateway to the internet, such as &lt;i&gt;internet&lt;/i&gt;: it is in the papers that came with the SIM card and on the operator&apos;s web site. Without it the first connection asks for it.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -453,8 +492,8 @@
         <translation>Start with the connection up.</translation>
     </message>
     <message>
-        <source>Let the simulated modem take &lt;ms&gt; milliseconds per connection step.</source>
-        <translation>Let the simulated modem take &lt;ms&gt; milliseconds per connection step.</translation>
+        <source>Let the demo modem take &lt;ms&gt; milliseconds per connection step.</source>
+        <translation>Let the demo modem take &lt;ms&gt; milliseconds per connection step.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
@@ -529,6 +568,10 @@
         <translation>Unknown page “%1”; choose one of %2.</translation>
     </message>
     <message>
+        <source>Also write the main panel&apos;s trace lines to the standard error output, where warnings and errors always go.</source>
+        <translation>Also write the main panel&apos;s trace lines to the standard error output, where warnings and errors always go.</translation>
+    </message>
+    <message>
         <source>Start in the tray with the window hidden, as when starting with the session; minimized where the desktop has no tray.</source>
         <translation>Start in the tray with the window hidden, as when starting with the session; minimized where the desktop has no tray.</translation>
     </message>
@@ -538,32 +581,32 @@
     <message>
         <source>IDS_MENU_HELPTOPICS</source>
         <extracomment>Help menu entry that opens the help window</extracomment>
-        <translation>Help Topics</translation>
+        <translation>Help topics</translation>
     </message>
     <message>
         <source>IDS_MENU_3GHOMESITE</source>
         <extracomment>Help menu entry that opens the operator&apos;s 3G home page</extracomment>
-        <translation>3G Home Page</translation>
+        <translation>Operator&apos;s web site</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINESALESOFFICE</source>
         <extracomment>Help menu entry that opens the operator&apos;s online shop</extracomment>
-        <translation>Online Sales Office</translation>
+        <translation>Operator&apos;s online shop</translation>
     </message>
     <message>
         <source>IDS_TREE_CHECKNOW</source>
         <extracomment>Help menu entry that looks for a newer version now</extracomment>
-        <translation>Check Now</translation>
+        <translation>Check for updates now</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINEUPDATE</source>
         <extracomment>Help menu entry that looks for a newer version (older menus)</extracomment>
-        <translation>Online Update</translation>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <source>IDS_TREE_SETTINGS</source>
         <extracomment>Help menu entry that opens the settings of the update check</extracomment>
-        <translation>Update Settings</translation>
+        <translation>Update settings</translation>
     </message>
 </context>
 <context>
@@ -620,8 +663,8 @@
         <translation>Back to the main panel</translation>
     </message>
     <message>
-        <source>&amp;Status Bar</source>
-        <translation>&amp;Status Bar</translation>
+        <source>&amp;Status bar</source>
+        <translation>&amp;Status bar</translation>
     </message>
     <message>
         <source>&amp;About DialHarbor</source>
@@ -651,6 +694,10 @@
         <source>&amp;Disconnect</source>
         <translation>&amp;Disconnect</translation>
     </message>
+    <message>
+        <source>&amp;Cancel connecting</source>
+        <translation>&amp;Cancel connecting</translation>
+    </message>
 </context>
 <context>
     <name>Messaging</name>
@@ -670,9 +717,21 @@
         <source>This modem cannot send or receive text messages.</source>
         <translation>This modem cannot send or receive text messages.</translation>
     </message>
+    <message>
+        <source>The SIM card is locked: unlock it to read and send messages.</source>
+        <translation>The SIM card is locked: unlock it to read and send messages.</translation>
+    </message>
 </context>
 <context>
     <name>ModemDialogs</name>
+    <message>
+        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
+        <translation>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</translation>
+    </message>
+    <message>
+        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
+        <translation>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</translation>
+    </message>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Mobile Broadband Off</translation>
@@ -685,14 +744,6 @@
         <source>Modem</source>
         <translation>Modem</translation>
     </message>
-    <message>
-        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
-        <translation>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</translation>
-    </message>
-    <message>
-        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
-        <translation>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</translation>
-    </message>
 </context>
 <context>
     <name>ModemSettings</name>
@@ -701,12 +752,12 @@
         <translation>&amp;Automatic</translation>
     </message>
     <message>
-        <source>&amp;Simulated Modem</source>
-        <translation>&amp;Simulated Modem</translation>
+        <source>&amp;Demo modem</source>
+        <translation>&amp;Demo modem</translation>
     </message>
     <message>
-        <source>S&amp;ystem Modem</source>
-        <translation>S&amp;ystem Modem</translation>
+        <source>S&amp;ystem modem</source>
+        <translation>S&amp;ystem modem</translation>
     </message>
 </context>
 <context>
@@ -774,8 +825,8 @@
         <translation>Choose the network &amp;automatically</translation>
     </message>
     <message>
-        <source>Use the network chosen from the &amp;list</source>
-        <translation>Use the network chosen from the &amp;list</translation>
+        <source>Use the network chosen from the lis&amp;t</source>
+        <translation>Use the network chosen from the lis&amp;t</translation>
     </message>
     <message>
         <source>Network</source>
@@ -790,8 +841,8 @@
         <translation>Availability</translation>
     </message>
     <message>
-        <source>&amp;Search for Networks</source>
-        <translation>&amp;Search for Networks</translation>
+        <source>&amp;Search for networks</source>
+        <translation>&amp;Search for networks</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -909,24 +960,12 @@
         <translation>Nothing was imported from %1. %2</translation>
     </message>
     <message>
-        <source>Imported %1 contacts from %2.</source>
-        <translation>Imported %1 contacts from %2.</translation>
-    </message>
-    <message>
         <source>Left out, as the phonebook does not keep them: %1.</source>
         <translation>Left out, as the phonebook does not keep them: %1.</translation>
     </message>
     <message>
-        <source>Numbers left out that are not phone numbers: %1.</source>
-        <translation>Numbers left out that are not phone numbers: %1.</translation>
-    </message>
-    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 cannot be written: %2</translation>
-    </message>
-    <message>
-        <source>Exported %1 contacts to %2.</source>
-        <translation>Exported %1 contacts to %2.</translation>
     </message>
     <message>
         <source>%1 is saved.</source>
@@ -1001,8 +1040,8 @@
         <translation>N&amp;ote:</translation>
     </message>
     <message>
-        <source>&amp;New contact</source>
-        <translation>&amp;New contact</translation>
+        <source>New con&amp;tact</source>
+        <translation>New con&amp;tact</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1023,6 +1062,39 @@
     <message>
         <source>E&amp;xport…</source>
         <translation>E&amp;xport…</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>Save the new contact?</source>
+        <translation>Save the new contact?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Save the changes to %1?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %Ln contact(s) from %1.</source>
+        <translation>
+            <numerusform>Imported %Ln contact from %1.</numerusform>
+            <numerusform>Imported %Ln contacts from %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln number(s) left out that are not phone numbers.</source>
+        <translation>
+            <numerusform>%Ln number left out that is not a phone number.</numerusform>
+            <numerusform>%Ln numbers left out that are not phone numbers.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln contact(s) to %1.</source>
+        <translation>
+            <numerusform>Exported %Ln contact to %1.</numerusform>
+            <numerusform>Exported %Ln contacts to %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing was imported from %1.</source>
@@ -1081,8 +1153,8 @@
         <translation>Check balance</translation>
     </message>
     <message>
-        <source>&amp;Voucher number:</source>
-        <translation>&amp;Voucher number:</translation>
+        <source>Voucher &amp;number:</source>
+        <translation>Voucher &amp;number:</translation>
     </message>
     <message>
         <source>The digits on the voucher</source>
@@ -1105,16 +1177,16 @@
         <translation>End session</translation>
     </message>
     <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>The modem cannot send codes to the network.</translation>
+        <source>The network waits for your choice from its menu. Send it, or end the session; Check balance and Top up end it too.</source>
+        <translation>The network waits for your choice from its menu. Send it, or end the session; Check balance and Top up end it too.</translation>
     </message>
     <message>
         <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
         <translation>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</translation>
     </message>
     <message>
-        <source>Other &amp;code:</source>
-        <translation>Other &amp;code:</translation>
+        <source>&amp;Other code:</source>
+        <translation>&amp;Other code:</translation>
     </message>
     <message>
         <source>For example *100#</source>
@@ -1144,16 +1216,12 @@
         <translation>Keep the password in the system&apos;s settings, not in my key ring</translation>
     </message>
     <message>
-        <source>New Profile</source>
-        <translation>New Profile</translation>
+        <source>New profile</source>
+        <translation>New profile</translation>
     </message>
     <message>
-        <source>Edit Profile</source>
-        <translation>Edit Profile</translation>
-    </message>
-    <message>
-        <source>unchanged</source>
-        <translation>unchanged</translation>
+        <source>Edit profile</source>
+        <translation>Edit profile</translation>
     </message>
     <message>
         <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
@@ -1182,6 +1250,10 @@
     <message>
         <source>Enter the password again to change where it is kept.</source>
         <translation>Enter the password again to change where it is kept.</translation>
+    </message>
+    <message>
+        <source>Left empty, the password stays as it is</source>
+        <translation>Left empty, the password stays as it is</translation>
     </message>
     <message>
         <source>Choose from the Pro&amp;vider List…</source>
@@ -1223,8 +1295,8 @@
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <source>&amp;Use for Connecting</source>
-        <translation>&amp;Use for Connecting</translation>
+        <source>&amp;Use for connecting</source>
+        <translation>&amp;Use for connecting</translation>
     </message>
     <message>
         <source>%1 (in use)</source>
@@ -1247,8 +1319,8 @@
         <translation>The profile was saved.</translation>
     </message>
     <message>
-        <source>Delete Profile</source>
-        <translation>Delete Profile</translation>
+        <source>Delete profile</source>
+        <translation>Delete profile</translation>
     </message>
     <message>
         <source>Delete the profile “%1”?</source>
@@ -1266,19 +1338,19 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>ProviderChoiceDialog</name>
     <message>
-        <source>Choose Your Provider</source>
-        <translation>Choose Your Provider</translation>
+        <source>Choose your provider</source>
+        <translation>Choose your provider</translation>
     </message>
     <message>
         <source>Several providers use the network of your SIM card (%1). Choose yours and its access point:</source>
@@ -1289,8 +1361,8 @@
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <source>&amp;Other Access Point…</source>
-        <translation>&amp;Other Access Point…</translation>
+        <source>&amp;Other access point…</source>
+        <translation>&amp;Other access point…</translation>
     </message>
 </context>
 <context>
@@ -1449,6 +1521,10 @@
         <translation>A PUK has 8 digits.</translation>
     </message>
     <message>
+        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
+        <translation>The SIM card is blocked. Enter its PUK and a new PIN.</translation>
+    </message>
+    <message>
         <source>The two new PINs differ.</source>
         <translation>The two new PINs differ.</translation>
     </message>
@@ -1484,8 +1560,8 @@
         <translation>Current &amp;PIN:</translation>
     </message>
     <message>
-        <source>A&amp;pply</source>
-        <translation>A&amp;pply</translation>
+        <source>Appl&amp;y</source>
+        <translation>Appl&amp;y</translation>
     </message>
     <message>
         <source>Change the PIN</source>
@@ -1504,8 +1580,8 @@
         <translation>&amp;Repeat the new PIN:</translation>
     </message>
     <message>
-        <source>&amp;Change PIN</source>
-        <translation>&amp;Change PIN</translation>
+        <source>Chan&amp;ge PIN</source>
+        <translation>Chan&amp;ge PIN</translation>
     </message>
     <message>
         <source>Unblock the SIM card</source>
@@ -1561,19 +1637,23 @@
 <context>
     <name>SimulatedBackend</name>
     <message>
-        <source>Simulated modem</source>
-        <translation>Simulated modem</translation>
+        <source>Demo modem (no modem found)</source>
+        <translation>Demo modem (no modem found)</translation>
+    </message>
+    <message>
+        <source>Demo modem</source>
+        <translation>Demo modem</translation>
     </message>
 </context>
 <context>
     <name>SimulatedMessaging</name>
     <message>
-        <source>Welcome to DialHarbor! Your SIM card is ready: messages you receive appear here, and you can answer them or write new ones.</source>
-        <translation>Welcome to DialHarbor! Your SIM card is ready: messages you receive appear here, and you can answer them or write new ones.</translation>
-    </message>
-    <message>
         <source>The network refused the message: %1</source>
         <translation>The network refused the message: %1</translation>
+    </message>
+    <message>
+        <source>Welcome to DialHarbor! This is the demo modem, which stands in while no modem is found: its connection, messages and balance are made up. With a real modem, the messages you receive appear here.</source>
+        <translation>Welcome to DialHarbor! This is the demo modem, which stands in while no modem is found: its connection, messages and balance are made up. With a real modem, the messages you receive appear here.</translation>
     </message>
 </context>
 <context>
@@ -1635,10 +1715,6 @@
         <translation>A USSD session is already open; end it first.</translation>
     </message>
     <message>
-        <source>The voucher number is not valid.</source>
-        <translation>The voucher number is not valid.</translation>
-    </message>
-    <message>
         <source>Your account was topped up by %1 EUR.</source>
         <translation>Your account was topped up by %1 EUR.</translation>
     </message>
@@ -1689,10 +1765,6 @@
         <translation>To %1</translation>
     </message>
     <message>
-        <source>(not sent) %1</source>
-        <translation>(not sent) %1</translation>
-    </message>
-    <message>
         <source>From %1</source>
         <translation>From %1</translation>
     </message>
@@ -1719,18 +1791,6 @@
     <message>
         <source>special characters: 70 per message</source>
         <translation>special characters: 70 per message</translation>
-    </message>
-    <message>
-        <source>Contact</source>
-        <translation>Contact</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
     </message>
     <message>
         <source>&amp;New message</source>
@@ -1765,8 +1825,29 @@
         <translation>&amp;Send</translation>
     </message>
     <message>
-        <source>Characters: %1 · Messages: %2 · Left: %3</source>
-        <translation>Characters: %1 · Messages: %2 · Left: %3</translation>
+        <source>Delete this message to %1? It cannot be brought back.</source>
+        <translation>Delete this message to %1? It cannot be brought back.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln character</numerusform>
+            <numerusform>%Ln characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message(s)</source>
+        <translation>
+            <numerusform>%Ln message</numerusform>
+            <numerusform>%Ln messages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>room for %Ln more</source>
+        <translation>
+            <numerusform>room for %Ln more</numerusform>
+            <numerusform>room for %Ln more</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1896,10 +1977,6 @@
         <translation>Mobile broadband</translation>
     </message>
     <message>
-        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
-        <translation>The SIM card is blocked. Enter its PUK and a new PIN.</translation>
-    </message>
-    <message>
         <source>The PIN was wrong too often.</source>
         <translation>The PIN was wrong too often.</translation>
     </message>
@@ -2025,16 +2102,16 @@
         <translation>The messages on the modem could not be read: %1</translation>
     </message>
     <message>
+        <source>Some messages on the modem could not be read: %1</source>
+        <translation>Some messages on the modem could not be read: %1</translation>
+    </message>
+    <message>
         <source>The system&apos;s policy does not allow you to use the modem&apos;s messages.</source>
         <translation>The system&apos;s policy does not allow you to use the modem&apos;s messages.</translation>
     </message>
     <message>
         <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
         <translation>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</translation>
-    </message>
-    <message>
-        <source>The SIM card is locked: unlock it to read and send messages.</source>
-        <translation>The SIM card is locked: unlock it to read and send messages.</translation>
     </message>
     <message>
         <source>The modem service (ModemManager) is not running: messages appear once it runs and has found the modem.</source>
@@ -2125,10 +2202,6 @@
 </context>
 <context>
     <name>SystemUssd</name>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>The modem cannot send codes to the network.</translation>
-    </message>
     <message>
         <source>A USSD session is already open; end it first.</source>
         <translation>A USSD session is already open; end it first.</translation>
@@ -2237,8 +2310,8 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <source>Check for Updates</source>
-        <translation>Check for Updates</translation>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <source>Could not check for a newer version.</source>
@@ -2279,8 +2352,8 @@
         <translation>Check for a new version automatically</translation>
     </message>
     <message>
-        <source>Update Settings</source>
-        <translation>Update Settings</translation>
+        <source>Update settings</source>
+        <translation>Update settings</translation>
     </message>
     <message>
         <source>Interval in days:</source>
@@ -2298,8 +2371,12 @@
         <translation>The data allowance of %1 for this period is used up.</translation>
     </message>
     <message>
-        <source>80 % of the data allowance of %1 for this period is used.</source>
-        <translation>80 % of the data allowance of %1 for this period is used.</translation>
+        <source>The data allowance of %1 for this period is used up, and a connection would be ended at once. Raise the allowance, or let the connection go on past it, on the charge page.</source>
+        <translation>The data allowance of %1 for this period is used up, and a connection would be ended at once. Raise the allowance, or let the connection go on past it, on the charge page.</translation>
+    </message>
+    <message>
+        <source>%1 % of the data allowance of %2 for this period is used.</source>
+        <translation>%1 % of the data allowance of %2 for this period is used.</translation>
     </message>
 </context>
 <context>
@@ -2329,8 +2406,8 @@
         <translation>Period %1 to %2:</translation>
     </message>
     <message>
-        <source>The simulated modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
-        <translation>The simulated modem&apos;s traffic, counted apart from a real modem&apos;s.</translation>
+        <source>The demo modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
+        <translation>The demo modem&apos;s traffic, counted apart from a real modem&apos;s.</translation>
     </message>
     <message>
         <source>%1 % of this period&apos;s allowance is used.</source>
@@ -2357,8 +2434,8 @@
         <translation>This period:</translation>
     </message>
     <message>
-        <source>&amp;From – to:</source>
-        <translation>&amp;From – to:</translation>
+        <source>F&amp;rom – to:</source>
+        <translation>F&amp;rom – to:</translation>
     </message>
     <message>
         <source>The last 30 days:</source>
@@ -2410,6 +2487,10 @@
     <message>
         <source>The network refused the code.</source>
         <translation>The network refused the code.</translation>
+    </message>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>The modem cannot send codes to the network.</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@
 <context>
     <name>ApnDialog</name>
     <message>
-        <source>Access Point Name</source>
+        <source>Access point name</source>
         <translation>Point d’accès (APN)</translation>
     </message>
     <message>
@@ -20,7 +20,7 @@
         <translation>Le point d’accès (APN) de votre opérateur, par exemple « internet ». Il figure dans les documents de l’opérateur ou sur son site web.</translation>
     </message>
     <message>
-        <source>&amp;Let the Network Choose</source>
+        <source>&amp;Let the network choose</source>
         <translation>&amp;Laisser le réseau choisir</translation>
     </message>
     <message>
@@ -82,6 +82,37 @@
     </message>
 </context>
 <context>
+    <name>ConnectionChecks</name>
+    <message>
+        <source>No modem found</source>
+        <translation>Aucun modem trouvé</translation>
+    </message>
+    <message>
+        <source>No modem was found. Plug in the modem and wait until the system has set it up, or try the demo modem: it only pretends to connect, and no data goes through it.</source>
+        <translation>Aucun modem n’a été trouvé. Branchez le modem et attendez que le système l’ait configuré, ou essayez le modem de démonstration : il fait seulement semblant de se connecter et ne transmet aucune donnée.</translation>
+    </message>
+    <message>
+        <source>Use the &amp;demo modem</source>
+        <translation>Utiliser le modem de &amp;démonstration</translation>
+    </message>
+    <message>
+        <source>Data allowance used up</source>
+        <translation>Forfait de données épuisé</translation>
+    </message>
+    <message>
+        <source>Roaming</source>
+        <translation>Itinérance</translation>
+    </message>
+    <message>
+        <source>The modem is on another operator&apos;s network than your SIM card&apos;s own. Data may cost much more there; your operator&apos;s tariff says how much.</source>
+        <translation>Le modem est sur le réseau d’un autre opérateur que celui de votre carte SIM. Les données peuvent y coûter beaucoup plus cher ; le tarif de votre opérateur indique combien.</translation>
+    </message>
+    <message>
+        <source>Connect &amp;anyway</source>
+        <translation>Se connecter &amp;quand même</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionIndicator</name>
     <message>
         <source>Disconnected</source>
@@ -89,7 +120,7 @@
     </message>
     <message>
         <source>Connecting…</source>
-        <translation>Connexion en cours…</translation>
+        <translation>Connexion…</translation>
     </message>
     <message>
         <source>Connected, %1</source>
@@ -98,6 +129,14 @@
     <message>
         <source>Disconnecting…</source>
         <translation>Déconnexion en cours…</translation>
+    </message>
+    <message>
+        <source>Demo: %1</source>
+        <translation>Démo : %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -154,10 +193,6 @@
 <context>
     <name>ConnectionStatusLabel</name>
     <message>
-        <source>Not connected</source>
-        <translation>Non connecté</translation>
-    </message>
-    <message>
         <source>Connected for %1, %2 received, %3 sent</source>
         <translation>Connecté depuis %1, %2 reçus, %3 envoyés</translation>
     </message>
@@ -168,6 +203,10 @@
     <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 (roaming)</source>
+        <translation>%1 (itinérance)</translation>
     </message>
 </context>
 <context>
@@ -336,15 +375,15 @@
         <translation>Langue</translation>
     </message>
     <message>
-        <source>&amp;Language of the program:</source>
-        <translation>&amp;Langue du programme :</translation>
+        <source>Lan&amp;guage of the program:</source>
+        <translation>Lan&amp;gue du programme :</translation>
     </message>
     <message>
         <source>Updates</source>
         <translation>Mises à jour</translation>
     </message>
     <message>
-        <source>&amp;Check for a new version automatically</source>
+        <source>Check for a new version a&amp;utomatically</source>
         <translation>&amp;Rechercher automatiquement une nouvelle version</translation>
     </message>
     <message>
@@ -367,10 +406,6 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While the connection is set up, the indicator at the right of the toolbar reads &lt;i&gt;Connecting…&lt;/i&gt;; once it is up, the button reads %2 and the indicator shows how long you have been online. The status bar of the module pages also shows how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Appuyez sur %1 dans le panneau principal, ou sur Ctrl+Entrée, pour vous connecter par le modem. Pendant l&apos;établissement de la connexion, l&apos;indicateur à droite de la barre d&apos;outils affiche &lt;i&gt;Connexion en cours…&lt;/i&gt; ; une fois la connexion établie, le bouton devient %2 et l&apos;indicateur affiche depuis combien de temps vous êtes en ligne. La barre d&apos;état des pages des modules affiche aussi la quantité de données reçues et envoyées.&lt;/p&gt;&lt;p&gt;Appuyez sur %2 pour mettre fin à la connexion.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;%1 opens the text messages: read the messages that the modem received, answer them, write new ones and send them. The toolbar shows how many are unread.&lt;/p&gt;</source>
         <translation>&lt;p&gt;%1 ouvre les messages texte : lisez les messages reçus par le modem, répondez-y, rédigez-en de nouveaux et envoyez-les. La barre d&apos;outils indique combien sont non lus.&lt;/p&gt;</translation>
     </message>
@@ -383,8 +418,12 @@
         <translation>&lt;p&gt;%1 demande à l&apos;opérateur le solde du crédit prépayé, le recharge avec un coupon et affiche la quantité de données utilisée, avec un avertissement à l&apos;approche de votre forfait. Les pages de l&apos;opérateur pour la recharge et pour votre tarif s&apos;ouvrent dans votre navigateur.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1 ouvre les paramètres : les profils de connexion avec leur point d&apos;accès, leur nom d&apos;utilisateur et leur mot de passe, le choix du réseau, le code PIN de la carte SIM, ainsi que les réglages du modem, de la langue et des mises à jour.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Press %1 on the main panel, or Ctrl+Return, to dial up through the modem. While the connection is set up, the indicator at the right of the toolbar reads &lt;i&gt;Connecting…&lt;/i&gt;; once it is up, the button reads %2 and the indicator shows how long you have been online. The status bar of the module pages also shows how much data was received and sent.&lt;/p&gt;&lt;p&gt;Press %2 to end the connection.&lt;/p&gt;&lt;p&gt;When connecting fails, the status bar and a message say why. Check that the modem is plugged in and mobile broadband is switched on, that the SIM card is unlocked, and that the connection profile holds your operator&apos;s access point name (APN); the operator&apos;s documents or web site give it. Then connect again.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Appuyez sur %1 dans le panneau principal, ou sur Ctrl+Entrée, pour vous connecter par le modem. Pendant l&apos;établissement de la connexion, l&apos;indicateur à droite de la barre d&apos;outils affiche &lt;i&gt;Connexion en cours…&lt;/i&gt; ; une fois la connexion établie, le bouton devient %2 et l&apos;indicateur affiche depuis combien de temps vous êtes en ligne. La barre d&apos;état des pages des modules affiche aussi la quantité de données reçues et envoyées.&lt;/p&gt;&lt;p&gt;Appuyez sur %2 pour mettre fin à la connexion.&lt;/p&gt;&lt;p&gt;Quand la connexion échoue, la barre d&apos;état et un message disent pourquoi. Vérifiez que le modem est branché et le haut débit mobile activé, que la carte SIM est déverrouillée et que le profil de connexion contient le nom du point d&apos;accès (APN) de votre opérateur ; il figure dans ses documents ou sur son site web. Puis connectez-vous de nouveau.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;&lt;p&gt;The access point name (APN) is the name of your operator&apos;s gateway to the internet, such as &lt;i&gt;internet&lt;/i&gt;: it is in the papers that came with the SIM card and on the operator&apos;s web site. Without it the first connection asks for it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 ouvre les paramètres : les profils de connexion avec leur point d&apos;accès, leur nom d&apos;utilisateur et leur mot de passe, le choix du réseau, le code PIN de la carte SIM, ainsi que les réglages du modem, de la langue et des mises à jour.&lt;/p&gt;&lt;p&gt;Le nom du point d&apos;accès (APN) est le nom de la passerelle Internet de votre opérateur, par exemple &lt;i&gt;internet&lt;/i&gt; : il figure dans les documents fournis avec la carte SIM et sur le site web de l&apos;opérateur. S&apos;il manque, la première connexion le demande.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -453,8 +492,8 @@
         <translation>Démarrer avec la connexion établie.</translation>
     </message>
     <message>
-        <source>Let the simulated modem take &lt;ms&gt; milliseconds per connection step.</source>
-        <translation>Faire durer chaque étape de connexion du modem simulé &lt;ms&gt; millisecondes.</translation>
+        <source>Let the demo modem take &lt;ms&gt; milliseconds per connection step.</source>
+        <translation>Faire durer chaque étape de connexion du modem de démonstration &lt;ms&gt; millisecondes.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
@@ -529,6 +568,10 @@
         <translation>Page « %1 » inconnue ; choisissez parmi %2.</translation>
     </message>
     <message>
+        <source>Also write the main panel&apos;s trace lines to the standard error output, where warnings and errors always go.</source>
+        <translation>Écrire aussi les lignes de trace du panneau principal sur la sortie d’erreur standard, où vont toujours les avertissements et les erreurs.</translation>
+    </message>
+    <message>
         <source>Start in the tray with the window hidden, as when starting with the session; minimized where the desktop has no tray.</source>
         <translation>Démarrer dans la zone de notification, fenêtre masquée, comme au démarrage avec la session ; réduit là où le bureau n’en a pas.</translation>
     </message>
@@ -543,22 +586,22 @@
     <message>
         <source>IDS_MENU_3GHOMESITE</source>
         <extracomment>Help menu entry that opens the operator&apos;s 3G home page</extracomment>
-        <translation>Page d&apos;accueil 3G</translation>
+        <translation>Site web de l&apos;opérateur</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINESALESOFFICE</source>
         <extracomment>Help menu entry that opens the operator&apos;s online shop</extracomment>
-        <translation>Boutique en ligne</translation>
+        <translation>Boutique en ligne de l&apos;opérateur</translation>
     </message>
     <message>
         <source>IDS_TREE_CHECKNOW</source>
         <extracomment>Help menu entry that looks for a newer version now</extracomment>
-        <translation>Vérifier maintenant</translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINEUPDATE</source>
         <extracomment>Help menu entry that looks for a newer version (older menus)</extracomment>
-        <translation>Mise à jour en ligne</translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>IDS_TREE_SETTINGS</source>
@@ -620,7 +663,7 @@
         <translation>Retour au panneau principal</translation>
     </message>
     <message>
-        <source>&amp;Status Bar</source>
+        <source>&amp;Status bar</source>
         <translation>&amp;Barre d&apos;état</translation>
     </message>
     <message>
@@ -651,6 +694,10 @@
         <source>&amp;Disconnect</source>
         <translation>Se &amp;déconnecter</translation>
     </message>
+    <message>
+        <source>&amp;Cancel connecting</source>
+        <translation>&amp;Annuler la connexion</translation>
+    </message>
 </context>
 <context>
     <name>Messaging</name>
@@ -670,9 +717,21 @@
         <source>This modem cannot send or receive text messages.</source>
         <translation>Ce modem ne peut ni envoyer ni recevoir de SMS.</translation>
     </message>
+    <message>
+        <source>The SIM card is locked: unlock it to read and send messages.</source>
+        <translation>La carte SIM est verrouillée : déverrouillez-la pour lire et envoyer des messages.</translation>
+    </message>
 </context>
 <context>
     <name>ModemDialogs</name>
+    <message>
+        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
+        <translation>La liste des opérateurs mobiles n’a aucun point d’accès pour le réseau de votre carte SIM (%1).</translation>
+    </message>
+    <message>
+        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
+        <translation>Connexion par le point d’accès « %1 » de %2, d’après la liste des opérateurs mobiles.</translation>
+    </message>
     <message>
         <source>Mobile Broadband Off</source>
         <translation>Haut débit mobile désactivé</translation>
@@ -685,14 +744,6 @@
         <source>Modem</source>
         <translation>Modem</translation>
     </message>
-    <message>
-        <source>The list of mobile broadband providers has no access point for the network of your SIM card (%1).</source>
-        <translation>La liste des opérateurs mobiles n’a aucun point d’accès pour le réseau de votre carte SIM (%1).</translation>
-    </message>
-    <message>
-        <source>Connecting with the access point “%1” of %2 from the list of mobile broadband providers.</source>
-        <translation>Connexion par le point d’accès « %1 » de %2, d’après la liste des opérateurs mobiles.</translation>
-    </message>
 </context>
 <context>
     <name>ModemSettings</name>
@@ -701,11 +752,11 @@
         <translation>&amp;Automatique</translation>
     </message>
     <message>
-        <source>&amp;Simulated Modem</source>
-        <translation>Modem &amp;simulé</translation>
+        <source>&amp;Demo modem</source>
+        <translation>Modem de &amp;démonstration</translation>
     </message>
     <message>
-        <source>S&amp;ystem Modem</source>
+        <source>S&amp;ystem modem</source>
         <translation>Modem du s&amp;ystème</translation>
     </message>
 </context>
@@ -771,11 +822,11 @@
     </message>
     <message>
         <source>Choose the network &amp;automatically</source>
-        <translation>Choisir le réseau &amp;automatiquement</translation>
+        <translation>Choisir le réseau a&amp;utomatiquement</translation>
     </message>
     <message>
-        <source>Use the network chosen from the &amp;list</source>
-        <translation>Utiliser le réseau choisi dans la &amp;liste</translation>
+        <source>Use the network chosen from the lis&amp;t</source>
+        <translation>Utiliser le réseau choisi dans la lis&amp;te</translation>
     </message>
     <message>
         <source>Network</source>
@@ -790,7 +841,7 @@
         <translation>Disponibilité</translation>
     </message>
     <message>
-        <source>&amp;Search for Networks</source>
+        <source>&amp;Search for networks</source>
         <translation>&amp;Rechercher les réseaux</translation>
     </message>
     <message>
@@ -909,24 +960,12 @@
         <translation>Rien n’a été importé depuis %1. %2</translation>
     </message>
     <message>
-        <source>Imported %1 contacts from %2.</source>
-        <translation>%1 contacts importés depuis %2.</translation>
-    </message>
-    <message>
         <source>Left out, as the phonebook does not keep them: %1.</source>
         <translation>Laissés de côté, car le répertoire ne les conserve pas : %1.</translation>
     </message>
     <message>
-        <source>Numbers left out that are not phone numbers: %1.</source>
-        <translation>Numéros laissés de côté qui ne sont pas des numéros de téléphone : %1.</translation>
-    </message>
-    <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 ne peut pas être écrit : %2</translation>
-    </message>
-    <message>
-        <source>Exported %1 contacts to %2.</source>
-        <translation>%1 contacts exportés vers %2.</translation>
     </message>
     <message>
         <source>%1 is saved.</source>
@@ -1001,12 +1040,12 @@
         <translation>N&amp;ote :</translation>
     </message>
     <message>
-        <source>&amp;New contact</source>
-        <translation>&amp;Nouveau contact</translation>
+        <source>New con&amp;tact</source>
+        <translation>Nouveau con&amp;tact</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
+        <translation>Enre&amp;gistrer</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1014,7 +1053,7 @@
     </message>
     <message>
         <source>&amp;Write message</source>
-        <translation>É&amp;crire un message</translation>
+        <translation>Écrire un &amp;message</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
@@ -1023,6 +1062,39 @@
     <message>
         <source>E&amp;xport…</source>
         <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Save the new contact?</source>
+        <translation>Enregistrer le nouveau contact ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %Ln contact(s) from %1.</source>
+        <translation>
+            <numerusform>%Ln contact importé depuis %1.</numerusform>
+            <numerusform>%Ln contacts importés depuis %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln number(s) left out that are not phone numbers.</source>
+        <translation>
+            <numerusform>%Ln numéro laissé de côté, qui n’est pas un numéro de téléphone.</numerusform>
+            <numerusform>%Ln numéros laissés de côté, qui ne sont pas des numéros de téléphone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %Ln contact(s) to %1.</source>
+        <translation>
+            <numerusform>%Ln contact exporté vers %1.</numerusform>
+            <numerusform>%Ln contacts exportés vers %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing was imported from %1.</source>
@@ -1051,7 +1123,7 @@
     </message>
     <message>
         <source>E-&amp;mail:</source>
-        <translation>Courrie&amp;l :</translation>
+        <translation>Cou&amp;rriel :</translation>
     </message>
     <message>
         <source>One address per line</source>
@@ -1066,7 +1138,7 @@
     </message>
     <message>
         <source>A voucher number has only digits, at least six of them.</source>
-        <translation>Un numéro de recharge ne contient que des chiffres, au moins six.</translation>
+        <translation>Un numéro de coupon ne contient que des chiffres, au moins six.</translation>
     </message>
     <message>
         <source>The session was ended.</source>
@@ -1081,8 +1153,8 @@
         <translation>Consulter le solde</translation>
     </message>
     <message>
-        <source>&amp;Voucher number:</source>
-        <translation>&amp;Numéro de recharge :</translation>
+        <source>Voucher &amp;number:</source>
+        <translation>&amp;Numéro du coupon :</translation>
     </message>
     <message>
         <source>The digits on the voucher</source>
@@ -1105,16 +1177,16 @@
         <translation>Terminer la session</translation>
     </message>
     <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
+        <source>The network waits for your choice from its menu. Send it, or end the session; Check balance and Top up end it too.</source>
+        <translation>Le réseau attend votre choix dans son menu. Envoyez-le ou terminez la session ; « Consulter le solde » et « Recharger » la terminent aussi.</translation>
     </message>
     <message>
         <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
         <translation>Un code USSD ne contient que des chiffres, * et #, commence par * ou # et finit par #, par exemple *100#.</translation>
     </message>
     <message>
-        <source>Other &amp;code:</source>
-        <translation>Autre &amp;code :</translation>
+        <source>&amp;Other code:</source>
+        <translation>Au&amp;tre code :</translation>
     </message>
     <message>
         <source>For example *100#</source>
@@ -1144,16 +1216,12 @@
         <translation>Conserver le mot de passe dans les réglages du système, pas dans mon trousseau</translation>
     </message>
     <message>
-        <source>New Profile</source>
+        <source>New profile</source>
         <translation>Nouveau profil</translation>
     </message>
     <message>
-        <source>Edit Profile</source>
+        <source>Edit profile</source>
         <translation>Modifier le profil</translation>
-    </message>
-    <message>
-        <source>unchanged</source>
-        <translation>inchangé</translation>
     </message>
     <message>
         <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
@@ -1184,6 +1252,10 @@
         <translation>Saisissez à nouveau le mot de passe pour changer l’endroit où il est conservé.</translation>
     </message>
     <message>
+        <source>Left empty, the password stays as it is</source>
+        <translation>Laissé vide, le mot de passe reste tel quel</translation>
+    </message>
+    <message>
         <source>Choose from the Pro&amp;vider List…</source>
         <translation>Choisir dans la &amp;liste des opérateurs…</translation>
     </message>
@@ -1212,7 +1284,7 @@
     </message>
     <message>
         <source>&amp;Add…</source>
-        <translation>&amp;Ajouter…</translation>
+        <translation>A&amp;jouter…</translation>
     </message>
     <message>
         <source>&amp;Edit…</source>
@@ -1223,7 +1295,7 @@
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <source>&amp;Use for Connecting</source>
+        <source>&amp;Use for connecting</source>
         <translation>&amp;Utiliser pour la connexion</translation>
     </message>
     <message>
@@ -1247,7 +1319,7 @@
         <translation>Le profil a été enregistré.</translation>
     </message>
     <message>
-        <source>Delete Profile</source>
+        <source>Delete profile</source>
         <translation>Supprimer le profil</translation>
     </message>
     <message>
@@ -1266,18 +1338,18 @@
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>ProviderChoiceDialog</name>
     <message>
-        <source>Choose Your Provider</source>
+        <source>Choose your provider</source>
         <translation>Choisir votre opérateur</translation>
     </message>
     <message>
@@ -1289,7 +1361,7 @@
         <translation>&amp;Connecter</translation>
     </message>
     <message>
-        <source>&amp;Other Access Point…</source>
+        <source>&amp;Other access point…</source>
         <translation>&amp;Autre point d’accès…</translation>
     </message>
 </context>
@@ -1449,6 +1521,10 @@
         <translation>Un code PUK a 8 chiffres.</translation>
     </message>
     <message>
+        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
+        <translation>La carte SIM est bloquée. Saisissez son code PUK et un nouveau code PIN.</translation>
+    </message>
+    <message>
         <source>The two new PINs differ.</source>
         <translation>Les deux nouveaux codes PIN diffèrent.</translation>
     </message>
@@ -1484,8 +1560,8 @@
         <translation>Code &amp;PIN actuel :</translation>
     </message>
     <message>
-        <source>A&amp;pply</source>
-        <translation>A&amp;ppliquer</translation>
+        <source>Appl&amp;y</source>
+        <translation>Appli&amp;quer</translation>
     </message>
     <message>
         <source>Change the PIN</source>
@@ -1493,7 +1569,7 @@
     </message>
     <message>
         <source>C&amp;urrent PIN:</source>
-        <translation>Code PIN a&amp;ctuel :</translation>
+        <translation>Code PIN ac&amp;tuel :</translation>
     </message>
     <message>
         <source>&amp;New PIN:</source>
@@ -1504,7 +1580,7 @@
         <translation>&amp;Répéter le nouveau code PIN :</translation>
     </message>
     <message>
-        <source>&amp;Change PIN</source>
+        <source>Chan&amp;ge PIN</source>
         <translation>&amp;Modifier le code PIN</translation>
     </message>
     <message>
@@ -1561,19 +1637,23 @@
 <context>
     <name>SimulatedBackend</name>
     <message>
-        <source>Simulated modem</source>
-        <translation>Modem simulé</translation>
+        <source>Demo modem (no modem found)</source>
+        <translation>Modem de démonstration (aucun modem trouvé)</translation>
+    </message>
+    <message>
+        <source>Demo modem</source>
+        <translation>Modem de démonstration</translation>
     </message>
 </context>
 <context>
     <name>SimulatedMessaging</name>
     <message>
-        <source>Welcome to DialHarbor! Your SIM card is ready: messages you receive appear here, and you can answer them or write new ones.</source>
-        <translation>Bienvenue dans DialHarbor ! Votre carte SIM est prête : les messages reçus apparaissent ici, et vous pouvez y répondre ou en écrire de nouveaux.</translation>
-    </message>
-    <message>
         <source>The network refused the message: %1</source>
         <translation>Le réseau a refusé le message : %1</translation>
+    </message>
+    <message>
+        <source>Welcome to DialHarbor! This is the demo modem, which stands in while no modem is found: its connection, messages and balance are made up. With a real modem, the messages you receive appear here.</source>
+        <translation>Bienvenue dans DialHarbor ! Voici le modem de démonstration, qui le remplace tant qu’aucun modem n’est trouvé : sa connexion, ses messages et son solde sont inventés. Avec un vrai modem, les messages que vous recevez apparaissent ici.</translation>
     </message>
 </context>
 <context>
@@ -1635,10 +1715,6 @@
         <translation>Une session USSD est déjà ouverte ; terminez-la d’abord.</translation>
     </message>
     <message>
-        <source>The voucher number is not valid.</source>
-        <translation>Le numéro de recharge n’est pas valable.</translation>
-    </message>
-    <message>
         <source>Your account was topped up by %1 EUR.</source>
         <translation>Votre compte a été rechargé de %1 EUR.</translation>
     </message>
@@ -1689,10 +1765,6 @@
         <translation>À %1</translation>
     </message>
     <message>
-        <source>(not sent) %1</source>
-        <translation>(non envoyé) %1</translation>
-    </message>
-    <message>
         <source>From %1</source>
         <translation>De %1</translation>
     </message>
@@ -1719,18 +1791,6 @@
     <message>
         <source>special characters: 70 per message</source>
         <translation>caractères spéciaux : 70 par message</translation>
-    </message>
-    <message>
-        <source>Contact</source>
-        <translation>Contact</translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
     </message>
     <message>
         <source>&amp;New message</source>
@@ -1762,11 +1822,32 @@
     </message>
     <message>
         <source>&amp;Send</source>
-        <translation>&amp;Envoyer</translation>
+        <translation>En&amp;voyer</translation>
     </message>
     <message>
-        <source>Characters: %1 · Messages: %2 · Left: %3</source>
-        <translation>Caractères : %1 · Messages : %2 · Restants : %3</translation>
+        <source>Delete this message to %1? It cannot be brought back.</source>
+        <translation>Supprimer ce message envoyé à %1 ? Il ne pourra pas être récupéré.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln caractère</numerusform>
+            <numerusform>%Ln caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message(s)</source>
+        <translation>
+            <numerusform>%Ln message</numerusform>
+            <numerusform>%Ln messages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>room for %Ln more</source>
+        <translation>
+            <numerusform>encore %Ln possible</numerusform>
+            <numerusform>encore %Ln possibles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1896,10 +1977,6 @@
         <translation>Haut débit mobile</translation>
     </message>
     <message>
-        <source>The SIM card is blocked. Enter its PUK and a new PIN.</source>
-        <translation>La carte SIM est bloquée. Saisissez son code PUK et un nouveau code PIN.</translation>
-    </message>
-    <message>
         <source>The PIN was wrong too often.</source>
         <translation>Le code PIN a été faux trop souvent.</translation>
     </message>
@@ -2025,16 +2102,16 @@
         <translation>Les messages du modem n’ont pas pu être lus : %1</translation>
     </message>
     <message>
+        <source>Some messages on the modem could not be read: %1</source>
+        <translation>Certains messages du modem n’ont pas pu être lus : %1</translation>
+    </message>
+    <message>
         <source>The system&apos;s policy does not allow you to use the modem&apos;s messages.</source>
         <translation>La politique du système ne vous permet pas d’utiliser les messages du modem.</translation>
     </message>
     <message>
         <source>The modem is not ready for messages: it is still starting, or mobile broadband is switched off.</source>
         <translation>Le modem n’est pas prêt pour les messages : il démarre encore, ou le haut débit mobile est désactivé.</translation>
-    </message>
-    <message>
-        <source>The SIM card is locked: unlock it to read and send messages.</source>
-        <translation>La carte SIM est verrouillée : déverrouillez-la pour lire et envoyer des messages.</translation>
     </message>
     <message>
         <source>The modem service (ModemManager) is not running: messages appear once it runs and has found the modem.</source>
@@ -2125,10 +2202,6 @@
 </context>
 <context>
     <name>SystemUssd</name>
-    <message>
-        <source>The modem cannot send codes to the network.</source>
-        <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
-    </message>
     <message>
         <source>A USSD session is already open; end it first.</source>
         <translation>Une session USSD est déjà ouverte ; terminez-la d’abord.</translation>
@@ -2237,7 +2310,7 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <source>Check for Updates</source>
+        <source>Check for updates</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
@@ -2279,7 +2352,7 @@
         <translation>Rechercher automatiquement une nouvelle version</translation>
     </message>
     <message>
-        <source>Update Settings</source>
+        <source>Update settings</source>
         <translation>Paramètres de mise à jour</translation>
     </message>
     <message>
@@ -2298,8 +2371,12 @@
         <translation>Le forfait de données de %1 pour cette période est épuisé.</translation>
     </message>
     <message>
-        <source>80 % of the data allowance of %1 for this period is used.</source>
-        <translation>80 % du forfait de données de %1 pour cette période sont utilisés.</translation>
+        <source>The data allowance of %1 for this period is used up, and a connection would be ended at once. Raise the allowance, or let the connection go on past it, on the charge page.</source>
+        <translation>Le forfait de données de %1 pour cette période est épuisé : une connexion serait aussitôt coupée. Augmentez le forfait, ou laissez la connexion continuer au-delà, sur la page « Recharge ».</translation>
+    </message>
+    <message>
+        <source>%1 % of the data allowance of %2 for this period is used.</source>
+        <translation>%1 % du forfait de données de %2 pour cette période est utilisé.</translation>
     </message>
 </context>
 <context>
@@ -2329,8 +2406,8 @@
         <translation>Période du %1 au %2 :</translation>
     </message>
     <message>
-        <source>The simulated modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
-        <translation>Le trafic du modem simulé, compté à part de celui d’un vrai modem.</translation>
+        <source>The demo modem&apos;s traffic, counted apart from a real modem&apos;s.</source>
+        <translation>Le trafic du modem de démonstration, compté à part de celui d’un vrai modem.</translation>
     </message>
     <message>
         <source>%1 % of this period&apos;s allowance is used.</source>
@@ -2357,7 +2434,7 @@
         <translation>Cette période :</translation>
     </message>
     <message>
-        <source>&amp;From – to:</source>
+        <source>F&amp;rom – to:</source>
         <translation>&amp;Du – au :</translation>
     </message>
     <message>
@@ -2370,7 +2447,7 @@
     </message>
     <message>
         <source>&amp;Allowance per period:</source>
-        <translation>&amp;Forfait par période :</translation>
+        <translation>F&amp;orfait par période :</translation>
     </message>
     <message>
         <source> GB</source>
@@ -2382,15 +2459,15 @@
     </message>
     <message>
         <source>Period &amp;starts on day:</source>
-        <translation>La période &amp;commence le jour :</translation>
+        <translation>La &amp;période commence le jour :</translation>
     </message>
     <message>
         <source>&amp;Disconnect when the allowance is used up</source>
-        <translation>&amp;Couper la connexion quand le forfait est épuisé</translation>
+        <translation>Co&amp;uper la connexion quand le forfait est épuisé</translation>
     </message>
     <message>
         <source>&amp;Export as CSV…</source>
-        <translation>&amp;Exporter en CSV…</translation>
+        <translation>E&amp;xporter en CSV…</translation>
     </message>
     <message>
         <source>The allowance cannot be saved in your settings.</source>
@@ -2410,6 +2487,10 @@
     <message>
         <source>The network refused the code.</source>
         <translation>Le réseau a refusé le code.</translation>
+    </message>
+    <message>
+        <source>The modem cannot send codes to the network.</source>
+        <translation>Le modem ne peut pas envoyer de codes au réseau.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "UsageAllowance.h"
 
+#include "DataSize.h"
+
 #include <ActiveModem.h>
 #include <BillingPeriod.h>
 #include <Settings.h>
@@ -53,14 +55,27 @@ int UsageAllowance::percentUsed(const QString& backend, const QDate& today) cons
     return int(qMin<qint64>(used * 100 / m_settings.bytes, 10000));
 }
 
+QString UsageAllowance::connectProblem(const QDate& today) const
+{
+    if (!m_settings.disconnectAtLimit || !m_dialup)
+        return QString();
+    const QString backend
+        = QLatin1String(m_dialup->usesSimulation() ? UsageStore::Simulated : UsageStore::System);
+    if (percentUsed(backend, today) < 100)
+        return QString();
+    return tr("The data allowance of %1 for this period is used up, and a connection would be "
+              "ended at once. Raise the allowance, or let the connection go on past it, on the "
+              "charge page.")
+        .arg(DataSize::text(m_settings.bytes));
+}
+
 void UsageAllowance::check(const QString& backend, const QDate& today)
 {
     const int percent = percentUsed(backend, today);
     if (percent < 80)
         return;
     const BillingPeriod period = BillingPeriod::containing(today, m_settings.startDay);
-    const QString allowance
-        = QLocale().formattedDataSize(m_settings.bytes, 1, QLocale::DataSizeSIFormat);
+    const QString allowance = DataSize::text(m_settings.bytes);
     const bool linkOfBackend = m_dialup && m_dialup->isConnected()
         && m_dialup->usesSimulation() == (backend == QLatin1String(UsageStore::Simulated));
     const bool disconnect = percent >= 100 && m_settings.disconnectAtLimit && linkOfBackend;
@@ -76,7 +91,9 @@ void UsageAllowance::check(const QString& backend, const QDate& today)
         // Past 100 % the warning at 80 % has nothing more to say.
         m_store.noteWarning(backend, period.start, 80);
     } else if (m_store.noteWarning(backend, period.start, 80)) {
-        emit warning(
-            80, tr("80 % of the data allowance of %1 for this period is used.").arg(allowance));
+        // The figure the charge page shows, which may be well past 80 by the time it is seen.
+        emit warning(80,
+            tr("%1 % of the data allowance of %2 for this period is used.")
+                .arg(QLocale().toString(percent), allowance));
     }
 }

@@ -35,6 +35,8 @@ public:
     int percentUsed(const QString& backend, const QDate& today) const;
     // Compares what the period has used with the allowance, warns and disconnects as due.
     void check(const QString& backend, const QDate& today);
+    // Why a new connection would be ended at once, for the user; empty when it would not.
+    QString connectProblem(const QDate& today) const;
 
 signals:
     // level is 80 or 100; text is for the user, in the current language.

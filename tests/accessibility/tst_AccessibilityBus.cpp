@@ -88,8 +88,9 @@ void tst_AccessibilityBus::initTestCase()
     QVERIFY(startProcess(
         QStringLiteral(AT_SPI_BUS_LAUNCHER_COMMAND), { QStringLiteral("--launch-immediately") }));
     m_host = startProcess(QStringLiteral(DIALHARBOR_EXECUTABLE),
+        // The demo chosen: in Auto it would say that it stands in, and ask before connecting.
         { QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("--step-interval"),
-            QStringLiteral("300") });
+            QStringLiteral("300"), QStringLiteral("--modem"), QStringLiteral("simulated") });
     QVERIFY(m_host);
 
     QProcess search;

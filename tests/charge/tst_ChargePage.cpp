@@ -12,6 +12,7 @@
 #include <CustomizationFile.h>
 #include <SimulatedBackend.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +51,7 @@ def ussd(modem, method, text):
         if len(parts) == 1:
             return answer(balance() + menu, 3)
         if not 12 <= len(parts[1]) <= 16:
-            return answer('The voucher number is not valid.', 1)
+            raise dbus.exceptions.DBusException('voucher not valid', name='org.freedesktop.ModemManager1.Error.Core.Failed')
         modem.balance += 1500
         return answer('Your account was topped up by 15.00 EUR. ' + balance(), 1)
     if modem.Get(U, 'State') != 3:
@@ -246,7 +247,11 @@ void tst_ChargePage::ussdDialogue_data()
         { "top-up with a voucher", Shipped, { "voucher=1234 5678-9012", "topup" },
             "Your account was topped up by 15.00 EUR. Your balance is 27.50 EUR.", State::Idle },
         { "voucher refused by the network", Shipped, { "voucher=1234567", "topup" },
-            "The voucher number is not valid.", State::Idle },
+            "The network refused the code.", State::Idle },
+        { "balance while the menu waits", Shipped, { "balance", "balance" },
+            "Your balance is 12.50 EUR." + menu, State::WaitingForUser },
+        { "top-up while the menu waits", Shipped, { "balance", "voucher=123456789012", "topup" },
+            "Your account was topped up by 15.00 EUR. Your balance is 27.50 EUR.", State::Idle },
         { "menu answered", Shipped, { "balance", "respond=1" },
             "Your tariff: Prepaid Basic, 0.09 EUR per MB.", State::Idle },
         { "menu answered after a wrong choice", Shipped, { "balance", "respond=7", "respond=2" },
@@ -320,10 +325,19 @@ void tst_ChargePage::ussdDialogue()
     const bool waiting = state == State::WaitingForUser;
     QCOMPARE(edit("ussdResponseEdit")->isEnabled(), waiting);
     QCOMPARE(button("ussdCancelButton")->isEnabled(), waiting);
-    QCOMPARE(button("balanceButton")->isEnabled(), !waiting);
-    // A top-up that was sent leaves no trace of the voucher in the page.
+    // A menu that waits does not hold the buttons, and the page says what waits.
+    QVERIFY(button("balanceButton")->isEnabled());
+    QCOMPARE(m_page->findChild<QLabel*>(QStringLiteral("ussdWaiting"))->isVisible(), waiting);
+    // A top-up that the network took leaves no trace of the voucher in the page; one that it
+    // refused stays, marked, to be mended.
+    const QString sent = steps.filter(QStringLiteral("voucher=")).value(0).section('=', 1);
+    const bool refused = answer == UssdSession::refusedText();
     if (steps.contains(QStringLiteral("topup")) && !answer.startsWith(QLatin1String("A voucher")))
-        QVERIFY(edit("voucherEdit")->text().isEmpty());
+        QCOMPARE(edit("voucherEdit")->text(), refused ? sent : QString());
+    QCOMPARE(edit("voucherEdit")
+                 ->actions()
+                 .contains(m_page->findChild<QAction*>(QStringLiteral("voucherMark"))),
+        refused && steps.contains(QStringLiteral("topup")));
 }
 
 void tst_ChargePage::voucherNeverReachesTheLog()
@@ -514,7 +528,10 @@ void tst_ChargePage::providerCodes()
         QTest::keyClicks(edit("voucherEdit"), QStringLiteral("1234 5678 9012"));
         QTest::mouseClick(button("topUpButton"), Qt::LeftButton);
         QTRY_COMPARE(sent(), QVariantList { topUpSent });
-        QVERIFY(edit("voucherEdit")->text().isEmpty());
+        settle();
+        // Emptied once the network has taken it; the mocked network refuses codes outside its
+        // own *1 range, and a refused voucher stays to be mended.
+        QCOMPARE(edit("voucherEdit")->text().isEmpty(), topUpSent.startsWith(QLatin1String("*1")));
     }
 }
 
@@ -597,7 +614,7 @@ void tst_ChargePage::networkSpeaksFirst()
     setUssd("NetworkRequest", QStringLiteral("Renew the bundle? 1 Yes 2 No"));
     QTRY_COMPARE(answer(), QStringLiteral("Renew the bundle? 1 Yes 2 No"));
     QTRY_VERIFY(edit("ussdResponseEdit")->isEnabled());
-    QVERIFY(!button("balanceButton")->isEnabled());
+    QVERIFY(m_page->findChild<QLabel*>(QStringLiteral("ussdWaiting"))->isVisible());
     QTest::keyClicks(edit("ussdResponseEdit"), QStringLiteral("0"));
     QTest::mouseClick(button("ussdRespondButton"), Qt::LeftButton);
     settle();

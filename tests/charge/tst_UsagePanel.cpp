@@ -2,6 +2,7 @@
 #include "Host.h"
 #include "PluginLibraryDir.h"
 #include "UsageAllowance.h"
+#include "connection/ConnectionChecks.h"
 #include "pages/charge/UsageChart.h"
 #include "pages/charge/UsagePanel.h"
 #include "process/LanguageManager.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -70,6 +72,7 @@ public:
     State state() const override { return State::Disconnected; }
     void connectLink() override { }
     void disconnectLink() override { }
+    void cancelConnecting() override { }
     qint64 bytesReceived() const override { return 0; }
     qint64 bytesSent() const override { return 0; }
     QString displayName() const override { return QStringLiteral("Harbor Mobile"); }
@@ -172,6 +175,15 @@ void tst_UsagePanel::showsTheRecords()
     QCOMPARE(warnings.at(0).at(0).toInt(), 100);
     panel.findChild<QDoubleSpinBox*>(QStringLiteral("allowanceEdit"))->setValue(0.4);
     QCOMPARE(warnings.size(), 1);
+    // Kept as typed, down to a megabyte.
+    auto* edit = panel.findChild<QDoubleSpinBox*>(QStringLiteral("allowanceEdit"));
+    for (const auto& [typed, bytes] :
+        { std::pair<const char*, qint64> { "0.25", 250000000 }, { "0.001", 1000000 } }) {
+        edit->selectAll();
+        QTest::keyClicks(edit, QLocale().toString(QString::fromLatin1(typed).toDouble(), 'f', 3));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(allowance.settings().bytes, bytes);
+    }
 
     const QString csv = dir.filePath(QStringLiteral("export.csv"));
     QVERIFY(panel.exportTo(csv));
@@ -206,6 +218,7 @@ void tst_UsagePanel::hostKeepsTheRecordsOverARestart()
     options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
     options.pluginPath = libraryDir.path();
     options.language = QStringLiteral("en");
+    options.modem = QStringLiteral("simulated");
     options.stepInterval = 5;
 
     // The host's names, without which QSettings keeps nothing.
@@ -245,6 +258,26 @@ void tst_UsagePanel::hostKeepsTheRecordsOverARestart()
                 host.window()->statusBar()->currentMessage().contains(QLatin1String("used up")));
             warning->close();
         }
+    }
+
+    // Used up, with the link ended at the limit: Connect says why rather than dropping the
+    // link a few seconds later.
+    allowance.disconnectAtLimit = true;
+    QVERIFY(UsageAllowance::saveSettings(allowance));
+    {
+        Host host(options);
+        QVERIFY2(host.start(), qPrintable(host.errorString()));
+        host.mainToolbar()->showModule(ModuleCatalog::Module::Charge);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.window()));
+        host.dialup()->ConnectOrDisconnect();
+        QMessageBox* box = host.connectionChecks()->question();
+        QVERIFY(box);
+        QVERIFY2(box->text().contains(QLatin1String("used up")), qPrintable(box->text()));
+        QCOMPARE(host.dialup()->state(), DialupService::State::Disconnected);
+        box->button(QMessageBox::Ok)->click();
+        QTest::qWait(50);
+        QCOMPARE(host.dialup()->state(), DialupService::State::Disconnected);
     }
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");

@@ -121,6 +121,44 @@ bool MockMessaging::store(const QString& number, const QString& text)
     return receive(number, text, false, false);
 }
 
+bool MockMessaging::fill(int count)
+{
+    const QString code = QStringLiteral(R"(
+MSG = 'org.freedesktop.ModemManager1.Modem.Messaging'
+SMS = 'org.freedesktop.ModemManager1.Sms'
+import datetime
+modem = objects['%1']
+manager = objects['/org/freedesktop/ModemManager1']
+start = datetime.datetime(2026, 3, 1, 8, 0, tzinfo=datetime.timezone.utc)
+paths = list(modem.Get(MSG, 'Messages'))
+for i in range(%2):
+    modem.sms_count += 1
+    path = '/org/freedesktop/ModemManager1/SMS/' + str(modem.sms_count)
+    props = {'Number': '+49170{:07d}'.format(i), 'Text': 'Message ' + str(i),
+             'PduType': dbus.UInt32(1),
+             'State': dbus.UInt32(3),
+             'Timestamp': (start + datetime.timedelta(minutes=i)).isoformat()}
+    manager.AddObject(path, SMS, dict(props, Storage=dbus.UInt32(2),
+        MessageReference=dbus.UInt32(0)), [])
+    modem.stored.append({'props': props, 'path': path})
+    paths.append(dbus.ObjectPath(path))
+modem.Set(MSG, 'Messages', dbus.Array(paths, signature='o'))
+)")
+                             .arg(MockBus::ModemPath)
+                             .arg(count);
+    return m_bus.run(MockBus::Service::ModemManager, code);
+}
+
+QString MockMessaging::numberOf(int i)
+{
+    return QStringLiteral("+49170%1").arg(i, 7, 10, QLatin1Char('0'));
+}
+
+QString MockMessaging::textOf(int i)
+{
+    return QStringLiteral("Message %1").arg(i);
+}
+
 bool MockMessaging::completeArrival(const QString& path)
 {
     return m_bus.setProperty(MockBus::Service::ModemManager, path, SmsInterface,

@@ -25,6 +25,12 @@ public:
     // A message received earlier, waiting in the modem's storage: ModemManager loads it, and
     // announces it as received, when it enables the modem. For a modem not enabled yet.
     bool store(const QString& number, const QString& text);
+    // count received messages already on the enabled modem, put there at once without a signal
+    // each, as a modem holds them when the host starts: message i is from numberOf(i), with
+    // textOf(i), one minute after the one before.
+    bool fill(int count);
+    static QString numberOf(int i);
+    static QString textOf(int i);
     // Non-empty: Send fails with this D-Bus error name and message.
     bool refuseSending(const QString& errorName, const QString& message);
     // The paths in the modem's Messages property.

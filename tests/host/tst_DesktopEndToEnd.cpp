@@ -17,7 +17,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <SimulatedBackend.h>
 #include <SimulatedMessaging.h>
 
@@ -127,9 +127,10 @@ void tst_DesktopEndToEnd::messageWhileInTheTray()
     QTRY_VERIFY(window->isVisible());
     SmsPage* sms = m_host->smsPage();
     QTRY_VERIFY(sms->isVisible());
-    auto* list = sms->findChild<QTreeWidget*>();
-    QVERIFY(list && list->currentItem());
-    QCOMPARE(list->currentItem()->text(1), QStringLiteral("Your parcel is at the station."));
+    auto* list = sms->findChild<QTreeView*>(QStringLiteral("messageList"));
+    QVERIFY(list && list->currentIndex().isValid());
+    QCOMPARE(list->currentIndex().siblingAtColumn(1).data().toString(),
+        QStringLiteral("Your parcel is at the station."));
 
     // Shown on the page in front of the user, the next one is no note.
     window->activateWindow();

@@ -2,6 +2,11 @@
 
 #include <SimulatedBackend.h>
 
+#include <Messaging.h>
+#include <SimPin.h>
+#include <SimulatedMessaging.h>
+#include <SimulatedUssd.h>
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -24,6 +29,8 @@ private slots:
     void connectNowSkipsTheStep_data();
     void connectNowSkipsTheStep();
     void answersThroughItsInterface();
+    void blockedSimBlocksTheModem();
+    void gateHoldsTheConnection();
 
 private:
     std::unique_ptr<DialupService> m_dialup;
@@ -165,6 +172,71 @@ void tst_DialupService::answersThroughItsInterface()
     service->ConnectOrDisconnect();
     QCOMPARE(m_dialup->state(), State::Connecting);
     QTRY_VERIFY(service->IsConnected());
+}
+
+// Three wrong PINs block the card: no connection, no codes to the network, no messages, each
+// saying so in the system backend's words; the PUK gives all of it back.
+void tst_DialupService::blockedSimBlocksTheModem()
+{
+    SimulatedBackend* modem = m_dialup->simulation();
+    SimPin* sim = modem->simPin();
+    sim->setPinEnabled(QStringLiteral("1234"), true);
+    for (int attempt = 0; attempt < 3; ++attempt)
+        sim->changePin(QStringLiteral("9999"), QStringLiteral("4321"));
+    QVERIFY(sim->isBlocked());
+
+    qRegisterMetaType<ModemBackend::Problem>();
+    QSignalSpy problems(modem, &ModemBackend::problem);
+    m_dialup->ConnectOrDisconnect();
+    QCOMPARE(m_dialup->state(), State::Disconnected);
+    QCOMPARE(problems.count(), 1);
+    QCOMPARE(
+        problems.at(0).at(0).value<ModemBackend::Problem>(), ModemBackend::Problem::SimBlocked);
+    QCOMPARE(problems.at(0).at(1).toString(), SimPin::blockedText());
+
+    UssdSession* ussd = modem->ussd();
+    QCOMPARE(ussd->state(), UssdSession::State::Unavailable);
+    QSignalSpy ussdFailed(ussd, &UssdSession::failed);
+    QSignalSpy answered(ussd, &UssdSession::answered);
+    ussd->initiate(QStringLiteral("*100#"));
+    QCOMPARE(ussdFailed.count(), 1);
+    QCOMPARE(ussdFailed.at(0).at(0).toString(), UssdSession::unavailableText());
+    QTest::qWait(modem->simulatedUssd()->answerDelay() + 50);
+    QCOMPARE(answered.count(), 0);
+
+    Messaging* messages = modem->messaging();
+    QVERIFY(!messages->isAvailable());
+    QVERIFY(messages->messages().isEmpty());
+    QCOMPARE(messages->notice(), Messaging::lockedText());
+    QSignalSpy sent(messages, &Messaging::sendFinished);
+    messages->send(QStringLiteral("+491701234567"), QStringLiteral("Hello"));
+    QTRY_COMPARE(sent.count(), 1);
+    QCOMPARE(sent.at(0).at(1).toString(), Messaging::lockedText());
+
+    sim->unblock(QStringLiteral("12345678"), QStringLiteral("1234"));
+    QVERIFY(!sim->isBlocked());
+    QCOMPARE(ussd->state(), UssdSession::State::Idle);
+    QVERIFY(messages->isAvailable());
+    QCOMPARE(messages->messages().size(), 1);
+    m_dialup->ConnectOrDisconnect();
+    QTRY_COMPARE(m_dialup->state(), State::Connected);
+}
+
+// A gate decides when the connection starts; an answer that comes once the link moved on is
+// ignored.
+void tst_DialupService::gateHoldsTheConnection()
+{
+    std::function<void()> held;
+    m_dialup->setConnectGate([&held](const std::function<void()>& proceed) { held = proceed; });
+    m_dialup->ConnectOrDisconnect();
+    QCOMPARE(m_dialup->state(), State::Disconnected);
+    QVERIFY(held);
+    held();
+    QCOMPARE(m_dialup->state(), State::Connecting);
+    held();
+    QCOMPARE(m_states, QVector<State> { State::Connecting });
+    QTRY_COMPARE(m_dialup->state(), State::Connected);
+    m_dialup->setConnectGate({});
 }
 
 QTEST_MAIN(tst_DialupService)

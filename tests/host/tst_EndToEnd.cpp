@@ -95,6 +95,7 @@ void tst_EndToEnd::startHost(const QString& language)
     options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
     options.language = language;
     options.stepInterval = 30;
+    options.modem = QStringLiteral("simulated");
     m_host = std::make_unique<Host>(options);
     QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
     m_host->show();
@@ -239,9 +240,10 @@ void tst_EndToEnd::moduleButtonsSwitchTheView_data()
     QTest::addColumn<Module>("module");
     QTest::addColumn<QByteArray>("pluginName");
     QTest::addColumn<bool>("statusBarShown");
-    // The panel asks for the status bar with every module but SMS.
+    // The panel asks for the status bar with every module but SMS; the host keeps one rule
+    // for every way to a page, and each module page has it.
     QTest::newRow("SMS") << QByteArray("ZelnorMainPanelPlugin_SMSButton") << Module::Sms
-                         << QByteArray("SMSUIPlugin") << false;
+                         << QByteArray("SMSUIPlugin") << true;
     QTest::newRow("phonebook") << QByteArray("ZelnorMainPanelPlugin_PBButton") << Module::Phonebook
                                << QByteArray("AddrBookUIPlugin") << true;
     QTest::newRow("charge") << QByteArray("ZelnorMainPanelPlugin_ChargeButton") << Module::Charge
@@ -268,7 +270,7 @@ void tst_EndToEnd::moduleButtonsSwitchTheView()
     QCOMPARE(page->title(), shipped("de", pluginName.constData(), "IDS_PLUGIN_NAME"));
     QVERIFY(!window->panelPage()->isVisible());
     QVERIFY(!button(buttonName.constData())->isVisible());
-    QCOMPARE(window->statusBar()->isVisible(), statusBarShown);
+    QTRY_COMPARE(window->statusBar()->isVisible(), statusBarShown);
     QVERIFY(m_host->mainToolbar()->action(module)->isChecked());
 
     // Home on the toolbar brings the panel back as it was first placed.

@@ -32,6 +32,8 @@ private slots:
     void commandLineWithoutDisplay_data();
     void commandLineWithoutDisplay();
     void secondStartHandsOverItsWish();
+    void traceLinesOnlyWhenAsked_data();
+    void traceLinesOnlyWhenAsked();
 
 private:
     // Runs the host without a display, with settings of its own. Only a screenshot can do
@@ -340,6 +342,33 @@ void tst_HostProcess::secondStartHandsOverItsWish()
     QTRY_COMPARE_WITH_TIMEOUT(rememberedLanguage(), QStringLiteral("de"), 10000);
     next.kill();
     next.waitForFinished();
+}
+
+void tst_HostProcess::traceLinesOnlyWhenAsked_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("traced");
+    QTest::newRow("plain") << QStringList() << QString() << false;
+    QTest::newRow("--verbose") << QStringList { "--verbose" } << QString() << true;
+    QTest::newRow("QT_LOGGING_RULES") << QStringList() << "default.debug=true" << true;
+}
+
+// The panel's trace lines reach the terminal only when asked for.
+void tst_HostProcess::traceLinesOnlyWhenAsked()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, rules);
+    QFETCH(bool, traced);
+    QProcessEnvironment extra;
+    if (!rules.isEmpty())
+        extra.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+    QByteArray errors;
+    QCOMPARE(run(QStringList { QStringLiteral("--screenshot"), m_dir->filePath("trace.png") }
+                     + arguments,
+                 &errors, extra),
+        0);
+    QCOMPARE(errors.contains("ZelnorMainPanelPlugin: ZelnorMainPanelPlugin called"), traced);
 }
 
 QTEST_MAIN(tst_HostProcess)

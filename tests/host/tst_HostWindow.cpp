@@ -1,13 +1,24 @@
 #include "Host.h"
+#include "connection/ConnectionChecks.h"
+#include "connection/UnlockDialog.h"
+#include "pages/settings/ProfileDialog.h"
+#include "pages/settings/SettingsPage.h"
 #include "pages/sms/SmsPage.h"
 #include "panel/PanelPage.h"
+#include "panel/PanelStyle.h"
 #include "process/LanguageManager.h"
 #include "services/DialupService.h"
+#include "services/MainMenuService.h"
 #include "services/MainToolbarService.h"
+#include "services/StatusBarService.h"
 #include "window/ConnectionIndicator.h"
 #include "window/HelpMenuActions.h"
+#include "window/HelpWindow.h"
 #include "window/MainWindow.h"
 #include "window/ModulePage.h"
+
+#include <ConnectionProfile.h>
+#include <DataSize.h>
 
 #include "PluginLibraryDir.h"
 #include "UrlRecorder.h"
@@ -16,25 +27,34 @@
 #include <Database.h>
 #include <SimulatedBackend.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 using State = DialupService::State;
@@ -48,6 +68,73 @@ QByteArray customization(const QByteArray& results)
           "<item name=\"ID_3GWEBSITE\" value=\"https://www.example.com/3g\"/>"
           "<item name=\"ID_WEBONLINE\" value=\"https://shop.example.net/\"/>"
           "</customize_Info></qeltdoc>";
+}
+
+// The letter after a single & in text, lower case; null without one.
+QChar mnemonic(const QString& text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return QChar();
+}
+
+// Which texts use each letter.
+using Uses = std::map<QChar, QStringList>;
+
+void note(Uses& uses, const QString& text)
+{
+    const QChar letter = mnemonic(text);
+    if (!letter.isNull())
+        uses[letter].append(text);
+}
+
+QString clashes(const Uses& uses)
+{
+    QStringList found;
+    for (const auto& [letter, texts] : uses) {
+        if (texts.size() > 1)
+            found.append(texts.join(QLatin1String(" / ")));
+    }
+    if (found.isEmpty())
+        return QString();
+    // The letters taken, to choose a free one from.
+    QString taken;
+    for (const auto& use : uses)
+        taken.append(use.first);
+    return found.join(QLatin1String("; ")) + QLatin1String(" (taken: ") + taken + QLatin1Char(')');
+}
+
+// What Alt+letter reaches in window as it is shown: the menu bar's titles and the visible
+// buttons, buddied labels, group boxes and tab bars.
+Uses windowUses(QWidget* window)
+{
+    Uses uses;
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        for (QAction* action : main->menuBar()->actions())
+            note(uses, action->text());
+    }
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || widget->window() != window)
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            note(uses, button->text());
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            note(uses, label->text());
+        else if (auto* box = qobject_cast<QGroupBox*>(widget); box && box->isCheckable())
+            note(uses, box->title());
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                note(uses, tabs->tabText(tab));
+        }
+    }
+    return uses;
 }
 
 } // namespace
@@ -65,6 +152,8 @@ private slots:
 
     void connectsFromTheKeyboard_data();
     void connectsFromTheKeyboard();
+    void cancelsAConnectionUnderWay_data();
+    void cancelsAConnectionUnderWay();
     void modulesFromTheKeyboard();
     void helpMenuHoldsThePopUpsEntries();
     void noBrowserShowsTheAddress();
@@ -79,8 +168,24 @@ private slots:
     void pagesFollowTheFirstFrame_data();
     void pagesFollowTheFirstFrame();
     void readWelcomeStaysRead();
+    void composerSendsWithCtrlReturn();
+    void statusMessageGoesWithTheLanguage();
+    void pagesFitTheSmallestWindow_data();
+    void pagesFitTheSmallestWindow();
+    void noMnemonicClashes_data();
+    void noMnemonicClashes();
+    void roamingIsShownAndAskedAbout();
+    void helpKeyOpensThePagesTopic();
+    void statusBarFollowsThePage_data();
+    void statusBarFollowsThePage();
+    void statusBarCountsInThePagesUnits();
+    void composerGrowsWithItsText();
+    void demoModemSaysSo_data();
+    void demoModemSaysSo();
 
 private:
+    // One row per language the host offers, in a column "language".
+    static void addLanguageRows();
     HostOptions options(const QString& language);
     void startHost(
         const QString& language, const QByteArray& customizationFile = customization(""));
@@ -126,6 +231,8 @@ HostOptions tst_HostWindow::options(const QString& language)
     options.pluginPath = m_libraryDir->path();
     options.language = language;
     options.stepInterval = 30;
+    // The demo chosen: in Auto it would ask before its first connection.
+    options.modem = QStringLiteral("simulated");
     return options;
 }
 
@@ -154,7 +261,12 @@ QString tst_HostWindow::shipped(const QString& language, const char* context, co
 QString tst_HostWindow::indicatorText() const
 {
     auto* indicator = window()->findChild<QLabel*>(QStringLiteral("connectionIndicator"));
-    return indicator && indicator->isVisible() ? indicator->text() : QStringLiteral("<hidden>");
+    if (!indicator || !indicator->isVisible())
+        return QStringLiteral("<hidden>");
+    // What it shows: while connecting, a link follows the state.
+    return indicator->textFormat() == Qt::RichText
+        ? QTextDocumentFragment::fromHtml(indicator->text()).toPlainText()
+        : indicator->text();
 }
 
 void tst_HostWindow::press(const QKeySequence& keys)
@@ -163,11 +275,16 @@ void tst_HostWindow::press(const QKeySequence& keys)
     QTest::keySequence(target, keys);
 }
 
-void tst_HostWindow::connectsFromTheKeyboard_data()
+void tst_HostWindow::addLanguageRows()
 {
     QTest::addColumn<QString>("language");
     for (const LanguageManager::Language& language : LanguageManager::languages())
         QTest::newRow(qPrintable(language.code)) << language.code;
+}
+
+void tst_HostWindow::connectsFromTheKeyboard_data()
+{
+    addLanguageRows();
 }
 
 // Ctrl+Return connects and disconnects; on Home, where the status bar is hidden, the indicator
@@ -181,12 +298,18 @@ void tst_HostWindow::connectsFromTheKeyboard()
     QVERIFY(!window()->statusBar()->isVisible());
     QCOMPARE(indicatorText(), shipped(language, "ConnectionIndicator", "Disconnected"));
     QCOMPARE(connect->text(), shipped(language, "MainWindow", "&Connect"));
+    // One word for the state: the status bar says what the toolbar says.
+    auto* status = window()->findChild<QLabel*>(QStringLiteral("connectionStatus"));
+    QVERIFY2(status->text().endsWith(indicatorText()), qPrintable(status->text()));
 
     press(connect->shortcut());
     QCOMPARE(m_host->dialup()->state(), State::Connecting);
-    QCOMPARE(indicatorText(), shipped(language, "ConnectionIndicator", "Connecting…"));
-    QVERIFY(!connect->isEnabled());
-    QCOMPARE(connect->text(), shipped(language, "ConnectionIndicator", "Connecting…"));
+    // While connecting the entry gives up the attempt, and the indicator offers the same.
+    QCOMPARE(indicatorText(),
+        shipped(language, "ConnectionIndicator", "Connecting…") + QStringLiteral("  ")
+            + shipped(language, "ConnectionIndicator", "Cancel"));
+    QVERIFY(connect->isEnabled());
+    QCOMPARE(connect->text(), shipped(language, "MainWindow", "&Cancel connecting"));
 
     QTRY_COMPARE(m_host->dialup()->state(), State::Connected);
     QCOMPARE(indicatorText(),
@@ -198,6 +321,42 @@ void tst_HostWindow::connectsFromTheKeyboard()
     QCOMPARE(indicatorText(), shipped(language, "ConnectionIndicator", "Disconnecting…"));
     QTRY_COMPARE(m_host->dialup()->state(), State::Disconnected);
     QCOMPARE(indicatorText(), shipped(language, "ConnectionIndicator", "Disconnected"));
+}
+
+void tst_HostWindow::cancelsAConnectionUnderWay_data()
+{
+    QTest::addColumn<bool>("fromIndicator");
+    QTest::newRow("Connection menu") << false;
+    QTest::newRow("indicator") << true;
+}
+
+// The Connection menu's entry and the indicator's Cancel, reached from the keyboard, give up a
+// connection under way; the indicator keeps its width meanwhile.
+void tst_HostWindow::cancelsAConnectionUnderWay()
+{
+    QFETCH(bool, fromIndicator);
+    startHost(QStringLiteral("en"));
+    m_host->dialup()->simulation()->setStepInterval(5000);
+    auto* indicator = window()->findChild<QLabel*>(QStringLiteral("connectionIndicator"));
+    const int width = indicator->width();
+
+    press(window()->connectAction()->shortcut());
+    QCOMPARE(m_host->dialup()->state(), State::Connecting);
+    QCOMPARE(indicatorText(), QStringLiteral("Connecting…  Cancel"));
+    QCOMPARE(indicator->width(), width);
+    if (fromIndicator) {
+        indicator->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(indicator, Qt::Key_Tab);
+        QTest::keyClick(indicator, Qt::Key_Return);
+    } else {
+        window()->connectAction()->trigger();
+    }
+    QCOMPARE(m_host->dialup()->state(), State::Disconnected);
+    QCOMPARE(indicatorText(), QStringLiteral("Disconnected"));
+    QCOMPARE(window()->connectAction()->text(), QStringLiteral("&Connect"));
+    // Nothing comes up later.
+    QTest::qWait(100);
+    QCOMPARE(m_host->dialup()->state(), State::Disconnected);
 }
 
 // Alt+1 to Alt+4 open the modules in the toolbar's order and Alt+Home comes back; the toolbar's
@@ -392,8 +551,8 @@ void tst_HostWindow::moduleButtonsShowTheirState()
 void tst_HostWindow::windowKeepsEveryCaptionWhole()
 {
     startHost(QStringLiteral("en"));
-    // The other languages are measured once the first frame is out, with the pages it left.
-    QTRY_VERIFY(m_host->mainToolbar()->page(ModuleCatalog::Module::Settings)->content());
+    // The other languages are measured once the first frame is out, with the SMS page.
+    QTRY_VERIFY(m_host->mainToolbar()->page(ModuleCatalog::Module::Sms)->content());
     const QSize minimum = window()->panelPage()->minimumSize();
     QVERIFY2(minimum.width() > 400 && minimum.height() > 300,
         qPrintable(QStringLiteral("%1x%2").arg(minimum.width()).arg(minimum.height())));
@@ -453,6 +612,8 @@ void tst_HostWindow::darkPaletteGivesADarkPanel()
     dark.setColor(QPalette::Midlight, QColor(65, 65, 70));
     dark.setColor(QPalette::Mid, QColor(90, 90, 95));
     dark.setColor(QPalette::Dark, QColor(20, 20, 22));
+    // A highlight as dark desktops have it, too dim for an outline on these buttons.
+    dark.setColor(QPalette::Highlight, QColor(30, 70, 95));
     if (whileRunning)
         startHost(QStringLiteral("en"));
     QApplication::setPalette(dark);
@@ -482,6 +643,23 @@ void tst_HostWindow::darkPaletteGivesADarkPanel()
     const QColor background = face.pixelColor(face.width() - 6, face.height() / 2);
     QVERIFY2(text.lightness() - background.lightness() > 120,
         qPrintable(QStringLiteral("%1 on %2").arg(text.name(), background.name())));
+    // The button's picture, at its leading edge, stands out by the 3:1 that graphics need.
+    qreal strongest = 1;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < qMin(face.width(), 40); ++x)
+            strongest = qMax(strongest, PanelStyle::contrast(face.pixelColor(x, y), background));
+    }
+    QVERIFY2(strongest >= 3, qPrintable(QString::number(strongest)));
+    // So does the toolbar's focus outline.
+    QWidget* home = window()->mainToolBar()->widgetForAction(window()->homeAction());
+    home->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(home->hasFocus());
+    const QImage focused = home->grab().toImage();
+    const QColor ground = window()->palette().color(QPalette::Button);
+    qreal outline = 1;
+    for (int x = 0; x < focused.width(); ++x)
+        outline = qMax(outline, PanelStyle::contrast(focused.pixelColor(x, 1), ground));
+    QVERIFY2(outline >= 3, qPrintable(QString::number(outline)));
 
     // The operator's wordmark, the lower part of the mark, is drawn light on it.
     auto* logo
@@ -523,16 +701,16 @@ void tst_HostWindow::pagesFollowTheFirstFrame_data()
     QTest::addColumn<bool>("picture");
     QTest::addColumn<QStringList>("built");
     QTest::addColumn<bool>("records");
-    const QStringList all { QStringLiteral("sms"), QStringLiteral("phonebook"),
-        QStringLiteral("charge"), QStringLiteral("settings") };
-    QTest::newRow("window") << QString() << false << all << true;
+    // Of the pages not opened only the SMS page, which keeps the messages' read state.
+    QTest::newRow("window") << QString() << false << QStringList { QStringLiteral("sms") } << true;
     QTest::newRow("picture") << QString() << true << QStringList() << false;
     QTest::newRow("picture of a page")
         << QStringLiteral("sms") << true << QStringList { QStringLiteral("sms") } << true;
 }
 
-// The first frame waits for nothing it does not show: the other pages and the records follow
-// once it is out, and a picture, which ends the run, never builds them.
+// The first frame waits for nothing it does not show: the records and the SMS page follow once
+// it is out, each other page is built when opened, and a picture, which ends the run, never
+// builds them.
 void tst_HostWindow::pagesFollowTheFirstFrame()
 {
     QFETCH(QString, page);
@@ -563,6 +741,9 @@ void tst_HostWindow::pagesFollowTheFirstFrame()
         QCOMPARE(pagesBuilt(), QStringList());
         m_host->show();
         QTRY_COMPARE(pagesBuilt(), built);
+        m_host->mainToolbar()->showModule(ModuleCatalog::Module::Phonebook);
+        QVERIFY(pagesBuilt().contains(QStringLiteral("phonebook")));
+        QVERIFY(!pagesBuilt().contains(QStringLiteral("settings")));
     }
     QCOMPARE(QFile::exists(Database::defaultFileName()), records);
 }
@@ -577,9 +758,9 @@ void tst_HostWindow::readWelcomeStaysRead()
     QVERIFY(messaging);
     QCOMPARE(messaging->unreadCount(), 1);
     m_host->mainToolbar()->showModule(ModuleCatalog::Module::Sms);
-    auto* list = window()->findChild<QTreeWidget*>(QStringLiteral("messageList"));
-    QVERIFY(list && list->topLevelItemCount() == 1);
-    list->setCurrentItem(list->topLevelItem(0));
+    auto* list = window()->findChild<QTreeView*>(QStringLiteral("messageList"));
+    QVERIFY(list && list->model()->rowCount() == 1);
+    list->setCurrentIndex(list->model()->index(0, 0));
     QTRY_COMPARE(messaging->unreadCount(), 0);
 
     m_host.reset();
@@ -589,6 +770,307 @@ void tst_HostWindow::readWelcomeStaysRead()
     messaging = m_host->smsPage()->messaging();
     QVERIFY(messaging);
     QCOMPARE(messaging->unreadCount(), 0);
+}
+
+void tst_HostWindow::demoModemSaysSo_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("modem");
+    QTest::addColumn<QString>("name");
+    for (const LanguageManager::Language& language : LanguageManager::languages()) {
+        QTest::addRow("%s, auto", qPrintable(language.code))
+            << language.code << QStringLiteral("auto")
+            << QStringLiteral("Demo modem (no modem found)");
+        QTest::addRow("%s, chosen", qPrintable(language.code))
+            << language.code << QStringLiteral("simulated") << QStringLiteral("Demo modem");
+    }
+}
+
+// The simulation never passes for a modem: indicator and status bar say it is the demo, and
+// in Auto a press on Connect first says that no modem was found and offers the demo, once.
+void tst_HostWindow::demoModemSaysSo()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, modem);
+    QFETCH(QString, name);
+    HostOptions chosen = options(language);
+    chosen.modem = modem;
+    m_libraryDir->writeFile(QLatin1String(CustomizationFile::RelativePath), customization(""));
+    m_host = std::make_unique<Host>(chosen);
+    QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+
+    const bool asks = modem == QLatin1String("auto");
+    const auto demo = [&](const char* state) {
+        const QString text = shipped(language, "ConnectionIndicator", state);
+        return asks ? shipped(language, "ConnectionIndicator", "Demo: %1").arg(text) : text;
+    };
+    QCOMPARE(indicatorText(), demo("Disconnected"));
+    auto* status = window()->findChild<QLabel*>(QStringLiteral("connectionStatus"));
+    QVERIFY(status);
+    QVERIFY2(status->text().startsWith(shipped(language, "SimulatedBackend", qPrintable(name))),
+        qPrintable(status->text()));
+
+    m_host->dialup()->ConnectOrDisconnect();
+    QCOMPARE(m_host->connectionChecks()->question() != nullptr, asks);
+    if (asks) {
+        QMessageBox* question = m_host->connectionChecks()->question();
+        QCOMPARE(m_host->dialup()->state(), State::Disconnected);
+        QCOMPARE(question->defaultButton()->text(),
+            shipped(language, "ConnectionChecks", "Use the &demo modem"));
+        question->defaultButton()->click();
+    }
+    QTRY_COMPARE(m_host->dialup()->state(), State::Connected);
+    QCOMPARE(indicatorText(), demo("Connected, %1").arg(QStringLiteral("0:00:00")));
+    m_host->dialup()->ConnectOrDisconnect();
+    QTRY_COMPARE(m_host->dialup()->state(), State::Disconnected);
+
+    // Asked once: the user knows by now.
+    m_host->dialup()->ConnectOrDisconnect();
+    QVERIFY(!m_host->connectionChecks()->question());
+    QCOMPARE(m_host->dialup()->state(), State::Connecting);
+}
+
+// The status bar counts the traffic as the charge page does, in 1000-based units.
+void tst_HostWindow::statusBarCountsInThePagesUnits()
+{
+    startHost(QStringLiteral("en"));
+    m_host->dialup()->simulation()->setTrafficInterval(5);
+    m_host->dialup()->simulation()->connectNow();
+    QTRY_VERIFY(m_host->dialup()->bytesReceived() > 2 * 1000 * 1000);
+    auto* status = window()->findChild<QLabel*>(QStringLiteral("connectionStatus"));
+    const QString text = status->text();
+    QVERIFY2(text.contains(DataSize::text(m_host->dialup()->bytesReceived())), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String(" MB")) && !text.contains(QLatin1String("iB")),
+        qPrintable(text));
+}
+
+void tst_HostWindow::statusBarFollowsThePage_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("panel button") << "panel";
+    QTest::newRow("toolbar") << "toolbar";
+    QTest::newRow("Alt+number") << "keyboard";
+    QTest::newRow("--page") << "option";
+}
+
+// However a module page is reached, it shows the status bar, and Home hides it.
+void tst_HostWindow::statusBarFollowsThePage()
+{
+    QFETCH(QString, route);
+    if (route == QLatin1String("option")) {
+        HostOptions chosen = options(QStringLiteral("en"));
+        chosen.page = QStringLiteral("phonebook");
+        m_libraryDir->writeFile(QLatin1String(CustomizationFile::RelativePath), customization(""));
+        m_host = std::make_unique<Host>(chosen);
+        QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    } else {
+        startHost(QStringLiteral("en"));
+        QVERIFY(!window()->statusBar()->isVisible());
+        QAction* phonebook = m_host->mainToolbar()->action(ModuleCatalog::Module::Phonebook);
+        if (route == QLatin1String("panel"))
+            QTest::mouseClick(
+                window()->findChild<QWidget*>(QStringLiteral("ZelnorMainPanelPlugin_PBButton")),
+                Qt::LeftButton);
+        else if (route == QLatin1String("toolbar"))
+            QTest::mouseClick(window()->mainToolBar()->widgetForAction(phonebook), Qt::LeftButton);
+        else
+            press(phonebook->shortcut());
+    }
+    QCOMPARE(window()->stack()->currentWidget(),
+        m_host->mainToolbar()->page(ModuleCatalog::Module::Phonebook));
+    QTRY_VERIFY(window()->statusBar()->isVisible());
+    press(window()->homeAction()->shortcut());
+    QTRY_VERIFY(!window()->statusBar()->isVisible());
+}
+
+// F1 opens the topic of the page in view, the connection's on Home.
+void tst_HostWindow::helpKeyOpensThePagesTopic()
+{
+    startHost(QStringLiteral("en"));
+    const auto topicAfterF1 = [this] {
+        press(QKeySequence::HelpContents);
+        HelpWindow* help = m_host->mainMenu()->helpWindow();
+        return help ? help->topicTitle(help->currentTopic()) : QStringLiteral("<no help>");
+    };
+    for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
+        m_host->mainToolbar()->showModule(module);
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QCOMPARE(topicAfterF1(), m_host->mainToolbar()->page(module)->title());
+    }
+    m_host->showHome();
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QCOMPARE(topicAfterF1(), m_host->mainMenu()->helpWindow()->topicTitle(0));
+}
+
+// Roaming shows in the status bar, and a connection while roaming asks first.
+void tst_HostWindow::roamingIsShownAndAskedAbout()
+{
+    startHost(QStringLiteral("en"));
+    m_host->dialup()->simulation()->setRoaming(true);
+    auto* status = window()->findChild<QLabel*>(QStringLiteral("connectionStatus"));
+    QVERIFY2(status->text().startsWith(QLatin1String("Demo modem (roaming), signal")),
+        qPrintable(status->text()));
+    m_host->dialup()->ConnectOrDisconnect();
+    QMessageBox* question = m_host->connectionChecks()->question();
+    QVERIFY(question);
+    QCOMPARE(m_host->dialup()->state(), State::Disconnected);
+    QCOMPARE(question->defaultButton()->text(), QStringLiteral("Connect &anyway"));
+    question->defaultButton()->click();
+    QCOMPARE(m_host->dialup()->state(), State::Connecting);
+}
+
+void tst_HostWindow::noMnemonicClashes_data()
+{
+    addLanguageRows();
+}
+
+// No two entries one Alt+letter away from each other, in any language: the menu bar with each
+// page (and each settings tab), every menu, and the dialogs.
+void tst_HostWindow::noMnemonicClashes()
+{
+    QFETCH(QString, language);
+    startHost(language);
+    MainWindow* window = this->window();
+
+    QStringList found;
+    const auto check = [&found](const QString& where, const Uses& uses) {
+        const QString clash = clashes(uses);
+        if (!clash.isEmpty())
+            found.append(where + QLatin1String(": ") + clash);
+    };
+    check(QStringLiteral("Home"), windowUses(window));
+    for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
+        m_host->mainToolbar()->showModule(module);
+        m_host->mainToolbar()->page(module)->ensureContent();
+        QCoreApplication::processEvents();
+        check(ModuleCatalog::objectName(module), windowUses(window));
+    }
+    SettingsPage* settings = m_host->settingsPage();
+    m_host->mainToolbar()->showModule(ModuleCatalog::Module::Settings);
+    for (const SettingsPage::Tab tab : { SettingsPage::Tab::Profiles, SettingsPage::Tab::Network,
+             SettingsPage::Tab::SimPin, SettingsPage::Tab::General }) {
+        settings->showTab(tab);
+        QCoreApplication::processEvents();
+        check(QLatin1String(QMetaEnum::fromType<SettingsPage::Tab>().valueToKey(int(tab))),
+            windowUses(window));
+    }
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        Uses uses;
+        for (QAction* action : menu->actions()) {
+            if (action->isVisible())
+                note(uses, action->text());
+        }
+        check(menu->title().isEmpty() ? menu->objectName() : menu->title(), uses);
+    }
+
+    ConnectionProfile profile;
+    profile.name = QStringLiteral("Work");
+    profile.user = QStringLiteral("alice");
+    ProfileDialog profileDialog(profile, {}, window);
+    profileDialog.show();
+    check(QStringLiteral("ProfileDialog"), windowUses(&profileDialog));
+    for (const ModemBackend::Unlock kind :
+        { ModemBackend::Unlock::Pin, ModemBackend::Unlock::Puk }) {
+        UnlockDialog unlock(kind, 3, false, window);
+        unlock.show();
+        check(QStringLiteral("UnlockDialog"), windowUses(&unlock));
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void tst_HostWindow::pagesFitTheSmallestWindow_data()
+{
+    addLanguageRows();
+}
+
+// At the smallest window no page needs to scroll sideways, in any language: a page may grow
+// taller than the window, but nothing is cut at its right.
+void tst_HostWindow::pagesFitTheSmallestWindow()
+{
+    QFETCH(QString, language);
+    startHost(language);
+    window()->resize(1, 1);
+    QTRY_COMPARE(window()->width(), window()->minimumWidth());
+    for (const ModuleCatalog::Module module : ModuleCatalog::modules()) {
+        m_host->mainToolbar()->showModule(module);
+        QWidget* page = m_host->mainToolbar()->page(module);
+        QTest::qWait(50);
+        for (QScrollArea* area : page->findChildren<QScrollArea*>()) {
+            if (area->isVisible())
+                QVERIFY2(!area->horizontalScrollBar()->isVisible(),
+                    qPrintable(
+                        QStringLiteral("%1: %2 wide, needs %3")
+                            .arg(ModuleCatalog::objectName(module))
+                            .arg(area->viewport()->width())
+                            .arg(area->widget() ? area->widget()->minimumSizeHint().width() : -1)));
+        }
+    }
+}
+
+// A message in the status bar is in the language it was given in: a new language ends it.
+void tst_HostWindow::statusMessageGoesWithTheLanguage()
+{
+    startHost(QStringLiteral("en"));
+    m_host->statusBar()->showMessage(QStringLiteral("The choice of modem could not be saved."));
+    QVERIFY(!window()->statusBar()->currentMessage().isEmpty());
+    m_host->chooseLanguage(QStringLiteral("de"));
+    QVERIFY(window()->statusBar()->currentMessage().isEmpty());
+}
+
+// Inside the composer Ctrl+Return sends, as in mail and chat programs; anywhere else on the page
+// it still connects.
+void tst_HostWindow::composerSendsWithCtrlReturn()
+{
+    startHost(QStringLiteral("en"));
+    m_host->mainToolbar()->showModule(ModuleCatalog::Module::Sms);
+    SmsPage* sms = m_host->smsPage();
+    sms->compose(QStringLiteral("+4917012345678"));
+    auto* text = sms->findChild<QPlainTextEdit*>(QStringLiteral("composeText"));
+    QTRY_VERIFY(text->hasFocus());
+    QTest::keyClicks(text, QStringLiteral("See you"));
+    press(window()->connectAction()->shortcut());
+    QCOMPARE(m_host->dialup()->state(), State::Disconnected);
+    auto* status = sms->findChild<QLabel*>(QStringLiteral("sendStatus"));
+    QVERIFY2(status->text().startsWith(QLatin1String("Sending")), qPrintable(status->text()));
+    QCOMPARE(text->toPlainText(), QStringLiteral("See you"));
+
+    auto* list = sms->findChild<QWidget*>(QStringLiteral("messageList"));
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    press(window()->connectAction()->shortcut());
+    QCOMPARE(m_host->dialup()->state(), State::Connecting);
+}
+
+// At the window's default size a long message is seen whole while it is written, not its last
+// line alone; a very long one scrolls rather than pushing the rest of the page away.
+void tst_HostWindow::composerGrowsWithItsText()
+{
+    startHost(QStringLiteral("en"));
+    m_host->mainToolbar()->showModule(ModuleCatalog::Module::Sms);
+    SmsPage* sms = m_host->smsPage();
+    auto* text = sms->findChild<QPlainTextEdit*>(QStringLiteral("composeText"));
+    QTRY_VERIFY(text->isVisible());
+    const int empty = text->height();
+
+    QString message;
+    while (message.size() < 221)
+        message += QStringLiteral("Meet at the harbour at six. ");
+    message.truncate(221);
+    text->setPlainText(message);
+    QTRY_COMPARE(text->verticalScrollBar()->maximum(), 0);
+    text->setPlainText(message + message);
+    QTRY_VERIFY(text->height() > empty);
+    QTRY_COMPARE(text->verticalScrollBar()->maximum(), 0);
+
+    text->setPlainText(message.repeated(6));
+    QTRY_VERIFY(text->verticalScrollBar()->maximum() > 0);
+    QVERIFY(text->height() < window()->height() / 2);
 }
 
 QTEST_MAIN(tst_HostWindow)

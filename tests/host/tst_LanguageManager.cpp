@@ -1,10 +1,15 @@
+#include "pages/phonebook/PhonebookPage.h"
 #include "panel/StringTable.h"
 #include "process/LanguageManager.h"
+
+#include <ContactStore.h>
+#include <Database.h>
 
 #include <plugin/Core.h>
 #include <plugin/HelpMenu.h>
 #include <plugin/PanelNames.h>
 
+#include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -36,6 +41,8 @@ private slots:
     void startsInTheWantedLanguage();
     void saysWhenTheChoiceCannotBeKept();
     void withdrawsItsTablesWhenGone();
+    void countsTakeTheirPluralForm_data();
+    void countsTakeTheirPluralForm();
 
 private:
     static QString connectCaption();
@@ -126,17 +133,17 @@ void tst_LanguageManager::englishCaptions_data()
                               << "IDS_PLUGIN_NAME"
                               << "Settings";
     QTest::newRow("help topics") << menu << "IDS_MENU_HELPTOPICS"
-                                 << "Help Topics";
+                                 << "Help topics";
     QTest::newRow("3G home page") << menu << "IDS_MENU_3GHOMESITE"
-                                  << "3G Home Page";
+                                  << "Operator's web site";
     QTest::newRow("sales office") << menu << "IDS_MENU_ONLINESALESOFFICE"
-                                  << "Online Sales Office";
+                                  << "Operator's online shop";
     QTest::newRow("check now") << menu << "IDS_TREE_CHECKNOW"
-                               << "Check Now";
+                               << "Check for updates now";
     QTest::newRow("online update") << menu << "IDS_MENU_ONLINEUPDATE"
-                                   << "Online Update";
+                                   << "Check for updates";
     QTest::newRow("update settings") << menu << "IDS_TREE_SETTINGS"
-                                     << "Update Settings";
+                                     << "Update settings";
 }
 
 void tst_LanguageManager::englishCaptions()
@@ -271,6 +278,43 @@ void tst_LanguageManager::withdrawsItsTablesWhenGone()
     QVERIFY(connectCaption() != QLatin1String("IDS_MODULE_NAME_CONNECT"));
     m_languages.reset();
     QCOMPARE(connectCaption(), QStringLiteral("IDS_MODULE_NAME_CONNECT"));
+}
+
+void tst_LanguageManager::countsTakeTheirPluralForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en, one") << "en" << 1 << "Exported 1 contact to %1.";
+    QTest::newRow("en, two") << "en" << 2 << "Exported 2 contacts to %1.";
+    QTest::newRow("de, one") << "de" << 1 << "1 Kontakt nach %1 exportiert.";
+    QTest::newRow("de, two") << "de" << 2 << "2 Kontakte nach %1 exportiert.";
+    QTest::newRow("fr, none") << "fr" << 0 << "0 contact exporté vers %1.";
+    QTest::newRow("fr, one") << "fr" << 1 << "1 contact exporté vers %1.";
+    QTest::newRow("fr, two") << "fr" << 2 << "2 contacts exportés vers %1.";
+}
+
+// A count takes the form its language gives it, from the page that says it.
+void tst_LanguageManager::countsTakeTheirPluralForm()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QVERIFY(m_languages->setLanguage(language));
+    QTemporaryDir dir;
+    Database database;
+    QVERIFY(database.open(dir.filePath(QStringLiteral("plurals.sqlite"))));
+    ContactStore contacts(database);
+    for (int i = 0; i < count; ++i) {
+        Contact contact;
+        contact.name = QStringLiteral("Contact %1").arg(i);
+        QVERIFY(contacts.add(contact));
+    }
+    PhonebookPage page(&database, &contacts);
+    const QString file = dir.filePath(QStringLiteral("contacts.vcf"));
+    QVERIFY(page.exportFile(file));
+    QCOMPARE(page.findChild<QLabel*>(QStringLiteral("phonebookStatus"))->text(),
+        expected.arg(QDir::toNativeSeparators(file)));
 }
 
 QTEST_MAIN(tst_LanguageManager)

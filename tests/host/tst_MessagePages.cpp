@@ -3,6 +3,7 @@
 #include "pages/phonebook/PhonebookPage.h"
 #include "pages/settings/ProfilesSection.h"
 #include "pages/sms/SmsPage.h"
+#include "process/LanguageManager.h"
 #include "services/DialupService.h"
 #include "window/OutsideText.h"
 
@@ -16,16 +17,19 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -74,6 +78,7 @@ private slots:
     void damagedDatabaseIsKeptAside();
     void lockedDatabaseDoesNotHoldTheWindow();
     void writeToAContact();
+    void phonebookEditorKeepsTheWork();
     void markupIsShownAsText_data();
     void markupIsShownAsText();
     void piecesAreIsolated_data();
@@ -93,6 +98,8 @@ private:
     // A contact called name, and a message from its number, selected.
     void receiveFrom(const QString& name);
 
+    // English as the host shows it, plural forms and all.
+    std::unique_ptr<LanguageManager> m_languages;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<DialupService> m_dialup;
     std::unique_ptr<Database> m_database;
@@ -106,6 +113,9 @@ void tst_MessagePages::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("dialharbor-test"));
     QCoreApplication::setApplicationName(QStringLiteral("tst_MessagePages"));
+    m_languages = std::make_unique<LanguageManager>(QStringLiteral(TRANSLATIONS_DIR));
+    QVERIFY2(
+        m_languages->setLanguage(QStringLiteral("en")), qPrintable(m_languages->errorString()));
 }
 
 void tst_MessagePages::init()
@@ -171,7 +181,7 @@ void tst_MessagePages::failedSendKeepsTheDraft()
     QTest::mouseClick(send, Qt::LeftButton);
     QTRY_COMPARE(status->text(), QStringLiteral("Sent."));
     QVERIFY(text->toPlainText().isEmpty());
-    QTRY_COMPARE(find<QTreeWidget>(m_sms.get(), "messageList")->topLevelItemCount(), 2);
+    QTRY_COMPARE(find<QTreeView>(m_sms.get(), "messageList")->model()->rowCount(), 2);
 }
 
 void tst_MessagePages::wrongRecipientIsExplained_data()
@@ -210,18 +220,22 @@ void tst_MessagePages::partCounterFollowsTheText()
     auto* text = find<QPlainTextEdit>(m_sms.get(), "composeText");
     auto* counter = find<QLabel>(m_sms.get(), "partCounter");
     text->setPlainText(QString(161, QLatin1Char('a')));
-    QCOMPARE(counter->text(), QStringLiteral("Characters: 161 · Messages: 2 · Left: 145"));
+    QCOMPARE(counter->text(), QStringLiteral("161 characters · 2 messages · room for 145 more"));
     text->setPlainText(QStringLiteral("Привет"));
     QCOMPARE(counter->text(),
         QStringLiteral(
-            "Characters: 6 · Messages: 1 · Left: 64 · special characters: 70 per message"));
+            "6 characters · 1 message · room for 64 more · special characters: 70 per message"));
+    // What the user sees: 29 letters and one emoji are 30 characters, though 31 units long.
+    text->setPlainText(QString(29, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80"));
+    QVERIFY2(counter->text().startsWith(QStringLiteral("30 characters · 1 message · ")),
+        qPrintable(counter->text()));
 }
 
 void tst_MessagePages::declinedDeleteKeepsTheMessage()
 {
-    auto* list = find<QTreeWidget>(m_sms.get(), "messageList");
-    QCOMPARE(list->topLevelItemCount(), 1);
-    list->setCurrentItem(list->topLevelItem(0));
+    auto* list = find<QTreeView>(m_sms.get(), "messageList");
+    QCOMPARE(list->model()->rowCount(), 1);
+    list->setCurrentIndex(list->model()->index(0, 0));
     answerNextQuestion(QMessageBox::No);
     QTest::mouseClick(find<QPushButton>(m_sms.get(), "deleteMessageButton"), Qt::LeftButton);
     QCOMPARE(simulation()->messages().size(), 1);
@@ -229,7 +243,22 @@ void tst_MessagePages::declinedDeleteKeepsTheMessage()
     answerNextQuestion(QMessageBox::Yes);
     QTest::mouseClick(find<QPushButton>(m_sms.get(), "deleteMessageButton"), Qt::LeftButton);
     QVERIFY(simulation()->messages().isEmpty());
-    QCOMPARE(list->topLevelItemCount(), 0);
+    QCOMPARE(list->model()->rowCount(), 0);
+
+    // The Delete key in the list asks the same.
+    simulation()->receive(QStringLiteral("+4917012345678"), QStringLiteral("Hi"));
+    QTRY_COMPARE(list->model()->rowCount(), 1);
+    list->setCurrentIndex(list->model()->index(0, 0));
+    m_sms->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_sms.get()));
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    answerNextQuestion(QMessageBox::No);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(simulation()->messages().size(), 1);
+    answerNextQuestion(QMessageBox::Yes);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(simulation()->messages().isEmpty());
 }
 
 void tst_MessagePages::contactsGoOutAndComeBackAsVCard()
@@ -261,7 +290,7 @@ void tst_MessagePages::contactsGoOutAndComeBackAsVCard()
         after[i].id = before.at(i).id;
         QCOMPARE(after.at(i), before.at(i));
     }
-    QCOMPARE(find<QListWidget>(m_phonebook.get(), "contactList")->count(), 2);
+    QCOMPARE(find<QListView>(m_phonebook.get(), "contactList")->model()->rowCount(), 2);
 }
 
 void tst_MessagePages::brokenVCardImportsNothing()
@@ -333,7 +362,7 @@ void tst_MessagePages::importSaysShortlyWhatItLeftOut()
     QVERIFY(m_phonebook->importFile(file));
     QCOMPARE(m_contacts->contacts().size(), 1);
     const QString status = find<QLabel>(m_phonebook.get(), "phonebookStatus")->text();
-    QVERIFY2(status.contains(QLatin1String("Imported 1 contacts")), qPrintable(status));
+    QVERIFY2(status.contains(QLatin1String("Imported 1 contact ")), qPrintable(status));
     QVERIFY2(status.contains(QLatin1String("Line 4")) && status.contains(QLatin1String("UTF-8")),
         qPrintable(status));
     QVERIFY2(status.contains(QLatin1String("9.9")), qPrintable(status));
@@ -520,21 +549,21 @@ void tst_MessagePages::writeToAContact()
     ana.name = QStringLiteral("Ana Lima");
     ana.numbers = QStringList { QStringLiteral("0912 345 678") };
     QVERIFY(m_contacts->add(ana));
-    auto* list = find<QListWidget>(m_phonebook.get(), "contactList");
-    QCOMPARE(list->count(), 1);
+    auto* list = find<QListView>(m_phonebook.get(), "contactList");
+    QCOMPARE(list->model()->rowCount(), 1);
 
     // Search as you type, by name and by digits.
     auto* search = find<QLineEdit>(m_phonebook.get(), "contactSearch");
     QTest::keyClicks(search, QStringLiteral("zed"));
-    QCOMPARE(list->count(), 0);
+    QCOMPARE(list->model()->rowCount(), 0);
     search->clear();
     QTest::keyClicks(search, QStringLiteral("345"));
-    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->model()->rowCount(), 1);
     // The field's clear button fades in; Qt leaks the fade's animation when the program ends
     // halfway through it.
     QTest::qWait(400);
 
-    list->setCurrentRow(0);
+    list->setCurrentIndex(list->model()->index(0, 0));
     QCOMPARE(find<QLineEdit>(m_phonebook.get(), "contactName")->text(), ana.name);
     QSignalSpy write(m_phonebook.get(), &PhonebookPage::writeMessage);
     QTest::mouseClick(find<QPushButton>(m_phonebook.get(), "writeMessageButton"), Qt::LeftButton);
@@ -543,11 +572,71 @@ void tst_MessagePages::writeToAContact()
 
     // A message from her number in its international form carries her name.
     simulation()->receive(QStringLiteral("+351912345678"), QStringLiteral("Hi"));
-    auto* messages = find<QTreeWidget>(m_sms.get(), "messageList");
+    auto* messages = find<QTreeView>(m_sms.get(), "messageList");
     bool named = false;
-    for (int i = 0; i < messages->topLevelItemCount(); ++i)
-        named = named || messages->topLevelItem(i)->text(0) == ana.name;
+    for (int i = 0; i < messages->model()->rowCount(); ++i)
+        named = named || messages->model()->index(i, 0).data().toString() == ana.name;
     QVERIFY(named);
+}
+
+// In a window too small for the whole page: what the user acts on and what went wrong stay in
+// view, an error goes once the form is mended, Enter saves, and edits are not dropped unasked.
+void tst_MessagePages::phonebookEditorKeepsTheWork()
+{
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.setWidget(m_phonebook.release());
+    area.resize(800, 160);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QWidget* page = area.widget();
+    const auto inView = [&area](QWidget* widget) {
+        const QRect shown(widget->mapTo(area.viewport(), QPoint(0, 0)), widget->size());
+        return area.viewport()->rect().contains(shown);
+    };
+    auto* name = find<QLineEdit>(page, "contactName");
+    auto* numbers = find<QPlainTextEdit>(page, "contactNumbers");
+    auto* status = find<QLabel>(page, "phonebookStatus");
+    auto* list = find<QListView>(page, "contactList");
+
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    QTest::mouseClick(find<QPushButton>(page, "newContactButton"), Qt::LeftButton);
+    QTRY_VERIFY(name->hasFocus());
+    QTRY_VERIFY(inView(name));
+
+    numbers->setPlainText(QStringLiteral("+4917012345678"));
+    area.verticalScrollBar()->setValue(0);
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(!status->text().isEmpty());
+    QTRY_VERIFY(inView(status));
+    QTest::keyClicks(name, QStringLiteral("Ana"));
+    QVERIFY(status->text().isEmpty());
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(list->model()->rowCount(), 1);
+
+    QTest::mouseClick(find<QPushButton>(page, "newContactButton"), Qt::LeftButton);
+    QTest::keyClicks(name, QStringLiteral("Bea"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(list->model()->rowCount(), 2);
+
+    // Bea is shown and edited; choosing Ana asks first.
+    QTest::keyClicks(name, QStringLiteral("triz"));
+    const int ana
+        = list->model()->index(0, 0).data().toString().contains(QLatin1String("Ana")) ? 0 : 1;
+    answerNextQuestion(QMessageBox::Cancel);
+    list->setCurrentIndex(list->model()->index(ana, 0));
+    QCOMPARE(name->text(), QStringLiteral("Beatriz"));
+    QVERIFY(list->currentIndex().row() != ana);
+    answerNextQuestion(QMessageBox::Discard);
+    list->setCurrentIndex(list->model()->index(ana, 0));
+    QCOMPARE(name->text(), QStringLiteral("Ana"));
+    QCOMPARE(m_contacts->search(QStringLiteral("Beatriz")).size(), 0);
+
+    QTest::keyClicks(name, QStringLiteral(" Lima"));
+    answerNextQuestion(QMessageBox::Save);
+    QTest::mouseClick(find<QPushButton>(page, "newContactButton"), Qt::LeftButton);
+    QVERIFY(name->text().isEmpty());
+    QCOMPARE(m_contacts->search(QStringLiteral("Ana Lima")).size(), 1);
 }
 
 QString tst_MessagePages::questionAfter(QPushButton* button)
@@ -570,12 +659,12 @@ void tst_MessagePages::receiveFrom(const QString& name)
     contact.numbers = QStringList { Number };
     QVERIFY(m_contacts->add(contact));
     simulation()->receive(Number, QStringLiteral("Hi"));
-    auto* list = find<QTreeWidget>(m_sms.get(), "messageList");
-    QTRY_COMPARE(list->topLevelItemCount(), 2);
-    const QList<QTreeWidgetItem*> found
-        = list->findItems(QStringLiteral("Hi"), Qt::MatchExactly, TextColumn);
+    auto* list = find<QTreeView>(m_sms.get(), "messageList");
+    QTRY_COMPARE(list->model()->rowCount(), 2);
+    const QModelIndexList found = list->model()->match(list->model()->index(0, TextColumn),
+        Qt::DisplayRole, QStringLiteral("Hi"), -1, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
-    list->setCurrentItem(found.constFirst());
+    list->setCurrentIndex(found.constFirst());
 }
 
 void tst_MessagePages::markupIsShownAsText_data()
@@ -605,9 +694,9 @@ void tst_MessagePages::markupIsShownAsText()
         qPrintable(ShownText::of(sendStatus)));
 
     // The question before deleting the contact.
-    auto* contacts = find<QListWidget>(m_phonebook.get(), "contactList");
-    QCOMPARE(contacts->count(), 1);
-    contacts->setCurrentRow(0);
+    auto* contacts = find<QListView>(m_phonebook.get(), "contactList");
+    QCOMPARE(contacts->model()->rowCount(), 1);
+    contacts->setCurrentIndex(contacts->model()->index(0, 0));
     const QString deleteContact
         = questionAfter(find<QPushButton>(m_phonebook.get(), "deleteContactButton"));
     QVERIFY2(deleteContact.contains(text), qPrintable(deleteContact));
@@ -670,11 +759,13 @@ void tst_MessagePages::piecesAreIsolated()
     QVERIFY2(header.startsWith(QStringLiteral("From ") + inHeader + QStringLiteral(" (")
                  + FirstStrongIsolate + Number + PopDirectionalIsolate + QStringLiteral(") · ")),
         qPrintable(header.left(300)));
-    auto* list = find<QTreeWidget>(m_sms.get(), "messageList");
-    QVERIFY(list->currentItem()->text(0).size() <= OutsideText::MaximumLength);
-    auto* contacts = find<QListWidget>(m_phonebook.get(), "contactList");
-    QCOMPARE(contacts->count(), 1);
-    QVERIFY2(contacts->item(0)->text().startsWith(inHeader), qPrintable(contacts->item(0)->text()));
+    auto* list = find<QTreeView>(m_sms.get(), "messageList");
+    QVERIFY(list->currentIndex().siblingAtColumn(0).data().toString().size()
+        <= OutsideText::MaximumLength);
+    auto* contacts = find<QListView>(m_phonebook.get(), "contactList");
+    QCOMPARE(contacts->model()->rowCount(), 1);
+    const QString contactText = contacts->model()->index(0, 0).data().toString();
+    QVERIFY2(contactText.startsWith(inHeader), qPrintable(contactText));
 }
 
 QTEST_MAIN(tst_MessagePages)

@@ -69,6 +69,7 @@ private slots:
     void customizationNamesTheFirstAccessPoint_data();
     void customizationNamesTheFirstAccessPoint();
     void hostPutsThePageInPlace();
+    void messagesGoWithTheirMoment();
 
 private:
     template <typename T>
@@ -327,6 +328,9 @@ void tst_SettingsPage::choosesANetworkFromAScan()
     QCOMPARE(child<QLabel>("networkTechnology")->text(), QStringLiteral("3G"));
     QCOMPARE(child<QLabel>("networkMessage")->text(),
         QStringLiteral("Registered on the chosen network."));
+    // The list follows without another scan: the chosen network is the current one now.
+    QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("current"));
+    QVERIFY(list->topLevelItem(0)->text(2) != QLatin1String("current"));
     QVERIFY(!m_dialup->backend()->networks()->isAutomatic());
 
     click("networkAutomatic");
@@ -359,7 +363,8 @@ void tst_SettingsPage::switchesThePinOnAndChangesIt()
     click("askPinAtStart");
     auto* lockPin = child<QLineEdit>("lockPin");
     QTest::keyClicks(lockPin, "2468");
-    click("applyPinLockButton");
+    // Enter applies, as the button does.
+    QTest::keyClick(lockPin, Qt::Key_Return);
     // The code leaves the field as soon as it is sent.
     QVERIFY(lockPin->text().isEmpty());
     QCOMPARE(state->text(),
@@ -382,7 +387,7 @@ void tst_SettingsPage::switchesThePinOnAndChangesIt()
     click("changePinButton");
     QCOMPARE(child<QLabel>("simMessage")->text(), QStringLiteral("The two new PINs differ."));
     QTest::keyClicks(child<QLineEdit>("repeatPin"), "97531");
-    click("changePinButton");
+    QTest::keyClick(child<QLineEdit>("repeatPin"), Qt::Key_Enter);
     QCOMPARE(child<QLabel>("simMessage")->text(), QStringLiteral("The PIN was changed."));
     for (const char* field : { "currentPin", "newPin", "repeatPin" })
         QVERIFY(child<QLineEdit>(field)->text().isEmpty());
@@ -412,7 +417,7 @@ void tst_SettingsPage::blockedSimIsUnblockedWithThePuk()
     QTest::keyClicks(child<QLineEdit>("puk"), "12345678");
     QTest::keyClicks(child<QLineEdit>("unblockPin"), "1357");
     QTest::keyClicks(child<QLineEdit>("unblockRepeatPin"), "1357");
-    click("unblockButton");
+    QTest::keyClick(child<QLineEdit>("puk"), Qt::Key_Return);
     QCOMPARE(child<QLabel>("simMessage")->text(),
         QStringLiteral("The SIM card is unblocked and has its new PIN."));
     QVERIFY(!child<QWidget>("unblockBox")->isVisible());
@@ -508,6 +513,50 @@ void tst_SettingsPage::hostPutsThePageInPlace()
     page->showUpdateSettings();
     QCOMPARE(host.window()->stack()->currentWidget(),
         host.mainToolbar()->page(ModuleCatalog::Module::Settings));
+}
+
+// A message belongs to its moment: the next action, a mended input and a change of language
+// each take it away.
+void tst_SettingsPage::messagesGoWithTheirMoment()
+{
+    m_page->showTab(SettingsPage::Tab::Profiles);
+    ConnectionProfiles* profiles = m_dialup->backend()->profiles();
+    for (const char* name : { "Work", "Abroad" }) {
+        ConnectionProfile profile;
+        profile.name = QLatin1String(name);
+        profile.apn = QStringLiteral("internet");
+        profiles->save(profile, std::nullopt);
+    }
+    ProfileDialog* dialog = openEditor("addProfileButton");
+    QVERIFY(dialog);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("profileName"));
+    name->setText(QStringLiteral("Home"));
+    auto* apn = dialog->findChild<QLineEdit*>(QStringLiteral("profileApn"));
+    apn->setText(QStringLiteral("my apn"));
+    QTest::keyClick(dialog, Qt::Key_Return);
+    auto* error = dialog->findChild<QLabel*>(QStringLiteral("profileError"));
+    QVERIFY(error->isVisible());
+    QTest::keyClick(apn, Qt::Key_Backspace);
+    QVERIFY(!error->isVisible());
+    apn->setText(QStringLiteral("home.example"));
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QTRY_VERIFY(!m_page->findChild<ProfileDialog*>());
+
+    auto* message = child<QLabel>("profileMessage");
+    QTRY_COMPARE(message->text(), QStringLiteral("The profile was saved."));
+    auto* list = child<QTreeWidget>("profileList");
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        if (list->topLevelItem(row)->text(0) == QLatin1String("Home"))
+            list->setCurrentItem(list->topLevelItem(row));
+    }
+    click("useProfileButton");
+    QVERIFY(message->text().isEmpty());
+
+    profiles->remove(list->currentItem()->data(0, Qt::UserRole).toString());
+    QTRY_VERIFY(!message->text().isEmpty());
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_page, &change);
+    QVERIFY(message->text().isEmpty());
 }
 
 QTEST_MAIN(tst_SettingsPage)

@@ -62,11 +62,10 @@ void tst_TrayIcon::stateInIconAndToolTip()
 {
     QVERIFY(m_tray->show());
     QVERIFY(m_tray->isShown());
-    QCOMPARE(m_tray->toolTip(),
-        QStringLiteral("DialHarbor\nSimulated modem, signal 80 % · Not connected"));
-    m_dialup->simulation()->connectNow();
     QCOMPARE(
-        m_tray->toolTip(), QStringLiteral("DialHarbor\nSimulated modem, signal 80 % · Connected"));
+        m_tray->toolTip(), QStringLiteral("DialHarbor\nDemo modem, signal 80 % · Disconnected"));
+    m_dialup->simulation()->connectNow();
+    QCOMPARE(m_tray->toolTip(), QStringLiteral("DialHarbor\nDemo modem, signal 80 % · Connected"));
 
     // Each state its own mark, at every size the tray may ask for.
     const QImage down = TrayIcon::icon(State::Disconnected).pixmap(22, 22).toImage();

@@ -1,7 +1,7 @@
 #include "Host.h"
 #include "SystemBackend.h"
 #include "connection/ModemController.h"
-#include "pages/settings/SettingsPage.h"
+#include "pages/sms/SmsPage.h"
 #include "panel/PanelPage.h"
 #include "window/MainWindow.h"
 
@@ -45,8 +45,8 @@ void tst_HangingBus::windowWorksWhileTheBusHangs()
     QVERIFY2(host.start(), qPrintable(host.errorString()));
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(host.window()));
-    // The bus is asked for together with the pages that the first frame did without.
-    QTRY_VERIFY(host.window()->findChild<SettingsPage*>());
+    // The bus is asked for together with the SMS page, once the first frame is out.
+    QTRY_VERIFY(host.window()->findChild<SmsPage*>());
     auto* status = host.window()->findChild<QLabel*>(QStringLiteral("connectionStatus"));
     QVERIFY(status);
     QVERIFY2(status->text().contains(QLatin1String("No modem")), qPrintable(status->text()));

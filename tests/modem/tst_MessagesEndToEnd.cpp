@@ -27,7 +27,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -142,17 +142,17 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
         QStringLiteral("New message from \u2068Ana Lima\u2069"));
 
     click(smsAction);
-    auto* list = find<QTreeWidget>("messageList");
+    auto* list = find<QTreeView>("messageList");
     QTRY_VERIFY(list->isVisible());
-    QTRY_COMPARE(list->topLevelItemCount(), 1);
-    QTreeWidgetItem* item = list->topLevelItem(0);
-    QCOMPARE(item->text(0), QStringLiteral("Ana Lima"));
-    QVERIFY(item->font(0).bold());
+    QTRY_COMPARE(list->model()->rowCount(), 1);
+    const QModelIndex item = list->model()->index(0, 0);
+    QCOMPARE(item.data().toString(), QStringLiteral("Ana Lima"));
+    QVERIFY(item.data(Qt::FontRole).value<QFont>().bold());
     QTest::mouseClick(
-        list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+        list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(item).center());
     QTRY_COMPARE(find<QTextBrowser>("messageText")->toPlainText(), QStringLiteral("Ferry at 6?"));
     QTRY_COMPARE(smsAction->text(), QStringLiteral("SMS"));
-    QVERIFY(!list->topLevelItem(0)->font(0).bold());
+    QVERIFY(!list->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
 
     // Read stays read in the next run, though the modem keeps no such flag.
     startHost();
@@ -161,9 +161,9 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
     smsAction = m_host->mainToolbar()->action(ModuleCatalog::Module::Sms);
     QCOMPARE(smsAction->text(), QStringLiteral("SMS"));
     click(smsAction);
-    list = find<QTreeWidget>("messageList");
-    QTRY_COMPARE(list->topLevelItemCount(), 1);
-    QVERIFY(!list->topLevelItem(0)->font(0).bold());
+    list = find<QTreeView>("messageList");
+    QTRY_COMPARE(list->model()->rowCount(), 1);
+    QVERIFY(!list->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
 
     // The answer, to the number the completion finds for her name.
     click("newMessageButton");
@@ -182,7 +182,7 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
     QTest::keyClicks(text, QStringLiteral("5 ferry"));
     QVERIFY2(find<QLabel>("partCounter")
                  ->text()
-                 .startsWith(QStringLiteral("Characters: 22 · Messages: 1 · ")),
+                 .startsWith(QStringLiteral("21 characters · 1 message · room for 138 more")),
         qPrintable(find<QLabel>("partCounter")->text()));
     click("sendButton");
     QTRY_COMPARE(find<QLabel>("sendStatus")->text(), QStringLiteral("Sent."));
@@ -191,12 +191,12 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
     QCOMPARE(onModem.size(), 2);
     QCOMPARE(m_messages->numberAndText(onModem.constLast()),
         (QStringList { QStringLiteral("0912345678"), QStringLiteral("Yes, see you €5 ferry") }));
-    QTRY_COMPARE(list->topLevelItemCount(), 2);
+    QTRY_COMPARE(list->model()->rowCount(), 2);
 
     // The received one deleted, after the question.
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        if (list->topLevelItem(i)->text(0) == QLatin1String("Ana Lima"))
-            list->setCurrentItem(list->topLevelItem(i));
+    for (int i = 0; i < list->model()->rowCount(); ++i) {
+        if (list->model()->index(i, 0).data().toString() == QLatin1String("Ana Lima"))
+            list->setCurrentIndex(list->model()->index(i, 0));
     }
     QTimer::singleShot(0, this, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -205,17 +205,18 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
     });
     click("deleteMessageButton");
     QTRY_VERIFY(!m_messages->paths().contains(received));
-    QTRY_COMPARE(list->topLevelItemCount(), 1);
-    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("To \u2068Ana Lima\u2069"));
+    QTRY_COMPARE(list->model()->rowCount(), 1);
+    QCOMPARE(
+        list->model()->index(0, 0).data().toString(), QStringLiteral("To \u2068Ana Lima\u2069"));
 
     // The modem keeps no time for what it sent: the next run shows the one this run gave.
-    const QString sentAt = list->topLevelItem(0)->text(2);
+    const QString sentAt = list->model()->index(0, 2).data().toString();
     QVERIFY(!sentAt.isEmpty());
     startHost();
     click(m_host->mainToolbar()->action(ModuleCatalog::Module::Sms));
-    list = find<QTreeWidget>("messageList");
-    QTRY_COMPARE(list->topLevelItemCount(), 1);
-    QCOMPARE(list->topLevelItem(0)->text(2), sentAt);
+    list = find<QTreeView>("messageList");
+    QTRY_COMPARE(list->model()->rowCount(), 1);
+    QCOMPARE(list->model()->index(0, 2).data().toString(), sentAt);
 }
 
 void tst_MessagesEndToEnd::lockedSimIsExplained()
@@ -243,7 +244,7 @@ void tst_MessagesEndToEnd::lockedSimIsExplained()
                        "broadband is switched off."));
     QVERIFY(m_bus->enableModem());
     QTRY_VERIFY(!notice->isVisible());
-    QTRY_COMPARE(find<QTreeWidget>("messageList")->topLevelItemCount(), 1);
+    QTRY_COMPARE(find<QTreeView>("messageList")->model()->rowCount(), 1);
 }
 
 QTEST_MAIN(tst_MessagesEndToEnd)

@@ -41,6 +41,8 @@ private slots:
     void announcesALongMessageOnceWhole();
     void readsBothFormsOfTimestamp_data();
     void readsBothFormsOfTimestamp();
+    void listsEveryMessageWithinTheBusLimits_data();
+    void listsEveryMessageWithinTheBusLimits();
 
 private:
     static void backends();
@@ -498,6 +500,36 @@ void tst_Messaging::readsBothFormsOfTimestamp()
     QCOMPARE(read.isValid(), expected.isValid());
     if (expected.isValid())
         QCOMPARE(read.toUTC(), expected);
+}
+
+void tst_Messaging::listsEveryMessageWithinTheBusLimits_data()
+{
+    QTest::addColumn<int>("count");
+    // Well beyond the 128 replies the bus lets a connection wait for.
+    QTest::newRow("1,000") << 1000;
+    QTest::newRow("10,000") << 10000;
+}
+
+void tst_Messaging::listsEveryMessageWithinTheBusLimits()
+{
+    QFETCH(int, count);
+    QVERIFY(m_bus->start(Service::ModemManager));
+    QVERIFY(m_bus->start(Service::NetworkManager));
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75));
+    QVERIFY(m_mock->install());
+    QVERIFY(m_mock->fill(count));
+
+    SystemBackend backend(QDBusConnection::systemBus());
+    Messaging* messaging = backend.messaging();
+    QSignalSpy problems(messaging, &Messaging::problem);
+    QTRY_COMPARE_WITH_TIMEOUT(messaging->messages().size(), count, 240000);
+    QCOMPARE(problems.count(), 0);
+    QHash<QString, QString> texts;
+    for (const Message& message : messaging->messages())
+        texts.insert(message.number, message.text);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(texts.value(MockMessaging::numberOf(i)), MockMessaging::textOf(i));
+    QCOMPARE(messaging->unreadCount(), count);
 }
 
 QTEST_GUILESS_MAIN(tst_Messaging)

@@ -7,6 +7,8 @@
 
 #include "MockBus.h"
 
+#include <DataSize.h>
+
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -144,13 +146,12 @@ void tst_ModemEndToEnd::connectsThroughTheSystemModem()
     QVERIFY(m_bus->setProperty(Service::NetworkManager, MockBus::DevicePath,
         QStringLiteral("org.freedesktop.NetworkManager.Device.Statistics"),
         QStringLiteral("RxBytes"), QVariant::fromValue(quint64(5000 + 3 * 1000 * 1000))));
-    QTRY_VERIFY2(statusText().contains(QLocale().formattedDataSize(3 * 1000 * 1000)),
-        qPrintable(statusText()));
+    QTRY_VERIFY2(statusText().contains(DataSize::text(3 * 1000 * 1000)), qPrintable(statusText()));
 
     QTest::mouseClick(connectButton(), Qt::LeftButton);
     QTRY_COMPARE(m_host->dialup()->state(), State::Disconnected);
     QTRY_COMPARE(caption(), connectCaption);
-    QVERIFY(statusText().contains(QLatin1String("Not connected")));
+    QVERIFY(statusText().contains(QLatin1String("Disconnected")));
 }
 
 void tst_ModemEndToEnd::autoMovesToAModemThatTurnsUp()
@@ -158,7 +159,8 @@ void tst_ModemEndToEnd::autoMovesToAModemThatTurnsUp()
     startHost(QStringLiteral("auto"));
     QTRY_VERIFY(m_host->modem()->systemBackend()->isSettled());
     QVERIFY(m_host->dialup()->usesSimulation());
-    QVERIFY(statusText().contains(QLatin1String("Simulated modem")));
+    QVERIFY2(statusText().contains(QLatin1String("Demo modem (no modem found)")),
+        qPrintable(statusText()));
 
     QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 60));
     QVERIFY(m_bus->addModemDevice());

@@ -51,6 +51,8 @@ private slots:
     void linkLostWhileConnected_data();
     void linkLostWhileConnected();
     void switchesMobileBroadbandOn();
+    void cancelGivesUpTheAttempt();
+    void roamingFollowsTheRegistration();
 
 private:
     // Starts both mocks with a modem and its device, and a backend that has found them.
@@ -531,6 +533,45 @@ void tst_SystemBackend::switchesMobileBroadbandOn()
                     QStringLiteral("WwanEnabled"))
                 .toBool());
     connectAndWait();
+}
+
+// Given up before NetworkManager answered: the attempt is over at once, and the answers that
+// come later bring nothing up.
+void tst_SystemBackend::cancelGivesUpTheAttempt()
+{
+    startModem();
+    QVERIFY(m_bus->scriptActivation(WayUp));
+    m_bus->pause(Service::NetworkManager);
+    m_dialup->ConnectOrDisconnect();
+    QCOMPARE(m_dialup->state(), State::Connecting);
+    m_dialup->cancelConnecting();
+    QCOMPARE(m_dialup->state(), State::Disconnected);
+    m_bus->resume(Service::NetworkManager);
+    QTest::qWait(500);
+    QCOMPARE(m_dialup->state(), State::Disconnected);
+    QVERIFY(m_bus
+                ->lastCall(Service::NetworkManager, NetworkManagerPath,
+                    QStringLiteral("ActivateConnection"))
+                .isEmpty());
+    QCOMPARE(m_problems->count(), 0);
+
+    // The next press connects as ever.
+    m_dialup->ConnectOrDisconnect();
+    QTRY_COMPARE(m_dialup->state(), State::Connected);
+}
+
+// ModemManager's registration state says whether the modem is roaming.
+void tst_SystemBackend::roamingFollowsTheRegistration()
+{
+    startModem();
+    QVERIFY(!m_backend->isRoaming());
+    const QString gpp = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp");
+    QVERIFY(m_bus->setProperty(Service::ModemManager, MockBus::ModemPath, gpp,
+        QStringLiteral("RegistrationState"), QVariant::fromValue(5u)));
+    QTRY_VERIFY(m_backend->isRoaming());
+    QVERIFY(m_bus->setProperty(Service::ModemManager, MockBus::ModemPath, gpp,
+        QStringLiteral("RegistrationState"), QVariant::fromValue(1u)));
+    QTRY_VERIFY(!m_backend->isRoaming());
 }
 
 QTEST_GUILESS_MAIN(tst_SystemBackend)

@@ -207,8 +207,8 @@ void tst_Database::killedInTheMiddleOfAChange()
     QByteArray output;
     QTRY_VERIFY_WITH_TIMEOUT((output += writer.readAllStandardOutput()).contains("inside"), 30000);
     QVERIFY2(output.contains("committed 5\n"), output.constData());
-    // Half of the sixth change is in the file, the rest only in the journal beside it.
-    QVERIFY(QFile::exists(path() + QStringLiteral("-journal")));
+    // The sixth change is half written into the log beside the file, and not committed.
+    QVERIFY(QFile::exists(path() + QStringLiteral("-wal")));
     ::kill(pid_t(writer.processId()), SIGKILL);
     QVERIFY(writer.waitForFinished());
     QCOMPARE(writer.exitStatus(), QProcess::CrashExit);

@@ -34,6 +34,7 @@ private slots:
     void cleanup();
 
     void warnsOncePerPeriod();
+    void warningSaysTheRealFigure();
     void disconnectsAtTheLimit_data();
     void disconnectsAtTheLimit();
 
@@ -124,6 +125,23 @@ void tst_UsageAllowance::warnsOncePerPeriod()
     use(System, next, 1200000);
     QCOMPARE(checkOn(next), QList<int> { 100 });
     QCOMPARE(checkOn(next), QList<int>());
+}
+
+// Seen first at 92 %, the warning says 92 %, not 80.
+void tst_UsageAllowance::warningSaysTheRealFigure()
+{
+    UsageAllowance::Settings settings;
+    settings.bytes = 1000000;
+    UsageAllowance allowance(*m_store, nullptr);
+    allowance.setSettings(settings);
+    QSignalSpy warnings(&allowance, &UsageAllowance::warning);
+    const QDate day(2026, 3, 14);
+    use(System, day, 920000);
+    allowance.check(System, day);
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.at(0).at(0).toInt(), 80);
+    const QString text = warnings.at(0).at(1).toString();
+    QVERIFY2(text.startsWith(QLocale().toString(92) + QLatin1String(" %")), qPrintable(text));
 }
 
 void tst_UsageAllowance::disconnectsAtTheLimit_data()

@@ -276,17 +276,26 @@ void tst_UsageRecorder::exportsCsv()
     recorder.begin(at(QStringLiteral("2026-03-14T10:00:00")),
         QStringLiteral("=HYPERLINK(\"x\"), Inc."), System);
     recorder.end(at(QStringLiteral("2026-03-14T10:30:00")), 2048, 512);
+    recorder.begin(at(QStringLiteral("2026-07-01T23:59:00")), QStringLiteral("Harbor"), System);
+    recorder.end(at(QStringLiteral("2026-07-02T00:01:00")), 100, 20);
     QBuffer buffer;
     QVERIFY(buffer.open(QIODevice::WriteOnly));
     QVERIFY(m_store->exportCsv(&buffer));
     const QStringList lines = QString::fromUtf8(buffer.data()).split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 5);
     QCOMPARE(lines.at(0), QStringLiteral("day,started,ended,received,sent,operator,backend"));
     // Berlin is an hour ahead of UTC in March; a formula in a name stays text.
     QCOMPARE(lines.at(1),
         QStringLiteral("2026-03-14,2026-03-14T10:00:00+01:00,2026-03-14T10:30:00+01:00,2048,512,"
                        "\"'=HYPERLINK(\"\"x\"\"), Inc.\",system"));
-    QCOMPARE(lines.at(2), QString());
+    // Two in summer time, split at midnight; each time with the offset of its own day.
+    QCOMPARE(lines.at(2),
+        QStringLiteral("2026-07-01,2026-07-01T23:59:00+02:00,2026-07-02T00:00:00+02:00,50,10,"
+                       "Harbor,system"));
+    QCOMPARE(lines.at(3),
+        QStringLiteral("2026-07-02,2026-07-02T00:00:00+02:00,2026-07-02T00:01:00+02:00,50,10,"
+                       "Harbor,system"));
+    QCOMPARE(lines.at(4), QString());
 }
 
 void tst_UsageRecorder::formulaStaysText_data()

@@ -13,7 +13,7 @@ ApnDialog::ApnDialog(const QString& apn, const QString& note, QWidget* parent)
     , m_apn(new QLineEdit(apn, this))
 {
     setObjectName(QStringLiteral("apnDialog"));
-    setWindowTitle(tr("Access Point Name"));
+    setWindowTitle(tr("Access point name"));
     auto* layout = new QVBoxLayout(this);
     if (!note.isEmpty()) {
         auto* noteLabel = new QLabel(note, this);
@@ -34,7 +34,7 @@ ApnDialog::ApnDialog(const QString& apn, const QString& note, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("apnButtons"));
     QPushButton* automatic
-        = buttons->addButton(tr("&Let the Network Choose"), QDialogButtonBox::ActionRole);
+        = buttons->addButton(tr("&Let the network choose"), QDialogButtonBox::ActionRole);
     automatic->setObjectName(QStringLiteral("autoConfigButton"));
     automatic->setToolTip(tr("The modem takes the access point that the network offers. Not "
                              "every network and modem can do this."));

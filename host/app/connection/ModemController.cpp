@@ -2,6 +2,7 @@
 
 #include "services/DialupService.h"
 
+#include <SimulatedBackend.h>
 #include <SystemBackend.h>
 #include <SystemBusConnector.h>
 
@@ -82,7 +83,10 @@ void ModemController::setApn(const QString& apn)
 
 void ModemController::apply()
 {
-    if (!m_dialup || m_dialup->state() != ModemBackend::State::Disconnected)
+    if (!m_dialup)
+        return;
+    m_dialup->simulation()->setStandsIn(m_choice == ModemSettings::Choice::Auto);
+    if (m_dialup->state() != ModemBackend::State::Disconnected)
         return;
     switch (m_choice) {
     case ModemSettings::Choice::Simulated:

@@ -8,6 +8,7 @@
 #include "services/StatusBarService.h"
 
 #include <ProviderDatabase.h>
+#include <SimulatedBackend.h>
 #include <SystemBackend.h>
 
 #include <QMessageBox>
@@ -23,6 +24,7 @@ ModemDialogs::ModemDialogs(ModemController* controller, DialupService* dialup,
     , m_window(window)
 {
     connect(controller, &ModemController::systemBackendChanged, this, &ModemDialogs::follow);
+    connect(dialup->simulation(), &ModemBackend::problem, this, &ModemDialogs::showProblem);
     if (SystemBackend* modem = system())
         follow(modem);
 }
@@ -64,10 +66,15 @@ void ModemDialogs::showProblem(Problem kind, const QString& text)
     case Problem::SimLocked:
         inform(text);
         break;
+    case Problem::SimBlocked:
+        // The system's modem asks for the PUK at once; the simulation's card is unblocked on
+        // the SIM PIN tab.
+        if (m_dialup && m_dialup->usesSimulation())
+            inform(text);
+        break;
     case Problem::DeviceFailure:
     case Problem::NoAnswer:
     case Problem::WrongCode:
-    case Problem::SimBlocked:
     case Problem::RegistrationDenied:
     case Problem::Failed:
         // The status bar says it; the unlock dialog repeats what concerns the SIM.

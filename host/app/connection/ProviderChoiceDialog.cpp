@@ -15,7 +15,7 @@ ProviderChoiceDialog::ProviderChoiceDialog(
     , m_list(new QListWidget(this))
 {
     setObjectName(QStringLiteral("providerChoiceDialog"));
-    setWindowTitle(tr("Choose Your Provider"));
+    setWindowTitle(tr("Choose your provider"));
     auto* label = new QLabel(tr("Several providers use the network of your SIM card (%1). "
                                 "Choose yours and its access point:")
                                  .arg(OutsideText::isolated(operatorId)),
@@ -34,7 +34,7 @@ ProviderChoiceDialog::ProviderChoiceDialog(
     buttons->setObjectName(QStringLiteral("providerChoiceButtons"));
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&Connect"));
     QPushButton* other
-        = buttons->addButton(tr("&Other Access Point…"), QDialogButtonBox::ActionRole);
+        = buttons->addButton(tr("&Other access point…"), QDialogButtonBox::ActionRole);
     other->setObjectName(QStringLiteral("otherApnButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &ProviderChoiceDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ProviderChoiceDialog::reject);

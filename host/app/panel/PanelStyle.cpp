@@ -4,8 +4,10 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOption>
 #include <QToolBar>
+#include <QtMath>
 
 namespace {
 
@@ -26,6 +28,18 @@ constexpr int ButtonPictureSize = 24;
 constexpr int ButtonSpaceWidth = 8;
 constexpr QSize LogoSize(240, 160);
 constexpr int LogoMarginRight = 36;
+// The colour of the shipped pictures, and the contrast that graphics need against their ground.
+const QColor PictureColour(0x0f, 0x6f, 0x79);
+constexpr qreal GraphicsContrast = 3.0;
+
+qreal luminance(const QColor& colour)
+{
+    const auto channel = [](qreal value) {
+        return value <= 0.04045 ? value / 12.92 : qPow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+        + 0.0722 * channel(colour.blueF());
+}
 
 QFont buttonFont(bool bold)
 {
@@ -166,7 +180,23 @@ void PanelStyle::drawModuleButton(
     const int side = qMin(ButtonPictureSize, contents.height());
     const QRect strip = QStyle::visualRect(option.direction, option.rect,
         QRect(contents.left(), contents.top(), side, contents.height()));
-    picture.paint(*painter, strip, Qt::AlignCenter);
+    const QColor colour = pictureColour(palette);
+    if (colour == PictureColour) {
+        picture.paint(*painter, strip, Qt::AlignCenter);
+        return;
+    }
+    // The picture's shape in the palette's colour, drawn apart so that only its strokes change.
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap tinted(strip.size() * scale);
+    tinted.setDevicePixelRatio(scale);
+    tinted.fill(Qt::transparent);
+    {
+        QPainter shape(&tinted);
+        picture.paint(shape, QRect(QPoint(0, 0), strip.size()), Qt::AlignCenter);
+        shape.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        shape.fillRect(QRect(QPoint(0, 0), strip.size()), colour);
+    }
+    painter->drawPixmap(strip.topLeft(), tinted);
 }
 
 void PanelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -180,10 +210,32 @@ void PanelStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(option->palette.color(QPalette::Highlight), 2));
+    painter->setPen(QPen(focusColour(option->palette), 2));
     painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 3, 3);
     painter->restore();
+}
+
+qreal PanelStyle::contrast(const QColor& one, const QColor& other)
+{
+    const qreal a = luminance(one);
+    const qreal b = luminance(other);
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+QColor PanelStyle::pictureColour(const QPalette& palette)
+{
+    const QColor face = palette.color(QPalette::Button);
+    return contrast(PictureColour, face) >= GraphicsContrast ? PictureColour
+                                                             : palette.color(QPalette::ButtonText);
+}
+
+QColor PanelStyle::focusColour(const QPalette& palette)
+{
+    const QColor highlight = palette.color(QPalette::Highlight);
+    return contrast(highlight, palette.color(QPalette::Button)) >= GraphicsContrast
+        ? highlight
+        : palette.color(QPalette::ButtonText);
 }
 
 const PanelPicture& PanelStyle::logoFor(const QPalette& palette) const

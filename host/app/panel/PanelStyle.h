@@ -34,6 +34,14 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
         QPainter* painter, const QWidget* widget) const override;
 
+    // The contrast ratio of two colours as WCAG defines it, from 1 to 21.
+    static qreal contrast(const QColor& one, const QColor& other);
+    // The colour the pictures are drawn in: ours where it stands out from the buttons by the
+    // 3:1 that graphics need, else the palette's button text.
+    static QColor pictureColour(const QPalette& palette);
+    // The toolbar's focus outline: the palette's highlight where it stands out, else its text.
+    static QColor focusColour(const QPalette& palette);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -119,13 +119,16 @@ QList<QCommandLineOption> HostOptions::commandLineOptions()
             tr("Render the window into the PNG <file> and exit, without a display."),
             QStringLiteral("file")),
         QCommandLineOption(QStringLiteral("connected"), tr("Start with the connection up.")),
+        QCommandLineOption(QStringLiteral("verbose"),
+            tr("Also write the main panel's trace lines to the standard error output, where "
+               "warnings and errors always go.")),
         QCommandLineOption(QStringLiteral("minimized"),
             tr("Start in the tray with the window hidden, as when starting with the session; "
                "minimized where the desktop has no tray.")),
         QCommandLineOption(QStringLiteral("size"),
             tr("Open the window at <size> pixels, written as 800x600."), QStringLiteral("size")),
         QCommandLineOption(QStringLiteral("step-interval"),
-            tr("Let the simulated modem take <ms> milliseconds per connection step."),
+            tr("Let the demo modem take <ms> milliseconds per connection step."),
             QStringLiteral("ms"), QString::number(defaults.stepInterval)),
         QCommandLineOption(QStringLiteral("modem"),
             tr("Use the <backend> modem: auto (the system's modem when there is one, else the "
@@ -175,6 +178,7 @@ HostOptions::Outcome HostOptions::parse(
 
     options.pluginPath = parser.value(QStringLiteral("plugin-path"));
     options.startConnected = parser.isSet(QStringLiteral("connected"));
+    options.verbose = parser.isSet(QStringLiteral("verbose"));
     options.minimized = parser.isSet(QStringLiteral("minimized"));
 
     if (parser.isSet(QStringLiteral("screenshot"))) {

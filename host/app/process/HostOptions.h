@@ -25,6 +25,8 @@ public:
     // Non-empty: render the window to this PNG file and exit.
     QString screenshotFile;
     bool startConnected = false;
+    // The main panel's trace lines on the standard error output, as QT_LOGGING_RULES can ask.
+    bool verbose = false;
     // Start in the tray, the window hidden (minimized where there is no tray).
     bool minimized = false;
     // Invalid: the main window's default size.

@@ -95,9 +95,9 @@ QString ModemSettings::title(Choice choice)
     case Choice::Auto:
         return tr("&Automatic");
     case Choice::Simulated:
-        return tr("&Simulated Modem");
+        return tr("&Demo modem");
     case Choice::System:
-        return tr("S&ystem Modem");
+        return tr("S&ystem modem");
     }
     return QString();
 }

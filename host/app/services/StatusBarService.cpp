@@ -21,6 +21,12 @@ bool StatusBarService::isStatusBarShown() const
     return m_statusBar && !m_statusBar->isHidden();
 }
 
+void StatusBarService::clearMessage()
+{
+    if (m_statusBar)
+        m_statusBar->clearMessage();
+}
+
 void StatusBarService::showMessage(const QString& message)
 {
     if (!m_statusBar)

@@ -23,6 +23,8 @@ public:
     bool isStatusBarShown() const;
     // Shows the status bar with message, which stays until the next one or a few seconds.
     void showMessage(const QString& message);
+    // Ends the message shown, which belongs to its moment (and its language).
+    void clearMessage();
 
 signals:
     void statusBarShownChanged(bool shown);

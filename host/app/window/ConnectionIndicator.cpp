@@ -1,5 +1,7 @@
 #include "ConnectionIndicator.h"
 
+#include <SimulatedBackend.h>
+
 ConnectionIndicator::ConnectionIndicator(ActiveModem* dialup, QWidget* parent)
     : QLabel(parent)
     , m_dialup(dialup)
@@ -10,14 +12,22 @@ ConnectionIndicator::ConnectionIndicator(ActiveModem* dialup, QWidget* parent)
     setFont(bold);
     setContentsMargins(8, 0, 8, 0);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(this, &QLabel::linkActivated, this, [this] {
+        if (m_dialup)
+            m_dialup->cancelConnecting();
+    });
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &ConnectionIndicator::retranslate);
     connect(dialup, &ActiveModem::stateChanged, this, &ConnectionIndicator::retranslate);
+    connect(dialup, &ActiveModem::backendChanged, this, &ConnectionIndicator::retranslate);
     retranslate();
 }
 
-QString ConnectionIndicator::describe(ActiveModem::State state, qint64 secondsOnline)
+QString ConnectionIndicator::describe(ActiveModem::State state, qint64 secondsOnline, bool demo)
 {
+    if (demo)
+        return tr("Demo: %1").arg(describe(state, secondsOnline));
     switch (state) {
     case ActiveModem::State::Disconnected:
         return tr("Disconnected");
@@ -44,6 +54,11 @@ QString ConnectionIndicator::step(ActiveModem::State state)
     return QString();
 }
 
+QString ConnectionIndicator::cancelText()
+{
+    return tr("Cancel");
+}
+
 QString ConnectionIndicator::duration(qint64 seconds)
 {
     return QStringLiteral("%1:%2:%3")
@@ -57,12 +72,16 @@ void ConnectionIndicator::retranslate()
     // As wide as its longest text in this language, so that the toolbar does not jump; in its
     // bold font.
     ensurePolished();
+    // Chosen, the demo is known for what it is; standing in, it must say so.
+    const bool demo = m_dialup && m_dialup->usesSimulation() && m_dialup->simulation()->standsIn();
     int width = 0;
     for (const ActiveModem::State state :
         { ActiveModem::State::Disconnected, ActiveModem::State::Connecting,
             ActiveModem::State::Connected, ActiveModem::State::Disconnecting })
-        width = qMax(
-            width, fontMetrics().horizontalAdvance(describe(state, 99 * 3600 + 59 * 60 + 59)));
+        width = qMax(width,
+            fontMetrics().horizontalAdvance(describe(state, 99 * 3600 + 59 * 60 + 59, demo)
+                + (state == ActiveModem::State::Connecting ? QStringLiteral("  ") + cancelText()
+                                                           : QString())));
     const QMargins margins = contentsMargins();
     setMinimumWidth(width + margins.left() + margins.right());
     if (!m_dialup) {
@@ -76,7 +95,16 @@ void ConnectionIndicator::retranslate()
         m_clock.start();
     else
         m_clock.stop();
-    setText(describe(state, m_dialup->secondsOnline()));
+    const QString text = describe(state, m_dialup->secondsOnline(), demo);
+    if (state == ActiveModem::State::Connecting) {
+        setTextFormat(Qt::RichText);
+        setText(text.toHtmlEscaped() + QStringLiteral("&nbsp; <a href=\"cancel\">")
+            + cancelText().toHtmlEscaped() + QStringLiteral("</a>"));
+    } else {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+    }
+    setToolTip(demo ? m_dialup->backend()->displayName() : QString());
 }
 
 void ConnectionIndicator::setShown(bool shown)

@@ -15,7 +15,10 @@ class ConnectionIndicator : public QLabel {
 public:
     explicit ConnectionIndicator(ActiveModem* dialup, QWidget* parent = nullptr);
 
-    static QString describe(ActiveModem::State state, qint64 secondsOnline);
+    // The text while connecting ends with a link that gives the attempt up.
+    static QString cancelText();
+    // demo: the simulation is in use, which the text must not hide.
+    static QString describe(ActiveModem::State state, qint64 secondsOnline, bool demo = false);
     // What a step under way is called (connecting, disconnecting); empty in the other states.
     static QString step(ActiveModem::State state);
     // A time online as 1:02:03.

@@ -3,6 +3,7 @@
 #include "window/ConnectionIndicator.h"
 
 #include <ActiveModem.h>
+#include <DataSize.h>
 
 #include <QLocale>
 
@@ -33,26 +34,26 @@ QString ConnectionStatusLabel::describeModem(const ActiveModem& dialup)
 {
     const ModemBackend* backend = dialup.backend();
     const int signal = backend->signalPercent();
+    const QString name = backend->isRoaming() ? tr("%1 (roaming)").arg(backend->displayName())
+                                              : backend->displayName();
     return signal >= 0
-        ? tr("%1, signal %2")
-              .arg(backend->displayName(), QLocale().toString(signal) + QLatin1String(" %"))
-        : backend->displayName();
+        ? tr("%1, signal %2").arg(name, QLocale().toString(signal) + QLatin1String(" %"))
+        : name;
 }
 
 QString ConnectionStatusLabel::describeState(const ActiveModem& dialup)
 {
-    const QLocale locale;
     switch (dialup.state()) {
     case ActiveModem::State::Disconnected:
-        return tr("Not connected");
+        // The same words as the toolbar's.
+        return ConnectionIndicator::describe(dialup.state(), 0);
     case ActiveModem::State::Connecting:
     case ActiveModem::State::Disconnecting:
         return ConnectionIndicator::step(dialup.state());
     case ActiveModem::State::Connected:
         return tr("Connected for %1, %2 received, %3 sent")
             .arg(ConnectionIndicator::duration(dialup.secondsOnline()),
-                locale.formattedDataSize(dialup.bytesReceived()),
-                locale.formattedDataSize(dialup.bytesSent()));
+                DataSize::text(dialup.bytesReceived()), DataSize::text(dialup.bytesSent()));
     }
     return QString();
 }

@@ -70,6 +70,16 @@ int HelpWindow::currentTopic() const
     return m_topicList->currentRow();
 }
 
+void HelpWindow::showPageTopic(std::optional<ModuleCatalog::Module> module)
+{
+    for (int index = 0; index < m_topics.size(); ++index) {
+        if (m_topics.at(index).page == module) {
+            m_topicList->setCurrentRow(index);
+            return;
+        }
+    }
+}
+
 void HelpWindow::showTopic(int index)
 {
     if (index < 0 || index >= m_topics.size())
@@ -115,27 +125,39 @@ QVector<HelpWindow::Topic> HelpWindow::topics()
            "the connection is set up, the indicator at the right of the toolbar reads "
            "<i>Connecting…</i>; once it is up, the button reads %2 and the indicator shows how "
            "long you have been online. The status bar of the module pages also shows how much "
-           "data was received and sent.</p><p>Press %2 to end the connection.</p>")
-            .arg(bold(connect), bold(disconnect)) });
+           "data was received and sent.</p><p>Press %2 to end the connection.</p>"
+           "<p>When connecting fails, the status bar and a message say why. Check that the "
+           "modem is plugged in and mobile broadband is switched on, that the SIM card is "
+           "unlocked, and that the connection profile holds your operator's access point name "
+           "(APN); the operator's documents or web site give it. Then connect again.</p>")
+            .arg(bold(connect), bold(disconnect)),
+        std::nullopt });
     topics.append({ sms,
         tr("<p>%1 opens the text messages: read the messages that the modem received, answer "
            "them, write new ones and send them. The toolbar shows how many are unread.</p>")
-            .arg(bold(sms)) });
+            .arg(bold(sms)),
+        ModuleCatalog::Module::Sms });
     topics.append({ phonebook,
         tr("<p>%1 opens the contacts kept on this computer: add, change and find them, write a "
            "message to one, and import or export them as vCard files. The main panel makes room "
            "for it; choose <i>Home</i> in the toolbar to come back to the panel.</p>")
-            .arg(bold(phonebook)) });
+            .arg(bold(phonebook)),
+        ModuleCatalog::Module::Phonebook });
     topics.append({ charge,
         tr("<p>%1 asks the operator for the prepaid balance, tops it up with a voucher and shows "
            "how much data you have used, with a warning as you near your allowance. The "
            "operator's pages for topping up and for your tariff open in your browser.</p>")
-            .arg(bold(charge)) });
+            .arg(bold(charge)),
+        ModuleCatalog::Module::Charge });
     topics.append({ settings,
         tr("<p>%1 opens the settings: the connection profiles with their access point, user name "
            "and password, the choice of network, the PIN of the SIM card, and the modem, language "
-           "and update settings.</p>")
-            .arg(bold(settings)) });
+           "and update settings.</p>"
+           "<p>The access point name (APN) is the name of your operator's gateway to the "
+           "internet, such as <i>internet</i>: it is in the papers that came with the SIM card "
+           "and on the operator's web site. Without it the first connection asks for it.</p>")
+            .arg(bold(settings)),
+        ModuleCatalog::Module::Settings });
     topics.append({ help,
         tr("<p>%1 opens a menu beside the button:</p><ul><li>%2 opens this window.</li>"
            "<li>%3 and %4 open the operator's web pages in your browser.</li>"
@@ -145,6 +167,7 @@ QVector<HelpWindow::Topic> HelpWindow::topics()
                 bold(caption(HelpMenu::PluginName, "IDS_MENU_3GHOMESITE")),
                 bold(caption(HelpMenu::PluginName, "IDS_MENU_ONLINESALESOFFICE")),
                 bold(caption(HelpMenu::PluginName, "IDS_TREE_CHECKNOW")),
-                bold(caption(HelpMenu::PluginName, "IDS_TREE_SETTINGS"))) });
+                bold(caption(HelpMenu::PluginName, "IDS_TREE_SETTINGS"))),
+        std::nullopt });
     return topics;
 }

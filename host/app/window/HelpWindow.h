@@ -1,7 +1,11 @@
 #pragma once
 
+#include "panel/ModuleCatalog.h"
+
 #include <QDialog>
 #include <QVector>
+
+#include <optional>
 
 class QListWidget;
 class QTextBrowser;
@@ -19,6 +23,8 @@ public:
     QString topicTitle(int index) const;
     int currentTopic() const;
     void showTopic(int index);
+    // The topic of a module's page, or of the main panel's connection without one.
+    void showPageTopic(std::optional<ModuleCatalog::Module> module);
     // The current topic as plain text.
     QString currentText() const;
 
@@ -28,6 +34,8 @@ private:
     struct Topic {
         QString title;
         QString html;
+        // The page it is about: none for the connection, which the main panel holds.
+        std::optional<ModuleCatalog::Module> page;
     };
 
     static QVector<Topic> topics();

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "window/ModulePage.h"
+
 #include "panel/PanelPage.h"
 #include "process/LanguageManager.h"
 #include "window/ConnectionIndicator.h"
@@ -8,11 +10,14 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -64,7 +69,12 @@ MainWindow::MainWindow(QWidget* parent)
 
     m_connectAction->setObjectName(QStringLiteral("connectAction"));
     m_connectAction->setShortcut(Qt::CTRL | Qt::Key_Return);
-    connect(m_connectAction, &QAction::triggered, this, &MainWindow::connectRequested);
+    connect(m_connectAction, &QAction::triggered, this, [this] {
+        if (m_connectionState == ModemBackend::State::Connecting)
+            emit cancelConnectRequested();
+        else
+            emit connectRequested();
+    });
     m_connectionMenu->addAction(m_connectAction);
 
     m_homeAction->setObjectName(QStringLiteral("homeAction"));
@@ -129,6 +139,8 @@ QString MainWindow::connectText(ModemBackend::State state)
     case ModemBackend::State::Connected:
         return tr("&Disconnect");
     case ModemBackend::State::Connecting:
+        // A press gives the attempt up.
+        return tr("&Cancel connecting");
     case ModemBackend::State::Disconnecting:
         break;
     }
@@ -172,10 +184,25 @@ void MainWindow::setConnectionIndicator(QWidget* indicator)
 }
 
 // A narrower window would fold the toolbar's last entries, the indicator among them, into its
-// extension menu.
+// extension menu, or make a module page scroll sideways with its buttons cut at the right.
 void MainWindow::keepToolBarWhole()
 {
-    setMinimumWidth(m_toolBar->sizeHint().width());
+    int width = m_toolBar->sizeHint().width();
+    for (ModulePage* page :
+        m_stack->findChildren<ModulePage*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QMargins margins = page->layout() ? page->layout()->contentsMargins() : QMargins();
+        const auto areas = page->findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QScrollArea* area : areas) {
+            if (area->widget())
+                width = qMax(width,
+                    area->widget()->minimumSizeHint().width() + 2 * area->frameWidth()
+                        + margins.left()
+                        + margins.right()
+                        // A short window scrolls the page up and down, beside its bar.
+                        + area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area));
+        }
+    }
+    setMinimumWidth(width);
 }
 
 void MainWindow::setConnectionState(ModemBackend::State state)
@@ -233,7 +260,7 @@ void MainWindow::retranslate()
     m_quitAction->setText(tr("&Quit"));
     m_homeAction->setText(tr("Home"));
     m_homeAction->setToolTip(tr("Back to the main panel"));
-    m_statusBarAction->setText(tr("&Status Bar"));
+    m_statusBarAction->setText(tr("&Status bar"));
     m_modemMenu->setTitle(tr("&Modem"));
     const QList<QAction*> modemActions = m_modemGroup->actions();
     for (QAction* action : modemActions)
@@ -250,12 +277,12 @@ void MainWindow::showAbout()
             .arg(QCoreApplication::applicationVersion().toHtmlEscaped()));
 }
 
-// While a step is under way a press would be ignored, so the entry says what is happening.
+// While connecting a press gives up; while disconnecting it would be ignored, so the entry says
+// what is happening.
 void MainWindow::updateConnectAction()
 {
     m_connectAction->setText(connectText(m_connectionState));
-    m_connectAction->setEnabled(m_connectionState == ModemBackend::State::Disconnected
-        || m_connectionState == ModemBackend::State::Connected);
+    m_connectAction->setEnabled(m_connectionState != ModemBackend::State::Disconnecting);
 }
 
 void MainWindow::updateHomeCheck()

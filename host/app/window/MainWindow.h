@@ -60,6 +60,7 @@ signals:
     // File › Quit: the program is to end, also when the window would only go into the tray.
     void quitRequested();
     void connectRequested();
+    void cancelConnectRequested();
     void statusBarRequested(bool shown);
     void languageRequested(const QString& code);
     void modemRequested(ModemSettings::Choice choice);

@@ -34,8 +34,10 @@ NetworkSelection* SimulatedBackend::networks()
 
 SimPin* SimulatedBackend::simPin()
 {
-    if (!m_simPin)
+    if (!m_simPin) {
         m_simPin = std::make_unique<SimulatedSimPin>();
+        connect(m_simPin.get(), &SimPin::changed, this, &SimulatedBackend::followSimLock);
+    }
     return m_simPin.get();
 }
 
@@ -43,6 +45,10 @@ void SimulatedBackend::connectLink()
 {
     if (m_state != State::Disconnected)
         return;
+    if (m_simPin && m_simPin->isBlocked()) {
+        emit problem(Problem::SimBlocked, SimPin::blockedText());
+        return;
+    }
     setState(State::Connecting);
     m_stepTimer.start();
 }
@@ -74,7 +80,23 @@ void SimulatedBackend::dropLink(const QString& reason)
 
 QString SimulatedBackend::displayName() const
 {
-    return tr("Simulated modem");
+    return m_standsIn ? tr("Demo modem (no modem found)") : tr("Demo modem");
+}
+
+void SimulatedBackend::setRoaming(bool roaming)
+{
+    if (roaming == m_roaming)
+        return;
+    m_roaming = roaming;
+    emit networkChanged();
+}
+
+void SimulatedBackend::setStandsIn(bool standsIn)
+{
+    if (standsIn == m_standsIn)
+        return;
+    m_standsIn = standsIn;
+    emit networkChanged();
 }
 
 int SimulatedBackend::signalPercent() const
@@ -154,4 +176,11 @@ void SimulatedBackend::countTraffic()
     m_bytesReceived += 24000 + (m_trafficTicks * 7919) % 16000;
     m_bytesSent += 2400 + (m_trafficTicks * 104729) % 1600;
     emit trafficChanged();
+}
+
+void SimulatedBackend::followSimLock()
+{
+    const bool blocked = m_simPin->isBlocked();
+    m_ussd.setLocked(blocked);
+    m_messaging.setLocked(blocked);
 }

@@ -29,7 +29,14 @@ public:
     qint64 bytesReceived() const override { return m_bytesReceived; }
     qint64 bytesSent() const override { return m_bytesSent; }
     QString displayName() const override;
+    // Whether the simulation stands in for a modem that was not found, rather than being
+    // chosen: its name says so.
+    bool standsIn() const { return m_standsIn; }
+    void setStandsIn(bool standsIn);
     int signalPercent() const override;
+    bool isRoaming() const override { return m_roaming; }
+    // Puts the made-up modem on a network abroad, or home again.
+    void setRoaming(bool roaming);
     // The test network's MCC and MNC, which no provider list names.
     QString simOperatorId() const override { return QStringLiteral("00101"); }
     UssdSession* ussd() const override;
@@ -57,8 +64,12 @@ private:
     void setState(State state);
     void finishStep();
     void countTraffic();
+    // A blocked card leaves the modem without a connection, messages or codes to the network.
+    void followSimLock();
 
     State m_state = State::Disconnected;
+    bool m_standsIn = false;
+    bool m_roaming = false;
     QTimer m_stepTimer;
     QTimer m_trafficTimer;
     qint64 m_bytesReceived = 0;

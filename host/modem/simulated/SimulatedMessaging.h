@@ -2,6 +2,8 @@
 
 #include "Messaging.h"
 
+#include <QHash>
+
 // The messages of the simulated modem, in memory: a welcome message from the operator to
 // begin with, and what is sent "delivered" after a short delay.
 class SimulatedMessaging : public Messaging {
@@ -11,7 +13,9 @@ public:
     explicit SimulatedMessaging(QObject* parent = nullptr);
 
     QVector<Message> messages() const override;
-    bool isAvailable() const override { return true; }
+    Message message(const QString& id) const override;
+    bool isAvailable() const override { return !m_locked; }
+    QString notice() const override;
     int send(const QString& number, const QString& text) override;
     void remove(const QString& id) override;
 
@@ -22,6 +26,9 @@ public:
     // Non-empty: every message sent from now on fails with this reason.
     void setRefusal(const QString& reason) { m_refusal = reason; }
 
+    // While the SIM card is locked the modem shows no messages and sends none.
+    void setLocked(bool locked);
+
     static QString operatorNumber();
 
 private:
@@ -30,7 +37,10 @@ private:
     void finishSending(int request, const QString& number, const QString& text);
 
     QVector<Message> m_messages;
+    // The position of each id in m_messages.
+    QHash<QString, int> m_positions;
     int m_lastId = 0;
     int m_sendDelay = 1500;
     QString m_refusal;
+    bool m_locked = false;
 };

@@ -11,7 +11,9 @@ SimulatedUssd::SimulatedUssd(QObject* parent)
 void SimulatedUssd::initiate(const QString& command)
 {
     if (m_state != State::Idle) {
-        emit failed(tr("A USSD session is already open; end it first."));
+        emit failed(m_state == State::Unavailable
+                ? unavailableText()
+                : tr("A USSD session is already open; end it first."));
         return;
     }
     setState(State::Active);
@@ -26,7 +28,8 @@ void SimulatedUssd::initiate(const QString& command)
     }
     const QString voucher = parts.at(1);
     if (voucher.size() < 12 || voucher.size() > 16) {
-        answerLater(tr("The voucher number is not valid."), false);
+        // Refused as a network refuses a code, which the modem reports as an error.
+        failLater(refusedText());
         return;
     }
     m_balanceCents += TopUpCents;
@@ -56,8 +59,18 @@ void SimulatedUssd::respond(const QString& response)
 
 void SimulatedUssd::cancel()
 {
+    if (m_state == State::Unavailable)
+        return;
     ++m_generation;
     setState(State::Idle);
+}
+
+void SimulatedUssd::setLocked(bool locked)
+{
+    if (locked == (m_state == State::Unavailable))
+        return;
+    ++m_generation;
+    setState(locked ? State::Unavailable : State::Idle);
 }
 
 void SimulatedUssd::answerLater(const QString& text, bool expectsResponse)

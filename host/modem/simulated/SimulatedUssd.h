@@ -4,7 +4,8 @@
 
 // The operator's network as the simulated modem knows it: its service codes start with *1. A
 // plain one (such as *100#) answers with a made-up balance and a small menu; one with a number
-// in it (such as *101*123456789012#) tops the balance up when the number has 12 to 16 digits.
+// in it (such as *101*123456789012#) tops the balance up when the number has 12 to 16 digits,
+// and is refused otherwise.
 // Every other code is refused, as a network refuses codes it does not know. Answers arrive after a
 // short delay, as from a real network.
 class SimulatedUssd : public UssdSession {
@@ -21,6 +22,9 @@ public:
     // In cents; starts at 1250.
     qint64 balanceCents() const { return m_balanceCents; }
     static constexpr qint64 TopUpCents = 1500;
+
+    // A locked SIM card leaves the modem without the network's services, as a real one does.
+    void setLocked(bool locked);
 
     int answerDelay() const { return m_answerDelay; }
     void setAnswerDelay(int milliseconds) { m_answerDelay = qMax(0, milliseconds); }

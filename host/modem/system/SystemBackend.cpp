@@ -42,7 +42,8 @@ SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
         [this](const QString& interface, const QVariantMap& changed) {
             if ((interface == ModemInterface && changed.contains(QStringLiteral("SignalQuality")))
                 || (interface == Modem3gppInterface
-                    && changed.contains(QStringLiteral("OperatorName"))))
+                    && (changed.contains(QStringLiteral("OperatorName"))
+                        || changed.contains(QStringLiteral("RegistrationState")))))
                 emit networkChanged();
         });
     // The PUK goes to the SIM card through its PIN's own requests; a connection that waits for
@@ -152,6 +153,11 @@ QString SystemBackend::simOperatorId() const
 int SystemBackend::signalPercent() const
 {
     return m_modem->signalPercent();
+}
+
+bool SystemBackend::isRoaming() const
+{
+    return m_modem->isRoaming();
 }
 
 bool SystemBackend::isAvailable() const
@@ -272,17 +278,7 @@ void SystemBackend::disconnectLink()
     if (m_state != State::Connected)
         return;
     setState(State::Disconnecting);
-    const QString active = m_activeConnection;
-    call(DBusCall::method(NetworkManager, NetworkManagerPath, NetworkManager,
-             QStringLiteral("DeactivateConnection"),
-             { QVariant::fromValue(QDBusObjectPath(active)) }),
-        Wait::ForUser, [this](const QDBusMessage& reply) {
-            if (SystemBus::succeeded(reply) || m_state != State::Disconnecting)
-                return;
-            reportCallError(reply);
-            // What the device says now decides; until it answers the link is taken as still up.
-            setState(m_deviceState == NM::DeviceActivated ? State::Connected : State::Disconnected);
-        });
+    deactivate(m_activeConnection);
 }
 
 void SystemBackend::sendPin(const QString& pin)
@@ -303,6 +299,38 @@ void SystemBackend::cancelUnlock()
         return;
     m_waitingForUnlock = false;
     setState(State::Disconnected);
+}
+
+void SystemBackend::cancelConnecting()
+{
+    if (m_state != State::Connecting)
+        return;
+    ++m_cancelledAttempts;
+    m_waitingForUnlock = false;
+    if (!m_activeConnection.isEmpty() || m_activationPending) {
+        // What NetworkManager started is taken down, now or once it says what it started.
+        m_givingUp = true;
+        setState(State::Disconnecting);
+        if (!m_activeConnection.isEmpty())
+            deactivate(m_activeConnection);
+        return;
+    }
+    // Nothing is active yet: each step's answer finds the attempt over.
+    setState(State::Disconnected);
+}
+
+void SystemBackend::deactivate(const QString& active)
+{
+    call(DBusCall::method(NetworkManager, NetworkManagerPath, NetworkManager,
+             QStringLiteral("DeactivateConnection"),
+             { QVariant::fromValue(QDBusObjectPath(active)) }),
+        Wait::ForUser, [this](const QDBusMessage& reply) {
+            if (SystemBus::succeeded(reply) || m_state != State::Disconnecting)
+                return;
+            reportCallError(reply);
+            // What the device says now decides; until it answers the link is taken as still up.
+            setState(m_deviceState == NM::DeviceActivated ? State::Connected : State::Disconnected);
+        });
 }
 
 void SystemBackend::enableRadio()
@@ -751,12 +779,26 @@ void SystemBackend::activateProfile(const QString& profilePath)
 {
     // A profile fitted after all: what was chosen for a new one, password and all, goes.
     m_firstConnection.reset();
+    const quint64 attempt = m_cancelledAttempts;
+    m_activationPending = true;
     call(DBusCall::method(NetworkManager, NetworkManagerPath, NetworkManager,
              QStringLiteral("ActivateConnection"),
              { QVariant::fromValue(QDBusObjectPath(profilePath)),
                  QVariant::fromValue(QDBusObjectPath(m_devicePath)),
                  QVariant::fromValue(QDBusObjectPath(QStringLiteral("/"))) }),
-        Wait::ForUser, [this](const QDBusMessage& reply) {
+        Wait::ForUser, [this, attempt](const QDBusMessage& reply) {
+            m_activationPending = false;
+            // Given up while NetworkManager was starting it: it is taken down again.
+            if (attempt != m_cancelledAttempts) {
+                const QString active = SystemBus::succeeded(reply)
+                    ? DBusRead::objectOrEmpty(reply.arguments().constFirst())
+                    : QString();
+                if (!active.isEmpty() && m_deviceState > NM::DeviceDisconnected)
+                    deactivate(active);
+                else if (m_state == State::Disconnecting)
+                    setState(State::Disconnected);
+                return;
+            }
             if (m_state != State::Connecting)
                 return;
             const auto active = DBusRead::objectPath(reply);
@@ -802,8 +844,7 @@ void SystemBackend::askForUnlock(bool afterWrongCode)
     const Unlock kind = pendingUnlock();
     const int retries = m_modem->retries(kind == Unlock::Puk ? MM::LockSimPuk : MM::LockSimPin);
     if (kind == Unlock::Puk)
-        emit problem(
-            Problem::SimBlocked, tr("The SIM card is blocked. Enter its PUK and a new PIN."));
+        emit problem(Problem::SimBlocked, SimPin::blockedText());
     emit unlockRequired(kind == Unlock::None ? Unlock::Pin : kind, retries, afterWrongCode);
 }
 
@@ -860,6 +901,8 @@ void SystemBackend::unblockFailed(SimPin::Failure failure, const QString& text)
 
 void SystemBackend::setState(State state)
 {
+    if (state == State::Disconnected)
+        m_givingUp = false;
     if (state == m_state)
         return;
     m_state = state;
@@ -893,6 +936,8 @@ void SystemBackend::setDeviceState(uint newState, uint reason)
         return;
     }
     if (m_waitingForUnlock)
+        return;
+    if (m_givingUp && newState > NM::DeviceDisconnected && newState != NM::DeviceDeactivating)
         return;
     if (newState <= NM::DeviceDisconnected) {
         if (m_state == State::Connected && reason != NM::ReasonUserRequested && reason > 1)

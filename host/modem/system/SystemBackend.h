@@ -42,8 +42,11 @@ public:
     qint64 bytesSent() const override;
     QString displayName() const override;
     int signalPercent() const override;
+    bool isRoaming() const override;
     void sendPin(const QString& pin) override;
     void cancelUnlock() override;
+    bool canCancelConnecting() const override { return true; }
+    void cancelConnecting() override;
     UssdSession* ussd() const override;
     ConnectionProfiles* profiles() override;
     NetworkSelection* networks() override;
@@ -119,6 +122,7 @@ private:
     void activateProfile(const QString& profilePath);
     void addProfileAndActivate();
     void failConnecting(Problem kind, const QString& text);
+    void deactivate(const QString& activeConnection);
     void reportCallError(const QDBusMessage& reply, Service service = Service::NetworkManager);
     void askForUnlock(bool afterWrongCode);
     void pinAnswered(const QDBusMessage& reply);
@@ -170,5 +174,11 @@ private:
     State m_state = State::Disconnected;
     // Connecting waits for the SIM to be unlocked.
     bool m_waitingForUnlock = false;
+    // Counts the attempts given up, so that a late answer to one is undone.
+    quint64 m_cancelledAttempts = 0;
+    // ActivateConnection is on its way; once it was given up, the device's steps up are not
+    // followed until it is down again.
+    bool m_activationPending = false;
+    bool m_givingUp = false;
     std::unique_ptr<SystemUssd> m_ussd;
 };

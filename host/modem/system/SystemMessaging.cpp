@@ -11,6 +11,9 @@
 #include <QDBusVariant>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <QTimer>
+
+#include <utility>
 
 using namespace BusNames;
 
@@ -18,10 +21,18 @@ namespace {
 
 // Sending may wait for the network.
 constexpr int SendTimeout = 60000;
+// The system bus allows a connection 128 replies outstanding and refuses the calls beyond; the
+// modem's service answers 64 at a time in half the time of 32.
+constexpr int MaxFetchesInFlight = 64;
+// A call the bus refused for its limits, or that timed out, is tried again a little later.
+constexpr int FetchTries = 3;
+constexpr int FetchRetryDelay = 200;
 
 QVariant unwrap(const QVariant& value)
 {
-    return value.canConvert<QDBusVariant>() ? value.value<QDBusVariant>().variant() : value;
+    // By type, not canConvert(), which looks in the converters' table under a lock.
+    return value.userType() == qMetaTypeId<QDBusVariant>() ? value.value<QDBusVariant>().variant()
+                                                           : value;
 }
 
 } // namespace
@@ -48,6 +59,13 @@ SystemMessaging::SystemMessaging(SystemModem& modem)
 void SystemMessaging::setSendTimeout(int milliseconds)
 {
     m_bus.setTimeouts(m_bus.timeout(SystemBus::Wait::Briefly), milliseconds);
+}
+
+Messaging::Message SystemMessaging::message(const QString& id) const
+{
+    Message message = m_messages.value(id);
+    message.read = !message.id.isEmpty() && (!message.incoming || isRead(id));
+    return message;
 }
 
 QVector<Messaging::Message> SystemMessaging::messages() const
@@ -127,7 +145,7 @@ void SystemMessaging::remove(const QString& id)
             // The Deleted signal may come later, or not at all.
             if (m_messages.contains(id)) {
                 forget(id);
-                emit changed();
+                flushChanges();
             }
         });
 }
@@ -140,7 +158,7 @@ QString SystemMessaging::notice() const
     if (state == MM::ModemFailed)
         return SystemModem::failedText(m_modem.failedReason());
     if (state == MM::ModemLocked)
-        return tr("The SIM card is locked: unlock it to read and send messages.");
+        return lockedText();
     if (state != MM::ModemUnknown && state < MM::ModemEnabling)
         return notReadyText();
     return QString();
@@ -205,7 +223,8 @@ void SystemMessaging::tellNotice()
     if (now == m_notice)
         return;
     m_notice = now;
-    emit changed();
+    noteChanged();
+    flushChanges();
 }
 
 void SystemMessaging::list()
@@ -229,6 +248,7 @@ void SystemMessaging::list()
             }
             m_enabled = true;
             m_listed = true;
+            m_fetchProblemTold = false;
             for (const QDBusObjectPath& path : *paths)
                 fetch(path.path(), false);
         });
@@ -236,12 +256,56 @@ void SystemMessaging::list()
 
 void SystemMessaging::fetch(const QString& path, bool announce)
 {
-    m_bus.getAll(ModemManager, path, SmsInterface,
-        [this, path, announce](bool ok, const QVariantMap& properties) {
-            // Deleted before it could be read: nothing to show.
-            if (ok)
-                take(path, properties, announce);
+    m_fetches.enqueue({ path, announce, 0 });
+    fetchNext();
+}
+
+void SystemMessaging::fetchNext()
+{
+    while (m_fetchesInFlight < MaxFetchesInFlight && !m_fetches.isEmpty())
+        startFetch(m_fetches.dequeue());
+}
+
+void SystemMessaging::startFetch(const Fetch& fetch)
+{
+    ++m_fetchesInFlight;
+    m_bus.call(DBusCall::method(ModemManager, fetch.path, PropertiesInterface,
+                   QStringLiteral("GetAll"), { SmsInterface }),
+        SystemBus::Wait::Briefly, [this, fetch](const QDBusMessage& reply) {
+            --m_fetchesInFlight;
+            // The next call goes out first, for the service to answer while this one is read.
+            fetchNext();
+            fetched(fetch, reply);
         });
+}
+
+void SystemMessaging::fetched(const Fetch& fetch, const QDBusMessage& reply)
+{
+    if (const auto properties = DBusRead::argument<QVariantMap>(reply)) {
+        take(fetch.path, *properties, fetch.announce);
+        return;
+    }
+    const SystemBus::Failure failure = SystemBus::classify(reply);
+    // Deleted before it could be read (no such object any more): nothing to show.
+    if (failure == SystemBus::Failure::Unsupported)
+        return;
+    // The message is there, only not read yet: the bus refused the call for its limits, or the
+    // service did not answer in time.
+    const bool passing = failure == SystemBus::Failure::NoAnswer
+        || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.LimitsExceeded");
+    if (passing && fetch.tries + 1 < FetchTries) {
+        const quint64 generation = m_bus.generation();
+        QTimer::singleShot(FetchRetryDelay * (fetch.tries + 1), this,
+            [this, generation, again = Fetch { fetch.path, fetch.announce, fetch.tries + 1 }] {
+                if (generation != m_bus.generation())
+                    return;
+                m_fetches.enqueue(again);
+                fetchNext();
+            });
+        return;
+    }
+    if (!std::exchange(m_fetchProblemTold, true))
+        emit problem(tr("Some messages on the modem could not be read: %1").arg(errorText(reply)));
 }
 
 void SystemMessaging::take(const QString& path, const QVariantMap& properties, bool announce)
@@ -271,9 +335,11 @@ void SystemMessaging::take(const QString& path, const QVariantMap& properties, b
     message.delivered = !message.incoming && state == MM::SmsSent;
     const bool isNew = !m_messages.contains(path);
     m_messages.insert(path, message);
-    emit changed();
-    if (message.incoming && (wasArriving || (announce && isNew)))
+    noteChanged(path);
+    if (message.incoming && (wasArriving || (announce && isNew))) {
+        flushChanges();
         emit received(path);
+    }
 }
 
 QDateTime SystemMessaging::timestampFrom(const QString& text)
@@ -297,7 +363,8 @@ QDateTime SystemMessaging::timestampFrom(const QString& text)
 
 void SystemMessaging::forget(const QString& path)
 {
-    m_messages.remove(path);
+    if (m_messages.remove(path) > 0)
+        noteChanged(path);
     m_arriving.remove(path);
     m_handedOver.remove(path);
     watchSms(path, false);
@@ -310,14 +377,15 @@ void SystemMessaging::forgetAll()
         watchSms(path, false);
     // Replies about the messages forgotten come to nothing.
     m_bus.moveOn();
-    const bool hadMessages = !m_messages.isEmpty();
-    for (const QString& path : m_messages.keys())
-        forgetRead(path);
+    for (auto it = m_messages.cbegin(); it != m_messages.cend(); ++it) {
+        forgetRead(it.key());
+        noteChanged(it.key());
+    }
     m_messages.clear();
     m_arriving.clear();
     m_handedOver.clear();
-    if (hadMessages)
-        emit changed();
+    m_fetches.clear();
+    m_fetchesInFlight = 0;
 }
 
 void SystemMessaging::watchSms(const QString& path, bool watch)
@@ -355,7 +423,6 @@ void SystemMessaging::onDeleted(const QDBusMessage& message)
     if (!path || (!m_messages.contains(*path) && !m_arriving.contains(*path)))
         return;
     forget(*path);
-    emit changed();
 }
 
 void SystemMessaging::onSmsPropertiesChanged(const QDBusMessage& message)

@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QHash>
 #include <QMap>
+#include <QQueue>
 #include <QSet>
 
 class SystemModem;
@@ -23,6 +24,7 @@ public:
     explicit SystemMessaging(SystemModem& modem);
 
     QVector<Message> messages() const override;
+    Message message(const QString& id) const override;
     bool isAvailable() const override { return !m_modemPath.isEmpty(); }
     QString notice() const override;
     int send(const QString& number, const QString& text) override;
@@ -48,8 +50,17 @@ private:
     // Says changed() when notice() is not what it was last time.
     void tellNotice();
     void list();
-    // Reads the properties of the Sms at path; announce: say it arrived once it is complete.
+    struct Fetch {
+        QString path;
+        // Say it arrived once it is complete.
+        bool announce = false;
+        int tries = 0;
+    };
+    // Reads the properties of the Sms at path, in turn with the others waiting.
     void fetch(const QString& path, bool announce);
+    void fetchNext();
+    void startFetch(const Fetch& fetch);
+    void fetched(const Fetch& fetch, const QDBusMessage& reply);
     void take(const QString& path, const QVariantMap& properties, bool announce);
     void forget(const QString& path);
     void forgetAll();
@@ -73,6 +84,11 @@ private:
     // Received messages still arriving part by part, to be announced once whole.
     QSet<QString> m_arriving;
     QSet<QString> m_watched;
+    // The Sms objects waiting to be read, and the number of calls out for the others.
+    QQueue<Fetch> m_fetches;
+    int m_fetchesInFlight = 0;
+    // One word about messages that could not be read is enough for a listing.
+    bool m_fetchProblemTold = false;
     // When this program handed each of its messages to the modem: ModemManager keeps a time
     // for received messages only.
     QHash<QString, QDateTime> m_handedOver;

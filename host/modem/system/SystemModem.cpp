@@ -117,6 +117,7 @@ void SystemModem::forget()
     m_simOperatorId.clear();
     m_operatorName.clear();
     m_operatorCode.clear();
+    m_roaming = false;
     m_signal = -1;
     m_accessTechnologies = 0;
     m_unlock = 0;
@@ -162,6 +163,12 @@ bool SystemModem::read(const QString& interface, const QVariantMap& properties)
             m_operatorName = value("OperatorName").toString();
         if (has("OperatorCode"))
             m_operatorCode = value("OperatorCode").toString();
+        if (has("RegistrationState")) {
+            // MM_MODEM_3GPP_REGISTRATION_STATE_ROAMING, _ROAMING_SMS_ONLY and
+            // _ROAMING_CSFB_NOT_PREFERRED.
+            const uint state = value("RegistrationState").toUInt();
+            m_roaming = state == 5 || state == 10 || state == 11;
+        }
         if (has("EnabledFacilityLocks"))
             m_facilityLocks = value("EnabledFacilityLocks").toUInt();
     }

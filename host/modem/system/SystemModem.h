@@ -43,6 +43,8 @@ public:
     QString simOperatorId() const { return m_simOperatorId; }
     QString operatorName() const { return m_operatorName; }
     QString operatorCode() const { return m_operatorCode; }
+    // Registered on another operator's network than the SIM's own.
+    bool isRoaming() const { return m_roaming; }
     // 0 to 100, or -1 when unknown.
     int signalPercent() const { return m_signal; }
     uint accessTechnologies() const { return m_accessTechnologies; }
@@ -95,6 +97,7 @@ private:
     QString m_simOperatorId;
     QString m_operatorName;
     QString m_operatorCode;
+    bool m_roaming = false;
     int m_signal = -1;
     uint m_accessTechnologies = 0;
     bool m_serviceKnown = false;

@@ -172,11 +172,6 @@ void SystemUssd::setState(State state)
     emit stateChanged(state);
 }
 
-QString SystemUssd::unavailableText()
-{
-    return tr("The modem cannot send codes to the network.");
-}
-
 QString SystemUssd::errorText(const QDBusMessage& reply) const
 {
     // The service's own message is not shown: it could repeat the code, voucher and all.

@@ -32,7 +32,6 @@ private:
     void readProperties(const QVariantMap& properties);
     void setState(State state);
     QString errorText(const QDBusMessage& reply) const;
-    static QString unavailableText();
 
     SystemModem& m_modem;
     // Replies to calls made for another modem, or before a cancel, are dropped.

@@ -4,12 +4,14 @@
 
 #include <ActiveModem.h>
 
+#include <QAction>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 PrepaidPanel::PrepaidPanel(ActiveModem* dialup, QWidget* parent)
     : QGroupBox(parent)
@@ -26,6 +28,8 @@ PrepaidPanel::PrepaidPanel(ActiveModem* dialup, QWidget* parent)
     , m_responseEdit(new QLineEdit(this))
     , m_respondButton(new QPushButton(this))
     , m_cancelButton(new QPushButton(this))
+    , m_waiting(new QLabel(this))
+    , m_voucherMark(new QAction(this))
 {
     setObjectName(QStringLiteral("prepaidPanel"));
     m_balanceButton->setObjectName(QStringLiteral("balanceButton"));
@@ -38,6 +42,10 @@ PrepaidPanel::PrepaidPanel(ActiveModem* dialup, QWidget* parent)
     m_responseEdit->setObjectName(QStringLiteral("ussdResponseEdit"));
     m_respondButton->setObjectName(QStringLiteral("ussdRespondButton"));
     m_cancelButton->setObjectName(QStringLiteral("ussdCancelButton"));
+    m_waiting->setObjectName(QStringLiteral("ussdWaiting"));
+    m_waiting->setWordWrap(true);
+    m_voucherMark->setObjectName(QStringLiteral("voucherMark"));
+    m_voucherMark->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
 
     m_voucherLabel->setBuddy(m_voucherEdit);
     // Nothing of it may end up in an input method's history or a completer.
@@ -75,6 +83,7 @@ PrepaidPanel::PrepaidPanel(ActiveModem* dialup, QWidget* parent)
     answerRow->addWidget(m_cancelButton);
     answerRow->addStretch(1);
     grid->addLayout(answerRow, 5, 1, 1, 2);
+    grid->addWidget(m_waiting, 6, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
     connect(m_balanceButton, &QPushButton::clicked, this, &PrepaidPanel::checkBalance);
@@ -86,6 +95,7 @@ PrepaidPanel::PrepaidPanel(ActiveModem* dialup, QWidget* parent)
     connect(m_responseEdit, &QLineEdit::returnPressed, this, &PrepaidPanel::respond);
     connect(m_cancelButton, &QPushButton::clicked, this, &PrepaidPanel::cancel);
     connect(m_responseEdit, &QLineEdit::textChanged, this, &PrepaidPanel::updateControls);
+    connect(m_voucherEdit, &QLineEdit::textEdited, this, [this] { markVoucher(QString()); });
     if (m_dialup)
         connect(m_dialup, &ActiveModem::backendChanged, this, &PrepaidPanel::followBackend);
 
@@ -103,8 +113,7 @@ void PrepaidPanel::checkBalance()
 {
     if (!m_session || !m_balanceButton->isEnabled())
         return;
-    m_answer->setText(tr("Asking the network…"));
-    m_session->initiate(m_customization.balanceCode);
+    start(m_customization.balanceCode);
 }
 
 void PrepaidPanel::topUp()
@@ -117,10 +126,46 @@ void PrepaidPanel::topUp()
         m_voucherEdit->setFocus();
         return;
     }
-    // setText, unlike clear(), also empties the field's undo history.
-    m_voucherEdit->setText(QString());
+    markVoucher(QString());
+    m_topUpSent = true;
+    start(command);
+}
+
+void PrepaidPanel::start(const QString& command)
+{
+    if (m_session->state() == UssdSession::State::WaitingForUser)
+        m_session->cancel();
     m_answer->setText(tr("Asking the network…"));
     m_session->initiate(command);
+}
+
+void PrepaidPanel::onAnswered(const QString& text, bool expectsResponse)
+{
+    // The network took the number: setText, unlike clear(), also empties the field's undo
+    // history.
+    if (std::exchange(m_topUpSent, false))
+        m_voucherEdit->setText(QString());
+    showAnswer(text, expectsResponse);
+}
+
+void PrepaidPanel::onFailed(const QString& text)
+{
+    m_answer->setText(text);
+    // Kept, so that a typo is mended rather than the whole number typed again.
+    if (std::exchange(m_topUpSent, false))
+        markVoucher(text);
+}
+
+void PrepaidPanel::markVoucher(const QString& problem)
+{
+    m_voucherEdit->removeAction(m_voucherMark);
+    m_voucherMark->setToolTip(problem);
+    m_voucherEdit->setAccessibleDescription(problem);
+    if (problem.isEmpty())
+        return;
+    m_voucherEdit->addAction(m_voucherMark, QLineEdit::TrailingPosition);
+    m_voucherEdit->setFocus();
+    m_voucherEdit->selectAll();
 }
 
 void PrepaidPanel::sendCode()
@@ -136,8 +181,7 @@ void PrepaidPanel::sendCode()
         return;
     }
     m_codeEdit->setText(QString());
-    m_answer->setText(tr("Asking the network…"));
-    m_session->initiate(code);
+    start(code);
 }
 
 void PrepaidPanel::respond()
@@ -154,6 +198,7 @@ void PrepaidPanel::cancel()
 {
     if (!m_session)
         return;
+    m_topUpSent = false;
     m_session->cancel();
     m_answer->setText(tr("The session was ended."));
 }
@@ -169,10 +214,10 @@ void PrepaidPanel::retranslate()
 {
     setTitle(tr("Prepaid account"));
     m_balanceButton->setText(tr("Check balance"));
-    m_voucherLabel->setText(tr("&Voucher number:"));
+    m_voucherLabel->setText(tr("Voucher &number:"));
     m_voucherEdit->setPlaceholderText(tr("The digits on the voucher"));
     m_topUpButton->setText(tr("Top up"));
-    m_codeLabel->setText(tr("Other &code:"));
+    m_codeLabel->setText(tr("&Other code:"));
     m_codeEdit->setPlaceholderText(tr("For example *100#"));
     m_codeButton->setText(tr("Send code"));
     m_responseEdit->setPlaceholderText(tr("Your choice"));
@@ -191,9 +236,9 @@ void PrepaidPanel::followBackend()
     m_session = session;
     if (m_session) {
         connect(m_session, &UssdSession::stateChanged, this, &PrepaidPanel::updateControls);
-        connect(m_session, &UssdSession::answered, this, &PrepaidPanel::showAnswer);
+        connect(m_session, &UssdSession::answered, this, &PrepaidPanel::onAnswered);
         connect(m_session, &UssdSession::networkMessage, this, &PrepaidPanel::showAnswer);
-        connect(m_session, &UssdSession::failed, m_answer, &QLabel::setText);
+        connect(m_session, &UssdSession::failed, this, &PrepaidPanel::onFailed);
     }
     updateControls();
 }
@@ -202,10 +247,15 @@ void PrepaidPanel::updateControls()
 {
     const UssdSession::State state
         = m_session ? m_session->state() : UssdSession::State::Unavailable;
-    const bool idle = state == UssdSession::State::Idle;
-    const QString unavailable = state == UssdSession::State::Unavailable
-        ? tr("The modem cannot send codes to the network.")
-        : QString();
+    const bool waiting = state == UssdSession::State::WaitingForUser;
+    // A waiting menu does not hold the buttons: pressing one ends that session first.
+    const bool idle = state == UssdSession::State::Idle || waiting;
+    const QString unavailable
+        = state == UssdSession::State::Unavailable ? UssdSession::unavailableText() : QString();
+    m_waiting->setText(waiting ? tr("The network waits for your choice from its menu. Send it, "
+                                    "or end the session; Check balance and Top up end it too.")
+                               : QString());
+    m_waiting->setVisible(waiting);
 
     const QString balanceProblem = m_customization.balanceCodeProblem();
     m_balanceButton->setEnabled(idle && balanceProblem.isEmpty());
@@ -216,7 +266,7 @@ void PrepaidPanel::updateControls()
     const bool canTopUp = topUpProblem.isEmpty();
     m_topUpButton->setEnabled(idle && canTopUp);
     m_topUpButton->setToolTip(OutsideText::toolTip(!canTopUp ? topUpProblem : unavailable));
-    m_voucherEdit->setEnabled(canTopUp);
+    m_voucherEdit->setEnabled(canTopUp && state != UssdSession::State::Active);
     m_voucherEdit->setToolTip(m_topUpButton->toolTip());
     m_codeButton->setEnabled(idle);
     m_codeButton->setToolTip(unavailable);
@@ -227,7 +277,6 @@ void PrepaidPanel::updateControls()
                             "the operator's customization file gives none.")
                              .arg(m_customization.codesProvider));
 
-    const bool waiting = state == UssdSession::State::WaitingForUser;
     m_responseEdit->setEnabled(waiting);
     m_respondButton->setEnabled(waiting && !m_responseEdit->text().trimmed().isEmpty());
     m_cancelButton->setEnabled(waiting || state == UssdSession::State::Active);

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class ActiveModem;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +42,11 @@ private:
     void followBackend();
     void updateControls();
     void showAnswer(const QString& text, bool expectsResponse);
+    void onAnswered(const QString& text, bool expectsResponse);
+    void onFailed(const QString& text);
+    // A session whose menu waits for a choice is ended first: the user asked for another.
+    void start(const QString& command);
+    void markVoucher(const QString& problem);
 
     QPointer<ActiveModem> m_dialup;
     QPointer<UssdSession> m_session;
@@ -57,4 +63,9 @@ private:
     QLineEdit* m_responseEdit;
     QPushButton* m_respondButton;
     QPushButton* m_cancelButton;
+    QLabel* m_waiting;
+    // Marks a voucher number that the network refused, with why in its tool tip.
+    QAction* m_voucherMark;
+    // A top-up is on its way: the field keeps the number until the network took it.
+    bool m_topUpSent = false;
 };

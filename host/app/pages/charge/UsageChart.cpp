@@ -1,5 +1,7 @@
 #include "UsageChart.h"
 
+#include <DataSize.h>
+
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -16,7 +18,7 @@ namespace {
 
 QString amount(qint64 bytes)
 {
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+    return DataSize::text(bytes);
 }
 
 } // namespace

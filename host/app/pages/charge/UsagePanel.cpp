@@ -3,6 +3,8 @@
 #include "pages/ExportTarget.h"
 #include "pages/charge/UsageChart.h"
 
+#include <DataSize.h>
+
 #include <ActiveModem.h>
 #include <BillingPeriod.h>
 #include <UsageAllowance.h>
@@ -30,11 +32,9 @@ constexpr double BytesPerGigabyte = 1e9;
 
 QString amount(const UsageStore::Totals& totals)
 {
-    const QLocale locale;
     return UsagePanel::tr("%1 (%2 received, %3 sent)")
-        .arg(locale.formattedDataSize(totals.total(), 1, QLocale::DataSizeSIFormat),
-            locale.formattedDataSize(totals.received, 1, QLocale::DataSizeSIFormat),
-            locale.formattedDataSize(totals.sent, 1, QLocale::DataSizeSIFormat));
+        .arg(DataSize::text(totals.total()), DataSize::text(totals.received),
+            DataSize::text(totals.sent));
 }
 
 } // namespace
@@ -82,7 +82,8 @@ UsagePanel::UsagePanel(ActiveModem* dialup, UsageStore* store, UsageAllowance* a
     m_from->setDate(m_today.addDays(1 - ChartDays));
     m_to->setDate(m_today);
     m_allowanceEdit->setRange(0, 10000);
-    m_allowanceEdit->setDecimals(1);
+    // Down to a megabyte, so that 0.25 GB or a small test allowance is kept as typed.
+    m_allowanceEdit->setDecimals(3);
     m_allowanceEdit->setSingleStep(0.5);
     m_startDay->setRange(1, 31);
     m_status->setWordWrap(true);
@@ -187,7 +188,7 @@ void UsagePanel::refresh()
     m_chart->setDays(first, bytes);
 
     QString status = kind == QLatin1String(UsageStore::Simulated)
-        ? tr("The simulated modem's traffic, counted apart from a real modem's.")
+        ? tr("The demo modem's traffic, counted apart from a real modem's.")
         : QString();
     const int percent = m_allowance ? m_allowance->percentUsed(kind, m_today) : -1;
     if (percent >= 0) {
@@ -238,7 +239,7 @@ void UsagePanel::retranslate()
     m_todayCaption->setText(tr("Today:"));
     // Named with its dates once there are records to count.
     m_periodCaption->setText(tr("This period:"));
-    m_rangeCaption->setText(tr("&From – to:"));
+    m_rangeCaption->setText(tr("F&rom – to:"));
     m_chartCaption->setText(tr("The last 30 days:"));
     m_chart->setAccessibleName(m_chartCaption->text());
     m_chart->setAccessibleName(tr("Data used per day over the last 30 days"));
@@ -256,7 +257,7 @@ void UsagePanel::applySettings()
     if (!m_allowance)
         return;
     UsageAllowance::Settings settings;
-    settings.bytes = qint64(m_allowanceEdit->value() * BytesPerGigabyte);
+    settings.bytes = qRound64(m_allowanceEdit->value() * BytesPerGigabyte);
     settings.startDay = m_startDay->value();
     settings.disconnectAtLimit = m_disconnect->isChecked();
     m_allowance->setSettings(settings);

@@ -1,5 +1,6 @@
 #include "PhonebookPage.h"
 
+#include "ContactListModel.h"
 #include "pages/ExportTarget.h"
 #include "window/OutsideText.h"
 
@@ -9,6 +10,7 @@
 #include <RegularFile.h>
 #include <VCard.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -19,10 +21,12 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,8 +35,6 @@
 #include <unistd.h>
 
 namespace {
-
-const int IdRole = Qt::UserRole;
 
 // Adds to contact the numbers and e-mail addresses of other it lacks, and other's note when it
 // has none; false when other brings nothing new.
@@ -77,7 +79,8 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     , m_startNewButton(new QPushButton(m_problemBox))
     , m_retryTimer(new QTimer(this))
     , m_search(new QLineEdit(this))
-    , m_list(new QListWidget(this))
+    , m_model(new ContactListModel(this))
+    , m_list(new QListView(this))
     , m_nameLabel(new QLabel(this))
     , m_name(new QLineEdit(this))
     , m_numbersLabel(new QLabel(this))
@@ -104,6 +107,9 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     m_search->setObjectName(QStringLiteral("contactSearch"));
     m_search->setClearButtonEnabled(true);
     m_list->setObjectName(QStringLiteral("contactList"));
+    m_list->setModel(m_model);
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_name->setObjectName(QStringLiteral("contactName"));
     m_numbers->setObjectName(QStringLiteral("contactNumbers"));
     m_numbers->setTabChangesFocus(true);
@@ -150,10 +156,16 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     actions->addWidget(m_saveButton);
     actions->addWidget(m_deleteButton);
     actions->addStretch(1);
-    actions->addWidget(m_writeButton);
+    // On a row of its own: beside the others it would not fit the smallest window in German.
+    auto* writing = new QHBoxLayout;
+    writing->addStretch(1);
+    writing->addWidget(m_writeButton);
     auto* right = new QVBoxLayout;
     right->addLayout(form, 1);
     right->addLayout(actions);
+    right->addLayout(writing);
+    // Beside the buttons that lead to it, so that it is seen where the user looks.
+    right->addWidget(m_status);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 2);
@@ -163,12 +175,20 @@ PhonebookPage::PhonebookPage(Database* database, ContactStore* contacts, QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_problemBox);
     layout->addLayout(columns, 1);
-    layout->addWidget(m_status);
 
     connect(m_search, &QLineEdit::textChanged, this, &PhonebookPage::search);
-    connect(m_list, &QListWidget::currentItemChanged, this, &PhonebookPage::showSelected);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &PhonebookPage::showSelected);
     connect(m_newButton, &QPushButton::clicked, this, &PhonebookPage::newContact);
     connect(m_saveButton, &QPushButton::clicked, this, &PhonebookPage::save);
+    connect(m_name, &QLineEdit::returnPressed, this, &PhonebookPage::save);
+    const auto mended = [this] {
+        if (m_statusIsProblem)
+            setStatus(QString());
+    };
+    connect(m_name, &QLineEdit::textEdited, this, mended);
+    connect(m_numbers, &QPlainTextEdit::textChanged, this, mended);
+    connect(m_note, &QPlainTextEdit::textChanged, this, mended);
     connect(m_deleteButton, &QPushButton::clicked, this, &PhonebookPage::removeSelected);
     connect(m_writeButton, &QPushButton::clicked, this, &PhonebookPage::write);
     connect(m_importButton, &QPushButton::clicked, this, &PhonebookPage::chooseImport);
@@ -263,10 +283,8 @@ bool PhonebookPage::importFile(const QString& fileName)
         updateDatabaseState();
         return false;
     }
-    const QLocale locale;
-    QStringList parts { tr("Imported %1 contacts from %2.")
-                            .arg(locale.toString(added.size()),
-                                QDir::toNativeSeparators(fileName)) };
+    QStringList parts { tr("Imported %Ln contact(s) from %1.", nullptr, int(added.size()))
+                            .arg(QDir::toNativeSeparators(fileName)) };
     if (!merged.isEmpty())
         parts.append(tr(
             "%n already in the phonebook gained what they lacked.", nullptr, int(merged.size())));
@@ -278,8 +296,8 @@ bool PhonebookPage::importFile(const QString& fileName)
         parts.append(tr("Left out, as the phonebook does not keep them: %1.")
                          .arg(shortList(result.ignored, QStringLiteral(", "))));
     if (numbersLeftOut > 0)
-        parts.append(tr("Numbers left out that are not phone numbers: %1.")
-                         .arg(locale.toString(numbersLeftOut)));
+        parts.append(
+            tr("%Ln number(s) left out that are not phone numbers.", nullptr, numbersLeftOut));
     setStatus(parts.join(QLatin1Char(' ')));
     return true;
 }
@@ -299,8 +317,8 @@ bool PhonebookPage::exportFile(const QString& fileName)
                       .arg(QDir::toNativeSeparators(fileName), file.errorString()));
         return false;
     }
-    setStatus(tr("Exported %1 contacts to %2.")
-                  .arg(QLocale().toString(contacts.size()), QDir::toNativeSeparators(fileName)));
+    setStatus(tr("Exported %Ln contact(s) to %1.", nullptr, int(contacts.size()))
+                  .arg(QDir::toNativeSeparators(fileName)));
     return true;
 }
 
@@ -332,20 +350,11 @@ void PhonebookPage::changeEvent(QEvent* event)
 
 void PhonebookPage::search()
 {
-    const qint64 selected = m_editing;
-    const QVector<Contact> found
-        = m_contacts ? m_contacts->search(m_search->text()) : QVector<Contact>();
-    const QSignalBlocker blocker(m_list);
-    m_list->clear();
-    for (const Contact& contact : found) {
-        const QString text = contact.numbers.isEmpty()
-            ? OutsideText::shortened(contact.name)
-            : QStringLiteral("%1 · %2").arg(OutsideText::isolated(contact.name),
-                OutsideText::isolated(contact.numbers.constFirst()));
-        auto* item = new QListWidgetItem(text, m_list);
-        item->setData(IdRole, contact.id);
-        if (contact.id == selected)
-            m_list->setCurrentItem(item);
+    m_model->show(m_contacts ? m_contacts->index() : nullptr, m_search->text());
+    const int row = m_model->rowOf(m_editing);
+    if (row >= 0) {
+        const QSignalBlocker blocker(m_list->selectionModel());
+        m_list->setCurrentIndex(m_model->index(row));
     }
     m_deleteButton->setEnabled(m_editing != 0 && m_database && m_database->isOpen());
 }
@@ -353,9 +362,15 @@ void PhonebookPage::search()
 void PhonebookPage::showSelected()
 {
     const qint64 id = selectedId();
-    if (id == 0 || !m_contacts)
+    if (id == 0 || !m_contacts || id == m_editing)
         return;
+    if (!mayLeaveForm()) {
+        selectInList(m_editing);
+        return;
+    }
+    selectInList(id);
     const Contact contact = m_contacts->contact(id);
+    m_shown = contact;
     m_editing = contact.id;
     m_name->setText(contact.name);
     m_numbers->setPlainText(contact.numbers.join(QLatin1Char('\n')));
@@ -366,14 +381,18 @@ void PhonebookPage::showSelected()
 
 void PhonebookPage::newContact()
 {
-    m_list->setCurrentItem(nullptr);
+    if (!mayLeaveForm())
+        return;
+    selectInList(0);
     m_editing = 0;
+    m_shown = Contact();
     m_name->clear();
     m_numbers->clear();
     m_emails->clear();
     m_note->clear();
     m_deleteButton->setEnabled(false);
     m_name->setFocus();
+    reveal(m_name);
 }
 
 void PhonebookPage::save()
@@ -384,11 +403,12 @@ void PhonebookPage::save()
     const bool done = contact.id == 0 ? m_contacts->add(contact) : m_contacts->update(contact);
     if (!done) {
         // The form keeps what was typed.
-        setStatus(m_contacts->errorString());
+        setStatus(m_contacts->errorString(), true);
         updateDatabaseState();
         return;
     }
     m_editing = contact.id;
+    m_shown = contact;
     search();
     setStatus(tr("%1 is saved.").arg(OutsideText::isolated(contact.name)));
 }
@@ -405,6 +425,7 @@ void PhonebookPage::removeSelected()
         setStatus(m_contacts->errorString());
         return;
     }
+    m_shown = formContact();
     newContact();
     setStatus(tr("%1 is deleted.").arg(OutsideText::isolated(contact.name)));
 }
@@ -443,6 +464,8 @@ void PhonebookPage::retry()
     if (!m_database)
         return;
     m_database->open(m_database->fileName());
+    if (m_contacts)
+        m_contacts->reload();
     updateDatabaseState();
     emit databaseReopened();
 }
@@ -455,6 +478,8 @@ void PhonebookPage::startNew()
     if (m_database->keepAsideAndStartNew(&keptAs))
         setStatus(tr("The old database is kept as %1; the phonebook starts empty.")
                       .arg(QDir::toNativeSeparators(keptAs)));
+    if (m_contacts)
+        m_contacts->reload();
     updateDatabaseState();
     emit databaseReopened();
 }
@@ -467,9 +492,53 @@ QString PhonebookPage::shortList(const QStringList& entries, const QString& sepa
     return text;
 }
 
-void PhonebookPage::setStatus(const QString& text)
+void PhonebookPage::setStatus(const QString& text, bool problem)
 {
     m_status->setText(text);
+    m_statusIsProblem = problem && !text.isEmpty();
+    if (m_statusIsProblem)
+        reveal(m_status);
+}
+
+bool PhonebookPage::mayLeaveForm()
+{
+    const Contact edited = formContact();
+    if (!m_contacts || edited == m_shown)
+        return true;
+    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Unsaved changes"),
+        m_editing == 0 ? tr("Save the new contact?")
+                       : tr("Save the changes to %1?").arg(m_shown.name),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Discard)
+        return true;
+    const qint64 before = m_editing;
+    save();
+    return !m_statusIsProblem && (before != 0 || m_editing != 0);
+}
+
+void PhonebookPage::selectInList(qint64 id)
+{
+    const QSignalBlocker blocker(m_list->selectionModel());
+    const int row = id != 0 ? m_model->rowOf(id) : -1;
+    m_list->setCurrentIndex(row >= 0 ? m_model->index(row) : QModelIndex());
+}
+
+void PhonebookPage::reveal(QWidget* widget)
+{
+    QScrollArea* area = nullptr;
+    for (QWidget* parent = widget->parentWidget(); parent && !area; parent = parent->parentWidget())
+        area = qobject_cast<QScrollArea*>(parent);
+    if (!area || !area->widget())
+        return;
+    // A new text may have changed the page's height: the page is laid out and sized to it
+    // first, so that the widget is where it will stay.
+    if (QLayout* layout = area->widget()->layout())
+        layout->activate();
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(area, &request);
+    area->ensureWidgetVisible(widget);
 }
 
 void PhonebookPage::retranslate()
@@ -483,7 +552,7 @@ void PhonebookPage::retranslate()
     m_emailsLabel->setText(tr("E-&mail:"));
     m_emails->setPlaceholderText(tr("One address per line"));
     m_noteLabel->setText(tr("N&ote:"));
-    m_newButton->setText(tr("&New contact"));
+    m_newButton->setText(tr("New con&tact"));
     m_saveButton->setText(tr("&Save"));
     m_deleteButton->setText(tr("&Delete"));
     m_writeButton->setText(tr("&Write message"));
@@ -510,6 +579,5 @@ Contact PhonebookPage::formContact() const
 
 qint64 PhonebookPage::selectedId() const
 {
-    const QListWidgetItem* item = m_list->currentItem();
-    return item ? item->data(IdRole).toLongLong() : 0;
+    return m_model->idAt(m_list->currentIndex().row());
 }

@@ -5,11 +5,12 @@
 #include <QPointer>
 #include <QWidget>
 
+class ContactListModel;
 class ContactStore;
 class Database;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -49,7 +50,14 @@ private:
     void chooseExport();
     void retry();
     void startNew();
-    void setStatus(const QString& text);
+    // A problem stays in view until the user mends the form.
+    void setStatus(const QString& text, bool problem = false);
+    // Whether the form differs from the contact it shows; if so asks to save, drop or stay.
+    // True when the page may show something else.
+    bool mayLeaveForm();
+    void selectInList(qint64 id);
+    // Scrolls the page, inside the window's scroll area, so that widget is seen.
+    static void reveal(QWidget* widget);
     // The first few of entries, then how many more there are.
     static QString shortList(const QStringList& entries, const QString& separator);
     void retranslate();
@@ -59,6 +67,9 @@ private:
     QPointer<ContactStore> m_contacts;
     Database* m_database;
     qint64 m_editing = 0;
+    // The contact as the form showed it before the user's edits.
+    Contact m_shown;
+    bool m_statusIsProblem = false;
 
     QWidget* m_problemBox;
     QLabel* m_problem;
@@ -67,7 +78,8 @@ private:
     // While another program holds the file, the page tries again by itself now and then.
     QTimer* m_retryTimer;
     QLineEdit* m_search;
-    QListWidget* m_list;
+    ContactListModel* m_model;
+    QListView* m_list;
     QLabel* m_nameLabel;
     QLineEdit* m_name;
     QLabel* m_numbersLabel;

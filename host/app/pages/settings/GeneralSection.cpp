@@ -118,9 +118,9 @@ void GeneralSection::retranslate()
         m_modem->setItemText(index, ModemSettings::title(choice).remove(QLatin1Char('&')));
     }
     m_languageBox->setTitle(tr("Language"));
-    m_languageLabel->setText(tr("&Language of the program:"));
+    m_languageLabel->setText(tr("Lan&guage of the program:"));
     m_updateBox->setTitle(tr("Updates"));
-    m_checkAutomatically->setText(tr("&Check for a new version automatically"));
+    m_checkAutomatically->setText(tr("Check for a new version a&utomatically"));
     m_intervalLabel->setText(tr("&Interval in days:"));
 }
 

@@ -108,6 +108,7 @@ void NetworkSection::setNetworks(NetworkSelection* networks)
             updateButtons();
         });
         connect(m_networks, &NetworkSelection::registered, this, [this](const QString& code) {
+            markCurrent(code.isEmpty() ? m_networks->operatorCode() : code);
             showMessage(code.isEmpty() ? tr("The modem chooses the network itself.")
                                        : tr("Registered on the chosen network."),
                 false);
@@ -130,13 +131,15 @@ void NetworkSection::retranslate()
     m_technologyLabel->setText(tr("Technology:"));
     m_signalLabel->setText(tr("Signal:"));
     m_automatic->setText(tr("Choose the network &automatically"));
-    m_manual->setText(tr("Use the network chosen from the &list"));
+    m_manual->setText(tr("Use the network chosen from the lis&t"));
     m_list->setHeaderLabels({ tr("Network"), tr("Technology"), tr("Availability") });
     m_list->setAccessibleName(tr("Networks found"));
     m_progress->setAccessibleName(tr("Searching for networks"));
-    m_scan->setText(tr("&Search for Networks"));
+    m_scan->setText(tr("&Search for networks"));
     m_cancel->setText(tr("&Cancel"));
     m_register->setText(tr("&Register"));
+    // A message in the former language would stay until the next one.
+    m_message->clear();
     showScan(m_found);
     showStatus();
 }
@@ -144,6 +147,8 @@ void NetworkSection::retranslate()
 void NetworkSection::showStatus()
 {
     const bool known = m_networks && m_networks->isAvailable();
+    if (known)
+        markCurrent(m_networks->operatorCode());
     const QString name = known ? m_networks->operatorName() : QString();
     m_operator->setText(name.isEmpty() ? tr("not registered") : OutsideText::shortened(name));
     const QString technology
@@ -203,6 +208,25 @@ void NetworkSection::showScan(const QVector<NetworkSelection::Network>& networks
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
     }
     updateButtons();
+}
+
+void NetworkSection::markCurrent(const QString& code)
+{
+    if (code.isEmpty() || m_found.isEmpty())
+        return;
+    for (NetworkSelection::Network& network : m_found) {
+        if (network.code == code)
+            network.availability = NetworkSelection::Availability::Current;
+        else if (network.availability == NetworkSelection::Availability::Current)
+            network.availability = NetworkSelection::Availability::Available;
+    }
+    const QString selected
+        = m_list->currentItem() ? m_list->currentItem()->data(0, CodeRole).toString() : QString();
+    showScan(m_found);
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+        if (m_list->topLevelItem(row)->data(0, CodeRole).toString() == selected)
+            m_list->setCurrentItem(m_list->topLevelItem(row));
+    }
 }
 
 void NetworkSection::registerChosen()

@@ -30,6 +30,8 @@ private:
     void startScan();
     void cancelScan();
     void showScan(const QVector<NetworkSelection::Network>& networks);
+    // The list found marks code as the current network, without another scan.
+    void markCurrent(const QString& code);
     void registerChosen();
     void showMessage(const QString& text, bool error);
     static QString availabilityText(NetworkSelection::Availability availability);

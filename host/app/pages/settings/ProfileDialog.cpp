@@ -26,7 +26,7 @@ ProfileDialog::ProfileDialog(
     , m_error(new QLabel(this))
 {
     setObjectName(QStringLiteral("profileDialog"));
-    setWindowTitle(profile.uuid.isEmpty() ? tr("New Profile") : tr("Edit Profile"));
+    setWindowTitle(profile.uuid.isEmpty() ? tr("New profile") : tr("Edit profile"));
     m_name->setObjectName(QStringLiteral("profileName"));
     m_apn->setObjectName(QStringLiteral("profileApn"));
     m_user->setObjectName(QStringLiteral("profileUser"));
@@ -41,7 +41,8 @@ ProfileDialog::ProfileDialog(
     m_password->setMaxLength(ConnectionProfile::MaximumPasswordLength);
     m_password->setEchoMode(QLineEdit::Password);
     if (!profile.uuid.isEmpty() && !profile.user.isEmpty())
-        m_password->setPlaceholderText(tr("unchanged"));
+        // Whether the profile has a password is NetworkManager's secret: only say what empty does.
+        m_password->setPlaceholderText(tr("Left empty, the password stays as it is"));
     m_keptBySystem->setChecked(
         profile.passwordStorage == ConnectionProfile::PasswordStorage::System);
     m_keptBySystem->setToolTip(tr("Otherwise the password is kept by your desktop's key ring "
@@ -95,6 +96,9 @@ ProfileDialog::ProfileDialog(
     };
     connect(m_user, &QLineEdit::textChanged, this, updateLogin);
     updateLogin();
+    // An error goes as soon as the user mends the input.
+    for (QLineEdit* field : { m_name, m_apn, m_user, m_password })
+        connect(field, &QLineEdit::textEdited, m_error, &QWidget::hide);
 }
 
 ProfileDialog::~ProfileDialog()

@@ -101,7 +101,9 @@ void ProfilesSection::retranslate()
     m_add->setText(tr("&Add…"));
     m_edit->setText(tr("&Edit…"));
     m_remove->setText(tr("&Delete"));
-    m_use->setText(tr("&Use for Connecting"));
+    m_use->setText(tr("&Use for connecting"));
+    // A message in the former language would stay until the next one.
+    m_message->clear();
     fill();
 }
 
@@ -199,7 +201,7 @@ void ProfilesSection::removeCurrent()
     if (!m_profiles || uuid.isEmpty())
         return;
     const ConnectionProfile profile = m_profiles->profile(uuid);
-    if (!OutsideText::confirm(this, tr("Delete Profile"),
+    if (!OutsideText::confirm(this, tr("Delete profile"),
             tr("Delete the profile “%1”?").arg(OutsideText::isolated(profile.name))))
         return;
     m_profiles->remove(uuid);
@@ -207,8 +209,11 @@ void ProfilesSection::removeCurrent()
 
 void ProfilesSection::useCurrent()
 {
-    if (m_profiles && !currentUuid().isEmpty())
-        m_profiles->setPreferred(currentUuid());
+    if (!m_profiles || currentUuid().isEmpty())
+        return;
+    // The list says which one is in use now; an older message would speak of another moment.
+    m_message->clear();
+    m_profiles->setPreferred(currentUuid());
 }
 
 void ProfilesSection::showMessage(const QString& text, bool error)

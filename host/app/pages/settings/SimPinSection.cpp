@@ -97,6 +97,19 @@ SimPinSection::SimPinSection(QWidget* parent)
     connect(m_applyLock, &QPushButton::clicked, this, &SimPinSection::applyLock);
     connect(m_change, &QPushButton::clicked, this, &SimPinSection::changePin);
     connect(m_unblock, &QPushButton::clicked, this, &SimPinSection::unblock);
+    // Enter in a code field does what the button of its group does.
+    const auto enterPresses
+        = [this](std::initializer_list<QLineEdit*> fields, QPushButton* button) {
+              for (QLineEdit* field : fields) {
+                  connect(field, &QLineEdit::returnPressed, button, [button] {
+                      if (button->isEnabled())
+                          button->click();
+                  });
+              }
+          };
+    enterPresses({ m_lockPin }, m_applyLock);
+    enterPresses({ m_currentPin, m_newPin, m_repeatPin }, m_change);
+    enterPresses({ m_puk, m_unblockPin, m_unblockRepeat }, m_unblock);
     connect(m_askAtStart, &QCheckBox::toggled, this, &SimPinSection::showState);
     retranslate();
 }
@@ -142,17 +155,19 @@ void SimPinSection::retranslate()
     m_lockBox->setTitle(tr("PIN at start"));
     m_askAtStart->setText(tr("&Ask for the PIN when the modem starts"));
     m_lockPinLabel->setText(tr("Current &PIN:"));
-    m_applyLock->setText(tr("A&pply"));
+    m_applyLock->setText(tr("Appl&y"));
     m_changeBox->setTitle(tr("Change the PIN"));
     m_currentPinLabel->setText(tr("C&urrent PIN:"));
     m_newPinLabel->setText(tr("&New PIN:"));
     m_repeatPinLabel->setText(tr("&Repeat the new PIN:"));
-    m_change->setText(tr("&Change PIN"));
+    m_change->setText(tr("Chan&ge PIN"));
     m_unblockBox->setTitle(tr("Unblock the SIM card"));
     m_pukLabel->setText(tr("P&UK:"));
     m_unblockPinLabel->setText(tr("N&ew PIN:"));
     m_unblockRepeatLabel->setText(tr("Rep&eat the new PIN:"));
     m_unblock->setText(tr("Un&block"));
+    // A message in the former language would stay until the next one.
+    m_message->clear();
     showState();
 }
 

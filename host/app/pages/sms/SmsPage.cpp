@@ -1,5 +1,6 @@
 #include "SmsPage.h"
 
+#include "MessageListModel.h"
 #include "window/OutsideText.h"
 
 #include <ActiveModem.h>
@@ -8,12 +9,14 @@
 #include <PhoneNumber.h>
 #include <SmsLength.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QCompleter>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,16 +24,29 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStringListModel>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <QtMath>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
-enum Column { PersonColumn, TextColumn, DateColumn };
-const int IdRole = Qt::UserRole;
+// The text box's height in lines: the least, and the most before it scrolls.
+const int ComposeLines = 2;
+const int ComposeMaxLines = 8;
+
+// Ctrl+Return (or Enter), which sends from inside the composer as mail and chat programs do.
+bool isSendKey(const QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
 
 // The number inside "Name <number>", as the completion writes it, or the whole text.
 QString numberOf(const QString& recipient)
@@ -50,7 +66,9 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
     , m_reads(reads)
     , m_sentTimes(sentTimes)
     , m_notice(new QLabel(this))
-    , m_list(new QTreeWidget(this))
+    , m_model(new MessageListModel([this](const QString& number) { return displayName(number); },
+          [this](Messaging::Message& message) { applySentTime(message); }, this))
+    , m_list(new QTreeView(this))
     , m_header(new QLabel(this))
     , m_text(new QTextBrowser(this))
     , m_newButton(new QPushButton(this))
@@ -72,11 +90,16 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
     m_list->setObjectName(QStringLiteral("messageList"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setColumnCount(3);
+    m_list->setModel(m_model);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setStretchLastSection(false);
-    m_list->header()->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
-    m_list->header()->setSectionResizeMode(PersonColumn, QHeaderView::ResizeToContents);
-    m_list->header()->setSectionResizeMode(DateColumn, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(MessageListModel::TextColumn, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(
+        MessageListModel::PersonColumn, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(
+        MessageListModel::DateColumn, QHeaderView::ResizeToContents);
+    // Measured on the rows in sight, not on thousands at each change.
+    m_list->header()->setResizeContentsPrecision(0);
     m_header->setObjectName(QStringLiteral("messageHeader"));
     m_header->setTextFormat(Qt::PlainText);
     m_text->setObjectName(QStringLiteral("messageText"));
@@ -98,9 +121,12 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
 
     // Small enough for the window's smallest size; the splitter gives them the room there is.
     const int line = fontMetrics().lineSpacing();
-    m_list->setMinimumHeight(line * 4);
+    m_list->setMinimumHeight(line * 3);
     m_text->setMinimumHeight(line * 2);
-    m_compose->setMinimumHeight(line * 2);
+    fitComposeHeight();
+    // Inside the composer Ctrl+Return sends rather than connects.
+    m_recipient->installEventFilter(this);
+    m_compose->installEventFilter(this);
 
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_completer->setFilterMode(Qt::MatchContains);
@@ -142,25 +168,39 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
     layout->addWidget(m_notice);
     layout->addWidget(splitter, 1);
 
-    connect(m_list, &QTreeWidget::currentItemChanged, this, &SmsPage::showSelected);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &SmsPage::showSelected);
+    connect(m_model, &MessageListModel::unreadCountChanged, this, &SmsPage::unreadCountChanged);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
+        [this] { m_selectedBeforeReset = selectedId(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        const int row = m_model->rowOf(std::exchange(m_selectedBeforeReset, QString()));
+        const QSignalBlocker blocker(m_list->selectionModel());
+        if (row >= 0)
+            m_list->setCurrentIndex(m_model->index(row, 0));
+    });
     connect(m_newButton, &QPushButton::clicked, this, [this] { compose(QString()); });
     connect(m_replyButton, &QPushButton::clicked, this, &SmsPage::reply);
     connect(m_deleteButton, &QPushButton::clicked, this, &SmsPage::removeSelected);
+    m_list->installEventFilter(this);
     connect(m_sendButton, &QPushButton::clicked, this, &SmsPage::send);
     connect(m_compose, &QPlainTextEdit::textChanged, this, &SmsPage::updateCount);
+    // Also when a narrower box wraps the same text into more lines.
+    connect(m_compose->document()->documentLayout(),
+        &QAbstractTextDocumentLayout::documentSizeChanged, this, &SmsPage::fitComposeHeight);
     connect(m_recipient, &QLineEdit::textChanged, this, [this] { m_sendStatus->clear(); });
     if (m_dialup)
         connect(m_dialup, &ActiveModem::backendChanged, this, &SmsPage::follow);
     if (m_contacts) {
         connect(m_contacts, &ContactStore::changed, this, [this] {
-            refresh();
-            refreshCompletion();
+            m_model->refreshNames();
+            showSelected();
+            m_completionStale = true;
         });
     }
 
     retranslate();
     follow();
-    refreshCompletion();
 }
 
 void SmsPage::compose(const QString& number)
@@ -175,14 +215,12 @@ void SmsPage::compose(const QString& number)
 
 void SmsPage::open(const QString& id)
 {
-    for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
-        QTreeWidgetItem* item = m_list->topLevelItem(row);
-        if (item->data(PersonColumn, IdRole).toString() == id) {
-            m_list->setCurrentItem(item);
-            m_list->scrollToItem(item);
-            return;
-        }
-    }
+    const int row = m_model->rowOf(id);
+    if (row < 0)
+        return;
+    const QModelIndex index = m_model->index(row, 0);
+    m_list->setCurrentIndex(index);
+    m_list->scrollTo(index);
 }
 
 QString SmsPage::displayName(const QString& number) const
@@ -198,6 +236,39 @@ void SmsPage::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+bool SmsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_recipient && event->type() == QEvent::FocusIn && m_completionStale)
+        refreshCompletion();
+    if ((watched == m_compose || watched == m_recipient) && isSendKey(event)) {
+        // Accepting the override takes the key from the window's shortcut.
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            send();
+        return true;
+    }
+    // Delete in the list removes the selected message, after the same question as the button.
+    if (watched == m_list && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+        removeSelected();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SmsPage::fitComposeHeight()
+{
+    // QPlainTextEdit's layout counts the document's height in lines, wrapped ones included.
+    const auto lines = qBound(ComposeLines,
+        qCeil(m_compose->document()->documentLayout()->documentSize().height()), ComposeMaxLines);
+    const QMargins margins = m_compose->contentsMargins();
+    const int height = lines * m_compose->fontMetrics().lineSpacing()
+        + 2 * qCeil(m_compose->document()->documentMargin()) + 2 * m_compose->frameWidth()
+        + margins.top() + margins.bottom();
+    if (height != m_compose->minimumHeight())
+        m_compose->setMinimumHeight(height);
+}
+
 void SmsPage::follow()
 {
     Messaging* current
@@ -208,8 +279,11 @@ void SmsPage::follow()
         disconnect(m_messaging, nullptr, this, nullptr);
     m_messaging = current;
     m_pendingRequest = 0;
+    // The list follows first, so that the page finds the rows as they are now.
+    m_model->setMessaging(m_messaging);
     if (m_messaging) {
         connect(m_messaging, &Messaging::changed, this, &SmsPage::refresh);
+        connect(m_messaging, &Messaging::messagesChanged, this, &SmsPage::onMessagesChanged);
         connect(m_messaging, &Messaging::sendFinished, this, &SmsPage::onSendFinished);
         connect(m_messaging, &Messaging::problem, this,
             [this](const QString& text) { m_notice->setText(text); });
@@ -217,61 +291,32 @@ void SmsPage::follow()
             emit messageReceived(id, displayName(m_messaging->message(id).number));
         });
     }
+    QStringList all;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        all.append(m_model->idAt(row));
+    applyEarlierReads(all);
+    showSelected();
     refresh();
 }
 
 void SmsPage::refresh()
 {
-    if (m_applyingReads)
-        return;
-    const QString selected = selectedId();
-    QVector<Messaging::Message> messages
-        = m_messaging ? m_messaging->messages() : QVector<Messaging::Message>();
-    if (applyEarlierReads(messages))
-        messages = m_messaging->messages();
-    for (Messaging::Message& message : messages)
-        applySentTime(message);
-    std::stable_sort(messages.begin(), messages.end(),
-        [](const Messaging::Message& a, const Messaging::Message& b) {
-            return a.timestamp > b.timestamp;
-        });
-
-    const QSignalBlocker blocker(m_list);
-    m_list->clear();
-    const QLocale locale;
-    for (const Messaging::Message& message : messages) {
-        auto* item = new QTreeWidgetItem(m_list);
-        const QString person = displayName(message.number);
-        item->setText(PersonColumn,
-            message.incoming ? OutsideText::shortened(person)
-                             : tr("To %1").arg(OutsideText::isolated(person)));
-        QString preview = OutsideText::shortened(message.text.simplified());
-        if (!message.incoming && !message.delivered)
-            preview = tr("(not sent) %1").arg(preview);
-        item->setText(TextColumn, preview);
-        item->setText(DateColumn,
-            message.timestamp.isValid()
-                ? locale.toString(message.timestamp.toLocalTime(), QLocale::ShortFormat)
-                : QString());
-        item->setData(PersonColumn, IdRole, message.id);
-        if (message.incoming && !message.read) {
-            QFont font = item->font(PersonColumn);
-            font.setBold(true);
-            for (int column = 0; column < m_list->columnCount(); ++column)
-                item->setFont(column, font);
-        }
-        if (message.id == selected)
-            m_list->setCurrentItem(item);
-    }
     m_notice->setText(m_messaging ? m_messaging->notice() : Messaging::unsupportedText());
     m_notice->setVisible(!m_notice->text().isEmpty());
     m_sendButton->setEnabled(m_messaging && m_pendingRequest == 0);
-    showSelected();
     updateCount();
+}
+
+void SmsPage::onMessagesChanged(const QStringList& ids)
+{
+    applyEarlierReads(ids);
+    if (ids.contains(selectedId()))
+        showSelected();
 }
 
 void SmsPage::refreshCompletion()
 {
+    m_completionStale = false;
     QStringList entries;
     if (m_contacts) {
         for (const Contact& contact : m_contacts->contacts()) {
@@ -332,7 +377,8 @@ void SmsPage::removeSelected()
         return;
     const Messaging::Message message = m_messaging->message(id);
     if (OutsideText::confirm(this, tr("Delete message"),
-            tr("Delete this message from %1? It cannot be brought back.")
+            (message.incoming ? tr("Delete this message from %1? It cannot be brought back.")
+                              : tr("Delete this message to %1? It cannot be brought back."))
                 .arg(OutsideText::isolated(displayName(message.number)))))
         m_messaging->remove(id);
 }
@@ -372,25 +418,24 @@ void SmsPage::onSendFinished(int request, const QString& error)
 
 void SmsPage::updateCount()
 {
-    const SmsLength length = SmsLength::of(m_compose->toPlainText());
-    const QLocale locale;
-    QString text = tr("Characters: %1 · Messages: %2 · Left: %3")
-                       .arg(locale.toString(length.units), locale.toString(length.parts),
-                           locale.toString(length.remaining));
+    const QString typed = m_compose->toPlainText();
+    const SmsLength length = SmsLength::of(typed);
+    // The characters as the user sees them: an emoji or an accent typed apart counts once.
+    int seen = 0;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, typed);
+    while (graphemes.toNextBoundary() > 0)
+        ++seen;
+    QString text = tr("%Ln character(s)", nullptr, seen) + QStringLiteral(" · ")
+        + tr("%Ln message(s)", nullptr, length.parts) + QStringLiteral(" · ")
+        + tr("room for %Ln more", nullptr, length.remaining);
     if (length.encoding == SmsLength::Encoding::Ucs2)
         text += QStringLiteral(" · ") + tr("special characters: 70 per message");
     m_counter->setText(text);
-
-    const int unread = m_messaging ? m_messaging->unreadCount() : 0;
-    if (unread != m_unread) {
-        m_unread = unread;
-        emit unreadCountChanged(unread);
-    }
 }
 
 void SmsPage::retranslate()
 {
-    m_list->setHeaderLabels({ tr("Contact"), tr("Message"), tr("Date") });
+    m_model->retranslate();
     m_newButton->setText(tr("&New message"));
     m_replyButton->setText(tr("&Reply"));
     m_deleteButton->setText(tr("&Delete"));
@@ -402,23 +447,20 @@ void SmsPage::retranslate()
     refresh();
 }
 
-bool SmsPage::applyEarlierReads(const QVector<Messaging::Message>& messages)
+void SmsPage::applyEarlierReads(const QStringList& ids)
 {
     if (!m_reads || !m_messaging)
-        return false;
+        return;
     QStringList known;
-    for (const Messaging::Message& message : messages) {
+    for (const QString& id : ids) {
+        const Messaging::Message message = m_messaging->message(id);
         if (message.incoming && !message.read
             && m_reads->contains(
                 MessageTimes::readKey(message.number, message.timestamp, message.text)))
             known.append(message.id);
     }
-    // Each mark announces a change; the list is built once, afterwards.
-    m_applyingReads = true;
-    for (const QString& id : known)
-        m_messaging->markRead(id);
-    m_applyingReads = false;
-    return !known.isEmpty();
+    if (!known.isEmpty())
+        m_messaging->markRead(known);
 }
 
 void SmsPage::applySentTime(Messaging::Message& message) const
@@ -434,8 +476,7 @@ void SmsPage::applySentTime(Messaging::Message& message) const
 
 QString SmsPage::selectedId() const
 {
-    const QTreeWidgetItem* item = m_list->currentItem();
-    return item ? item->data(PersonColumn, IdRole).toString() : QString();
+    return m_model->idAt(m_list->currentIndex().row());
 }
 
 QString SmsPage::recipientNumber() const

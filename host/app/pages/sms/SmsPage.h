@@ -7,6 +7,7 @@
 
 class ContactStore;
 class ActiveModem;
+class MessageListModel;
 class MessageTimes;
 class QCompleter;
 class QGroupBox;
@@ -16,7 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QStringListModel;
 class QTextBrowser;
-class QTreeWidget;
+class QTreeView;
 
 // The SMS module: the messages received and sent in one list (newest first, unread in bold,
 // each sender by its phonebook name where there is one), the selected one in full, and a
@@ -46,10 +47,12 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void follow();
     void refresh();
+    void onMessagesChanged(const QStringList& ids);
     void refreshCompletion();
     void showSelected();
     void reply();
@@ -57,10 +60,12 @@ private:
     void send();
     void onSendFinished(int request, const QString& error);
     void updateCount();
+    // The text box grows with its text, up to a few lines, then scrolls.
+    void fitComposeHeight();
     void retranslate();
     QString selectedId() const;
-    // Marks the messages read that were read in an earlier run; true when there were any.
-    bool applyEarlierReads(const QVector<Messaging::Message>& messages);
+    // Marks those of the messages with ids read that were read in an earlier run.
+    void applyEarlierReads(const QStringList& ids);
     // Gives a message sent in an earlier run the time kept for it, and keeps the time of one
     // that the modem's service tells.
     void applySentTime(Messaging::Message& message) const;
@@ -71,12 +76,16 @@ private:
     QPointer<Messaging> m_messaging;
     MessageTimes* m_reads;
     MessageTimes* m_sentTimes;
-    bool m_applyingReads = false;
     int m_pendingRequest = 0;
-    int m_unread = -1;
+    // The phonebook's numbers for the completion are gathered when the recipient is first
+    // edited after a change, not for every change of a large phonebook.
+    bool m_completionStale = true;
+    // The selection across a new list.
+    QString m_selectedBeforeReset;
 
     QLabel* m_notice;
-    QTreeWidget* m_list;
+    MessageListModel* m_model;
+    QTreeView* m_list;
     QLabel* m_header;
     QTextBrowser* m_text;
     QPushButton* m_newButton;
