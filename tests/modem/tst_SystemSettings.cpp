@@ -208,6 +208,22 @@ void tst_SystemSettings::profilesAreAddedEditedAndDeleted()
     gsm = settingsArgument(m_bus->lastCall(Service::NetworkManager, path, QStringLiteral("Update")))
               .value(QStringLiteral("gsm"));
     QCOMPARE(gsm.value(QStringLiteral("password")).toString(), NewPassword);
+    // As NetworkManager does, the mock hands the secret out only through GetSecrets.
+    const auto ask = [this, &path](const QString& method, const QVariantList& arguments) {
+        QDBusMessage message
+            = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.NetworkManager"), path,
+                QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection"), method);
+        message.setArguments(arguments);
+        return settingsArgument(m_bus->connection().call(message).arguments())
+            .value(QStringLiteral("gsm"));
+    };
+    QTRY_COMPARE(ask(QStringLiteral("GetSettings"), {}).value(QStringLiteral("apn")).toString(),
+        QStringLiteral("internet.example"));
+    QVERIFY(!ask(QStringLiteral("GetSettings"), {}).contains(QStringLiteral("password")));
+    QCOMPARE(ask(QStringLiteral("GetSecrets"), { QStringLiteral("gsm") })
+                 .value(QStringLiteral("password"))
+                 .toString(),
+        NewPassword);
 
     // An invalid profile never reaches NetworkManager.
     const int updates
