@@ -50,6 +50,16 @@ const char* const NetworkManagerStart
       " --config-dir=\"$1/conf.d\" --system-config-dir=\"$1/conf.d\""
       " --pid-file=/run/NetworkManager.pid";
 
+// unshare makes every mount of the new namespace private first. Under a chroot, whose root is no
+// mount point, it cannot; there the mounts are left as they are, but only where the chroot's own
+// mounts show that nothing propagates back to the host.
+const char* const NetworkManagerNamespace
+    = "if unshare --mount true 2>/dev/null; then propagation=private;"
+      " elif grep -qs ' /proc [^-]* shared:' /proc/self/mountinfo; then"
+      " echo 'real daemons: the test mounts cannot be kept apart from the host' >&2; exit 1;"
+      " else propagation=unchanged; fi;"
+      " exec unshare --net --mount --propagation \"$propagation\" -- sh -c \"$0\" sh \"$1\"";
+
 // Every process the harness starts gets SIGKILL when the test process ends, however it ends.
 QStringList diesWithTheTest(const QString& program, const QStringList& arguments)
 {
@@ -220,12 +230,11 @@ bool RealDaemons::startNetworkManager()
     m_networkManager.setProcessChannelMode(QProcess::MergedChannels);
     m_networkManager.setStandardOutputFile(
         path(QStringLiteral("NetworkManager.log")), QIODevice::Append);
-    // unshare and sh exec what follows: NetworkManager stays the process that setpriv marked.
+    // sh, unshare and sh exec what follows: NetworkManager stays the process that setpriv marked.
     m_networkManager.start(QStringLiteral("setpriv"),
-        diesWithTheTest(QStringLiteral("unshare"),
-            { QStringLiteral("--net"), QStringLiteral("--mount"), QStringLiteral("--"),
-                QStringLiteral("sh"), QStringLiteral("-c"),
-                QString::fromLatin1(NetworkManagerStart), QStringLiteral("sh"), folder.path() }));
+        diesWithTheTest(QStringLiteral("sh"),
+            { QStringLiteral("-c"), QString::fromLatin1(NetworkManagerNamespace),
+                QString::fromLatin1(NetworkManagerStart), folder.path() }));
     if (!m_networkManager.waitForStarted(10000) || !waitForName(NetworkManagerName, true)) {
         qWarning("real daemons: NetworkManager did not come up");
         stopProcess(m_networkManager);

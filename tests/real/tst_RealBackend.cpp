@@ -92,6 +92,8 @@ void tst_RealBackend::startAll(const QJsonObject& scenario)
 void tst_RealBackend::findsTheModemAndItsDevice()
 {
     startAll();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_backend->modemPath(), m_daemons->waitForModem());
     QVERIFY(m_backend->devicePath().startsWith(
         QLatin1String("/org/freedesktop/NetworkManager/Devices/")));
@@ -182,6 +184,8 @@ void tst_RealBackend::unlocksTheSim()
 void tst_RealBackend::activationFailsWithTheDevicesReason()
 {
     startAll();
+    if (QTest::currentTestFailed())
+        return;
     QSignalSpy states(m_dialup.get(), &DialupService::stateChanged);
     m_dialup->ConnectOrDisconnect();
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -230,6 +234,8 @@ void tst_RealBackend::otherLocksAreNamed()
     QFETCH(QString, text);
 
     startAll({ { QStringLiteral("lock"), lock } });
+    if (QTest::currentTestFailed())
+        return;
     QSignalSpy states(m_dialup.get(), &DialupService::stateChanged);
     QTRY_COMPARE_WITH_TIMEOUT(m_daemons->modemProperty(QStringLiteral("UnlockRequired")).toUInt(),
         modemLock, ModemTimeout);

@@ -120,6 +120,8 @@ void tst_RealMessaging::storedMessagesAreListed()
 void tst_RealMessaging::receivesSendsAndDeletes()
 {
     start({});
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(
         m_daemons->modemProperty(QStringLiteral("State")).toInt(), 8, ModemTimeout);
     QSignalSpy received(m_backend->messaging(), &Messaging::received);
@@ -153,6 +155,8 @@ void tst_RealMessaging::saysWhenModemManagerIsNotRunning()
     const QString stopped = QStringLiteral("The modem service (ModemManager) is not running: "
                                            "messages appear once it runs and has found the modem.");
     start({});
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(m_backend->messaging()->notice(), QString(), ModemTimeout);
     QSignalSpy changed(m_backend->messaging(), &Messaging::changed);
     m_daemons->stop(Service::ModemManager);

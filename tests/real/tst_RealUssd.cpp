@@ -81,6 +81,8 @@ void tst_RealUssd::start()
 void tst_RealUssd::balanceMenuAndRefusal()
 {
     start();
+    if (QTest::currentTestFailed())
+        return;
     QSignalSpy answered(ussd(), &UssdSession::answered);
     QSignalSpy failed(ussd(), &UssdSession::failed);
 
@@ -118,6 +120,8 @@ void tst_RealUssd::balanceMenuAndRefusal()
 void tst_RealUssd::networkNotification()
 {
     start();
+    if (QTest::currentTestFailed())
+        return;
     QSignalSpy messages(ussd(), &UssdSession::networkMessage);
     QVERIFY(m_daemons->tellModem({ { QStringLiteral("ussd"),
         QJsonObject { { QStringLiteral("text"), QStringLiteral("Neu: 1 GB geschenkt") } } } }));
