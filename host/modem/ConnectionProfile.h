@@ -11,8 +11,9 @@ class ConnectionProfile {
 
 public:
     // Who keeps the password: the user's own secret agent (the desktop's key ring), or
-    // NetworkManager itself, in the profile's system settings.
-    enum class PasswordStorage { UserAgent, System };
+    // NetworkManager itself, in the profile's system settings. Other tools can also set a
+    // profile to ask for it on every connection, or to need none.
+    enum class PasswordStorage { UserAgent, System, AskEveryTime, NotRequired };
 
     static constexpr int MaximumApnLength = 64;
     static constexpr int MaximumNameLength = 64;

@@ -1204,6 +1204,14 @@
 <context>
     <name>ProfileDialog</name>
     <message>
+        <source>The password is asked for each time you connect and is not saved. Type one here to keep it.</source>
+        <translation>Das Passwort wird bei jeder Verbindung abgefragt und nicht gespeichert. Geben Sie hier eines ein, um es zu behalten.</translation>
+    </message>
+    <message>
+        <source>This profile is set to need no password. Type one here to keep it.</source>
+        <translation>Für dieses Profil ist kein Passwort nötig. Geben Sie hier eines ein, um es zu behalten.</translation>
+    </message>
+    <message>
         <source>Keep the password in the system&apos;s settings, not in my key ring</source>
         <translation>Das Passwort in den Einstellungen des Systems aufbewahren, nicht in meinem Schlüsselbund</translation>
     </message>

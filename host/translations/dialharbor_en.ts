@@ -1204,6 +1204,14 @@
 <context>
     <name>ProfileDialog</name>
     <message>
+        <source>The password is asked for each time you connect and is not saved. Type one here to keep it.</source>
+        <translation>The password is asked for each time you connect and is not saved. Type one here to keep it.</translation>
+    </message>
+    <message>
+        <source>This profile is set to need no password. Type one here to keep it.</source>
+        <translation>This profile is set to need no password. Type one here to keep it.</translation>
+    </message>
+    <message>
         <source>Keep the password in the system&apos;s settings, not in my key ring</source>
         <translation>Keep the password in the system&apos;s settings, not in my key ring</translation>
     </message>

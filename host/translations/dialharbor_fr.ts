@@ -1204,6 +1204,14 @@
 <context>
     <name>ProfileDialog</name>
     <message>
+        <source>The password is asked for each time you connect and is not saved. Type one here to keep it.</source>
+        <translation>Le mot de passe est demandé à chaque connexion et n&apos;est pas enregistré. Saisissez-en un ici pour le conserver.</translation>
+    </message>
+    <message>
+        <source>This profile is set to need no password. Type one here to keep it.</source>
+        <translation>Ce profil est réglé pour se passer de mot de passe. Saisissez-en un ici pour le conserver.</translation>
+    </message>
+    <message>
         <source>Keep the password in the system&apos;s settings, not in my key ring</source>
         <translation>Conserver le mot de passe dans les réglages du système, pas dans mon trousseau</translation>
     </message>

@@ -44,6 +44,61 @@ QString MockBus::pythonString(const QString& text)
 
 const QString MockBus::ModemPath = QStringLiteral("/org/freedesktop/ModemManager1/Modem/0");
 const QString MockBus::SimPath = QStringLiteral("/org/freedesktop/ModemManager1/SIM/0");
+namespace {
+
+// NetworkManager's own handling of stored profiles, for those added from now on: Update
+// replaces every setting, keeping the stored secrets only when it sends none; GetSettings
+// leaves the secrets out, GetSecrets has them; invalid values are refused.
+const QString ProfileRules = QStringLiteral(R"py(
+import re, sys
+nmt = sys.modules['dbusmock.templates.networkmanager']
+SECRETS = {'gsm': ('password', 'pin')}
+INVALID = 'org.freedesktop.NetworkManager.Settings.Connection.InvalidProperty'
+
+def split(settings):
+    plain, secret = {}, {}
+    for name, values in settings.items():
+        keys = SECRETS.get(name, ())
+        plain[name] = dbus.Dictionary({k: v for k, v in values.items() if k not in keys}, signature='sv')
+        found = {k: v for k, v in values.items() if k in keys}
+        if found:
+            secret[name] = found
+    return plain, secret
+
+def verify(settings):
+    gsm = settings.get('gsm', {})
+    apn = str(gsm.get('apn', ''))
+    if not re.fullmatch('[A-Za-z0-9._-]*', apn):
+        raise dbus.exceptions.DBusException(
+            "gsm.apn: '%s' contains invalid char(s) (use [A-Za-z._-])" % apn, name=INVALID)
+    if 'password' in gsm and str(gsm['password']) == '':
+        raise dbus.exceptions.DBusException('gsm.password: property is empty', name=INVALID)
+
+def update(self, settings):
+    verify(settings)
+    plain, secret = split(settings)
+    if not secret:
+        secret = split(self.settings)[1]
+    for name, values in secret.items():
+        plain.setdefault(name, dbus.Dictionary({}, signature='sv')).update(values)
+    self.settings = plain
+    self.EmitSignal(nmt.CSETTINGS_IFACE, 'Updated', '', [])
+
+def get_settings(self):
+    return split(self.settings)[0]
+
+def get_secrets(self, name):
+    return {name: dbus.Dictionary(split(self.settings)[1].get(name, {}), signature='sv')}
+
+# Run's exec keeps these names local; the functions look them up as globals.
+globals().update(locals())
+nmt.ConnectionUpdate = update
+nmt.ConnectionGetSettings = get_settings
+nmt.ConnectionGetSecrets = get_secrets
+)py");
+
+} // namespace
+
 const QString MockBus::DevicePath = QStringLiteral("/org/freedesktop/NetworkManager/Devices/0");
 
 MockBus::MockBus()
@@ -112,11 +167,13 @@ bool MockBus::start(Service service)
         return false;
     }
     // The door for run(): a method on the main object that executes what it is sent.
-    return answered(
-        connection().call(QDBusMessage::createMethodCall(busName(service), mainPath(service),
-                              MockInterface, QStringLiteral("AddMethod"))
-            << ScriptInterface << QStringLiteral("Run") << QStringLiteral("s") << QString()
-            << QStringLiteral("exec(args[0])")));
+    if (!answered(
+            connection().call(QDBusMessage::createMethodCall(busName(service), mainPath(service),
+                                  MockInterface, QStringLiteral("AddMethod"))
+                << ScriptInterface << QStringLiteral("Run") << QStringLiteral("s") << QString()
+                << QStringLiteral("exec(args[0])"))))
+        return false;
+    return service != Service::NetworkManager || run(service, ProfileRules);
 }
 
 void MockBus::stop(Service service)

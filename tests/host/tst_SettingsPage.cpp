@@ -44,6 +44,8 @@ const QString Password = QStringLiteral("Pa55-w0rd_secret");
 
 } // namespace
 
+Q_DECLARE_METATYPE(ConnectionProfile::PasswordStorage)
+
 // The settings module's page on the simulated modem, driven as a user does: the profile editor,
 // the network scan, the SIM's PIN, and the update settings that the update library opens here.
 class tst_SettingsPage : public QObject {
@@ -57,6 +59,8 @@ private slots:
     void addsAndEditsAProfile();
     void editorRefusesInvalidValues_data();
     void editorRefusesInvalidValues();
+    void editorShowsWhereThePasswordIsKept_data();
+    void editorShowsWhereThePasswordIsKept();
     void choosesANetworkFromAScan();
     void cancelsAScan();
     void switchesThePinOnAndChangesIt();
@@ -249,6 +253,53 @@ void tst_SettingsPage::editorRefusesInvalidValues()
     QCOMPARE(error->text(), message);
     dialog->reject();
     QCOMPARE(profiles->profiles().size(), 1);
+}
+
+void tst_SettingsPage::editorShowsWhereThePasswordIsKept_data()
+{
+    using Storage = ConnectionProfile::PasswordStorage;
+    QTest::addColumn<Storage>("storage");
+    QTest::addColumn<bool>("bySystem");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("key ring") << Storage::UserAgent << false << QString();
+    QTest::newRow("system") << Storage::System << true << QString();
+    QTest::newRow("asked every time")
+        << Storage::AskEveryTime << false
+        << "The password is asked for each time you connect and is not saved. Type one here to "
+           "keep it.";
+    QTest::newRow("not needed") << Storage::NotRequired << false
+                                << "This profile is set to need no password. Type one here to "
+                                   "keep it.";
+}
+
+void tst_SettingsPage::editorShowsWhereThePasswordIsKept()
+{
+    QFETCH(ConnectionProfile::PasswordStorage, storage);
+    QFETCH(bool, bySystem);
+    QFETCH(QString, note);
+    ConnectionProfile profile;
+    profile.uuid = QStringLiteral("5e0b3c1e-8d52-4b8e-9b7e-2f1f0c6a1d01");
+    profile.name = QStringLiteral("Made elsewhere");
+    profile.apn = QStringLiteral("web.example");
+    profile.user = QStringLiteral("alice");
+    profile.passwordStorage = storage;
+    ProfileDialog dialog(profile, {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QCOMPARE(
+        dialog.findChild<QCheckBox*>(QStringLiteral("profileKeptBySystem"))->isChecked(), bySystem);
+    auto* shown = dialog.findChild<QLabel*>(QStringLiteral("profilePasswordNote"));
+    QCOMPARE(shown->isVisible(), !note.isEmpty());
+    QCOMPARE(shown->text(), note);
+    // Left as it is, the profile keeps how its password is kept; a typed one goes to the key
+    // ring unless the box says otherwise.
+    QCOMPARE(dialog.profile().passwordStorage, storage);
+    QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("profilePassword")), Password);
+    QCOMPARE(dialog.profile().passwordStorage,
+        bySystem ? storage : ConnectionProfile::PasswordStorage::UserAgent);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 void tst_SettingsPage::choosesANetworkFromAScan()

@@ -20,6 +20,7 @@ using Service = MockBus::Service;
 using Network = NetworkSelection::Network;
 
 Q_DECLARE_METATYPE(QVector<NetworkSelection::Network>)
+Q_DECLARE_METATYPE(ConnectionProfile::PasswordStorage)
 
 namespace {
 
@@ -207,6 +208,22 @@ void tst_SystemSettings::profilesAreAddedEditedAndDeleted()
     gsm = settingsArgument(m_bus->lastCall(Service::NetworkManager, path, QStringLiteral("Update")))
               .value(QStringLiteral("gsm"));
     QCOMPARE(gsm.value(QStringLiteral("password")).toString(), NewPassword);
+    // As NetworkManager does, the mock hands the secret out only through GetSecrets.
+    const auto ask = [this, &path](const QString& method, const QVariantList& arguments) {
+        QDBusMessage message
+            = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.NetworkManager"), path,
+                QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection"), method);
+        message.setArguments(arguments);
+        return settingsArgument(m_bus->connection().call(message).arguments())
+            .value(QStringLiteral("gsm"));
+    };
+    QTRY_COMPARE(ask(QStringLiteral("GetSettings"), {}).value(QStringLiteral("apn")).toString(),
+        QStringLiteral("internet.example"));
+    QVERIFY(!ask(QStringLiteral("GetSettings"), {}).contains(QStringLiteral("password")));
+    QCOMPARE(ask(QStringLiteral("GetSecrets"), { QStringLiteral("gsm") })
+                 .value(QStringLiteral("password"))
+                 .toString(),
+        NewPassword);
 
     // An invalid profile never reaches NetworkManager.
     const int updates
@@ -230,23 +247,40 @@ void tst_SystemSettings::profilesAreAddedEditedAndDeleted()
 
 void tst_SystemSettings::passwordFlagsSetElsewhereStay_data()
 {
+    using Storage = ConnectionProfile::PasswordStorage;
     QTest::addColumn<uint>("flags");
+    QTest::addColumn<Storage>("shown");
     QTest::addColumn<bool>("newPassword");
-    QTest::addColumn<bool>("forAllUsers");
+    QTest::addColumn<Storage>("chosen");
     QTest::addColumn<uint>("sent");
     // 1: the user's secret agent keeps it, 2: asked for every time, 4: not needed.
-    QTest::newRow("not needed, for all users") << 4u << false << true << 4u;
-    QTest::newRow("not needed, for this user") << 4u << false << false << 5u;
-    QTest::newRow("asked every time") << 2u << false << true << 2u;
-    QTest::newRow("agent-owned, now for all users") << 3u << false << true << 2u;
-    QTest::newRow("a typed password is kept") << 6u << true << false << 1u;
+    QTest::newRow("system") << 0u << Storage::System << false << Storage::System << 0u;
+    QTest::newRow("agent") << 1u << Storage::UserAgent << false << Storage::UserAgent << 1u;
+    QTest::newRow("not needed, kept")
+        << 4u << Storage::NotRequired << false << Storage::NotRequired << 4u;
+    QTest::newRow("not needed, for all users")
+        << 4u << Storage::NotRequired << false << Storage::System << 4u;
+    QTest::newRow("not needed, for this user")
+        << 4u << Storage::NotRequired << false << Storage::UserAgent << 5u;
+    QTest::newRow("asked every time, kept")
+        << 2u << Storage::AskEveryTime << false << Storage::AskEveryTime << 2u;
+    QTest::newRow("asked every time")
+        << 2u << Storage::AskEveryTime << false << Storage::System << 2u;
+    QTest::newRow("agent-owned, asked every time, kept")
+        << 3u << Storage::AskEveryTime << false << Storage::AskEveryTime << 3u;
+    QTest::newRow("agent-owned, now for all users")
+        << 3u << Storage::AskEveryTime << false << Storage::System << 2u;
+    QTest::newRow("a typed password is kept")
+        << 6u << Storage::NotRequired << true << Storage::UserAgent << 1u;
 }
 
 void tst_SystemSettings::passwordFlagsSetElsewhereStay()
 {
+    using Storage = ConnectionProfile::PasswordStorage;
     QFETCH(uint, flags);
+    QFETCH(Storage, shown);
     QFETCH(bool, newPassword);
-    QFETCH(bool, forAllUsers);
+    QFETCH(Storage, chosen);
     QFETCH(uint, sent);
     qDBusRegisterMetaType<QMap<QString, QVariantMap>>();
 
@@ -274,9 +308,9 @@ void tst_SystemSettings::passwordFlagsSetElsewhereStay()
     profiles->refresh();
     QTRY_COMPARE(profiles->profiles().size(), 1);
     ConnectionProfile edited = profiles->profiles().constFirst();
+    QCOMPARE(edited.passwordStorage, shown);
     edited.name = QStringLiteral("Edited");
-    edited.passwordStorage = forAllUsers ? ConnectionProfile::PasswordStorage::System
-                                         : ConnectionProfile::PasswordStorage::UserAgent;
+    edited.passwordStorage = chosen;
     profiles->save(edited, newPassword ? std::optional<QString>(Password) : std::nullopt);
     QTRY_COMPARE(saved.count(), 1);
     const QVariantMap gsm

@@ -86,9 +86,7 @@ void SystemProfiles::readNext(
                 profile.apn = gsm.value(QStringLiteral("apn")).toString();
                 profile.user = gsm.value(QStringLiteral("username")).toString();
                 profile.passwordStorage
-                    = gsm.value(QStringLiteral("password-flags")).toUInt() & NM::SecretAgentOwned
-                    ? ConnectionProfile::PasswordStorage::UserAgent
-                    : ConnectionProfile::PasswordStorage::System;
+                    = passwordStorage(gsm.value(QStringLiteral("password-flags")).toUInt());
                 if (!profile.uuid.isEmpty()) {
                     profiles.append(profile);
                     found.insert(profile.uuid, path);
@@ -96,6 +94,16 @@ void SystemProfiles::readNext(
             }
             readNext(paths, profiles, found);
         });
+}
+
+ConnectionProfile::PasswordStorage SystemProfiles::passwordStorage(uint flags)
+{
+    if (flags & NM::SecretNotRequired)
+        return ConnectionProfile::PasswordStorage::NotRequired;
+    if (flags & NM::SecretNotSaved)
+        return ConnectionProfile::PasswordStorage::AskEveryTime;
+    return flags & NM::SecretAgentOwned ? ConnectionProfile::PasswordStorage::UserAgent
+                                        : ConnectionProfile::PasswordStorage::System;
 }
 
 void SystemProfiles::apply(
@@ -114,12 +122,20 @@ void SystemProfiles::apply(
     gsm.insert(QStringLiteral("username"), profile.user);
     // The page offers only who keeps the password. The other flags, set elsewhere ("ask every
     // time", "not needed"), stay, unless a password typed here is to be kept.
-    uint flags = gsm.value(QStringLiteral("password-flags")).toUInt() & ~NM::SecretAgentOwned;
+    uint flags = gsm.value(QStringLiteral("password-flags")).toUInt();
     if (password)
         flags &= ~(NM::SecretNotSaved | NM::SecretNotRequired);
-    flags |= profile.passwordStorage == ConnectionProfile::PasswordStorage::System
-        ? NM::SecretSystemOwned
-        : NM::SecretAgentOwned;
+    switch (profile.passwordStorage) {
+    case ConnectionProfile::PasswordStorage::System:
+        flags &= ~NM::SecretAgentOwned;
+        break;
+    case ConnectionProfile::PasswordStorage::UserAgent:
+        flags |= NM::SecretAgentOwned;
+        break;
+    case ConnectionProfile::PasswordStorage::AskEveryTime:
+    case ConnectionProfile::PasswordStorage::NotRequired:
+        break;
+    }
     gsm.insert(QStringLiteral("password-flags"), QVariant::fromValue(flags));
     // Without a new one NetworkManager keeps the secret it holds.
     if (password)

@@ -39,6 +39,8 @@ private:
         const std::optional<QString>& password);
     void send(const QString& uuid, const QString& path, const Settings& settings);
     void reportError(const QDBusMessage& reply);
+    // What NetworkManager's password flags say to the user.
+    static ConnectionProfile::PasswordStorage passwordStorage(uint flags);
     static void apply(Settings& settings, const ConnectionProfile& profile,
         const std::optional<QString>& password);
 

@@ -22,6 +22,7 @@ ProfileDialog::ProfileDialog(
     , m_password(new QLineEdit(this))
     , m_keptBySystem(
           new QCheckBox(tr("Keep the password in the system's settings, not in my key ring"), this))
+    , m_passwordNote(new QLabel(this))
     , m_error(new QLabel(this))
 {
     setObjectName(QStringLiteral("profileDialog"));
@@ -31,6 +32,7 @@ ProfileDialog::ProfileDialog(
     m_user->setObjectName(QStringLiteral("profileUser"));
     m_password->setObjectName(QStringLiteral("profilePassword"));
     m_keptBySystem->setObjectName(QStringLiteral("profileKeptBySystem"));
+    m_passwordNote->setObjectName(QStringLiteral("profilePasswordNote"));
     m_error->setObjectName(QStringLiteral("profileError"));
     m_error->setTextFormat(Qt::PlainText);
     m_name->setMaxLength(ConnectionProfile::MaximumNameLength);
@@ -45,6 +47,22 @@ ProfileDialog::ProfileDialog(
         profile.passwordStorage == ConnectionProfile::PasswordStorage::System);
     m_keptBySystem->setToolTip(tr("Otherwise the password is kept by your desktop's key ring "
                                   "and asked for when it has none."));
+    // Set by another tool; kept unless the user types a password or picks where it is kept.
+    switch (profile.passwordStorage) {
+    case ConnectionProfile::PasswordStorage::AskEveryTime:
+        m_passwordNote->setText(tr("The password is asked for each time you connect and is not "
+                                   "saved. Type one here to keep it."));
+        break;
+    case ConnectionProfile::PasswordStorage::NotRequired:
+        m_passwordNote->setText(
+            tr("This profile is set to need no password. Type one here to keep it."));
+        break;
+    case ConnectionProfile::PasswordStorage::UserAgent:
+    case ConnectionProfile::PasswordStorage::System:
+        break;
+    }
+    m_passwordNote->setWordWrap(true);
+    m_passwordNote->setVisible(!m_passwordNote->text().isEmpty());
     m_error->setWordWrap(true);
     m_error->setVisible(false);
 
@@ -64,6 +82,7 @@ ProfileDialog::ProfileDialog(
     form->addRow(tr("&User name:"), m_user);
     form->addRow(tr("&Password:"), m_password);
     form->addRow(m_keptBySystem);
+    form->addRow(m_passwordNote);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_error);
@@ -93,9 +112,13 @@ ConnectionProfile ProfileDialog::profile() const
     profile.name = m_name->text().trimmed();
     profile.apn = m_apn->text().trimmed();
     profile.user = m_user->text();
-    profile.passwordStorage = m_keptBySystem->isChecked()
-        ? ConnectionProfile::PasswordStorage::System
-        : ConnectionProfile::PasswordStorage::UserAgent;
+    const bool setElsewhere
+        = m_profile.passwordStorage == ConnectionProfile::PasswordStorage::AskEveryTime
+        || m_profile.passwordStorage == ConnectionProfile::PasswordStorage::NotRequired;
+    if (m_keptBySystem->isChecked())
+        profile.passwordStorage = ConnectionProfile::PasswordStorage::System;
+    else if (!setElsewhere || !m_password->text().isEmpty())
+        profile.passwordStorage = ConnectionProfile::PasswordStorage::UserAgent;
     return profile;
 }
 

@@ -42,5 +42,6 @@ private:
     QLineEdit* m_user;
     QLineEdit* m_password;
     QCheckBox* m_keptBySystem;
+    QLabel* m_passwordNote;
     QLabel* m_error;
 };
