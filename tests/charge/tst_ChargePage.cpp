@@ -1,5 +1,6 @@
 #include "MockBus.h"
 #include "PluginLibraryDir.h"
+#include "ShownText.h"
 #include "SystemBackend.h"
 #include "SystemUssd.h"
 #include "TraceCapture.h"
@@ -124,6 +125,8 @@ private slots:
     void operatorPages_data();
     void operatorPages();
     void customizationChecks_data();
+    void customizedValuesAreShownAsText_data();
+    void customizedValuesAreShownAsText();
     void customizationChecks();
     void providerCodes_data();
     void providerCodes();
@@ -452,6 +455,29 @@ void tst_ChargePage::customizationChecks()
     m_page->show();
     QVERIFY(button("balanceButton")->isEnabled());
     QVERIFY(button("topUpButton")->isEnabled());
+}
+
+void tst_ChargePage::customizedValuesAreShownAsText_data()
+{
+    ShownText::addMarkupRows();
+}
+
+void tst_ChargePage::customizedValuesAreShownAsText()
+{
+    QFETCH(QString, text);
+    Customization customization = Shipped;
+    customization.balanceCode = text;
+    customization.topUpCode = text;
+    customization.topUpPage = text;
+    startPage(customization);
+
+    // Each refused value is named in its tool tip as the file spells it.
+    for (const char* name : { "balanceButton", "topUpButton", "topUpPageButton" }) {
+        QPushButton* off = button(name);
+        QVERIFY(!off->isEnabled());
+        QVERIFY2(ShownText::of(off->toolTip(), Qt::AutoText).contains(text),
+            qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), off->toolTip())));
+    }
 }
 
 void tst_ChargePage::providerCodes_data()
