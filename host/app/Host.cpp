@@ -118,8 +118,12 @@ void Host::reportError() const
     std::fprintf(stderr, "dialharbor: %s\n", qUtf8Printable(m_error));
     const QString platform = QGuiApplication::platformName();
     if (m_options.screenshotFile.isEmpty() && platform != QLatin1String("offscreen")
-        && platform != QLatin1String("minimal"))
-        QMessageBox::critical(nullptr, MainWindow::productName(), m_error);
+        && platform != QLatin1String("minimal")) {
+        // The error may quote a file's path or the plugin loader's words.
+        QMessageBox box(QMessageBox::Critical, MainWindow::productName(), m_error);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 }
 
 bool Host::saveScreenshot(const QString& fileName)
