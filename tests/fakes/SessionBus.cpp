@@ -112,11 +112,14 @@ bool SessionBus::startMock(QProcess& mock, const QString& name, const QStringLis
         return true;
     BusDaemon::startMock(mock, BusDaemon::Type::Session, m_address, arguments);
     QDBusConnectionInterface* bus = connection().interface();
+    // A busy machine can take longer than a moment to start the process at all.
     QDeadlineTimer deadline(10000);
-    while (mock.waitForStarted(100) && !deadline.hasExpired()) {
-        if (bus->isServiceRegistered(name).value())
-            return true;
-        QThread::msleep(20);
+    if (mock.waitForStarted(10000)) {
+        while (mock.state() == QProcess::Running && !deadline.hasExpired()) {
+            if (bus->isServiceRegistered(name).value())
+                return true;
+            QThread::msleep(20);
+        }
     }
     qWarning("session bus: %s did not come up", qPrintable(name));
     return false;
