@@ -129,6 +129,8 @@ void SessionBus::stopMock(QProcess& mock, const QString& name)
 {
     if (mock.state() == QProcess::NotRunning)
         return;
+    // Not before it runs: the fork not yet replaced would take the signal as the test's own.
+    mock.waitForStarted(5000);
     mock.terminate();
     if (!mock.waitForFinished(5000)) {
         mock.kill();
