@@ -173,7 +173,7 @@ void tst_RealBackend::unlocksTheSim()
     // Unlocked, the modem goes on to disabled and the SIM tells its identifier.
     QTRY_VERIFY_WITH_TIMEOUT(
         m_daemons->modemProperty(QStringLiteral("State")).toInt() >= 3, ModemTimeout);
-    QCOMPARE(m_backend->pendingUnlock(), Unlock::None);
+    QTRY_COMPARE_WITH_TIMEOUT(m_backend->pendingUnlock(), Unlock::None, ModemTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(m_backend->simIdentifier(), Iccid, ModemTimeout);
     const QStringList commands = m_daemons->modemCommands();
     QVERIFY(commands.contains(puk || (codes.size() > 1 && triesLeft == 1)
