@@ -47,13 +47,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -128,7 +126,6 @@ void Host::reportError() const
 
 bool Host::saveScreenshot(const QString& fileName)
 {
-    waitForSystemModem();
     m_window->show();
     // Layouts, polishing and the panel's fitting all arrive as posted events.
     for (int round = 0; round < 3; ++round) {
@@ -140,25 +137,6 @@ bool Host::saveScreenshot(const QString& fileName)
         return false;
     }
     return true;
-}
-
-// The picture shows what the system's modem answered first, unless the services are slow.
-void Host::waitForSystemModem()
-{
-    if (m_modem->choice() == ModemSettings::Choice::Simulated)
-        return;
-    QEventLoop loop;
-    QTimer::singleShot(ScreenshotModemWaitMs, &loop, &QEventLoop::quit);
-    // The backend that waits for the bus never settles; the one on the bus replaces it.
-    connect(m_modem.get(), &ModemController::systemBackendChanged, &loop,
-        [&loop](SystemBackend* system) {
-            if (system->isSettled())
-                loop.quit();
-            else
-                connect(system, &SystemBackend::settled, &loop, &QEventLoop::quit);
-        });
-    m_modem->startBus();
-    loop.exec();
 }
 
 void Host::chooseLanguage(const QString& code)

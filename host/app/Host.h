@@ -106,9 +106,6 @@ signals:
     void quitRequested();
 
 private:
-    // How long a screenshot waits for the system's modem to answer.
-    static constexpr int ScreenshotModemWaitMs = 3000;
-
     void usePanelStyle();
     void startLanguage();
     void createServices();
@@ -120,7 +117,6 @@ private:
     // not yet shown (the data used is recorded, the SMS page counts and announces the messages,
     // the update library looks for the settings page), and the system bus.
     void startTheRest();
-    void waitForSystemModem();
     void showUnreadCount(int count);
     void showAllowanceWarning(const QString& text);
     // The tray, the reconnecting and, once the first frame is out, the desktop's notes.

@@ -45,7 +45,6 @@ private slots:
     void failuresAskTheUser_data();
     void failuresAskTheUser();
     void firstFrameComesWhileTheBusHangs();
-    void screenshotShowsTheSystemModem();
 
 private:
     void startHost(const QString& modem, const QString& apn = QStringLiteral("internet.example"));
@@ -284,29 +283,6 @@ void tst_ModemEndToEnd::firstFrameComesWhileTheBusHangs()
         QVERIFY(host.waitForFinished(30000));
     QCOMPARE(host.exitStatus(), QProcess::NormalExit);
     QCOMPARE(host.exitCode(), 0);
-}
-
-// A picture of the system's modem is taken once the services have answered, not before.
-void tst_ModemEndToEnd::screenshotShowsTheSystemModem()
-{
-    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 60));
-    QVERIFY(m_bus->addModemDevice());
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString frame = dir.filePath(QStringLiteral("frame.png"));
-    HostOptions options;
-    options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
-    options.language = QStringLiteral("en");
-    options.modem = QStringLiteral("system");
-    options.screenshotFile = frame;
-    m_host = std::make_unique<Host>(options);
-    QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
-    QVERIFY2(m_host->saveScreenshot(frame), qPrintable(m_host->errorString()));
-    QVERIFY(!QImage(frame).isNull());
-    // What the picture shows, read before any later event could change it.
-    QVERIFY2(
-        statusText().contains(QLatin1String("Harbor Mobile, signal 60")), qPrintable(statusText()));
-    QVERIFY(!m_host->dialup()->usesSimulation());
 }
 
 QTEST_MAIN(tst_ModemEndToEnd)
