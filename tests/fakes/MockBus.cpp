@@ -2,6 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
+#include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -97,6 +98,56 @@ nmt.ConnectionGetSettings = get_settings
 nmt.ConnectionGetSecrets = get_secrets
 )py");
 
+// NetworkManager's AvailableConnections of a modem's device: the gsm profiles whose device, SIM
+// and SIM operator bindings do not differ from what it read of the modem as the device came
+// (modem_ids; what the locked SIM did not tell is not compared). An activation of any other
+// profile on the device is refused.
+const QString Availability = QStringLiteral(R"py(
+D = 'org.freedesktop.NetworkManager.Device'
+
+def fits(settings, known):
+    if settings.get('connection', {}).get('type') != 'gsm':
+        return False
+    gsm = settings.get('gsm', {})
+    return all(not gsm.get(k) or not v or str(gsm[k]) == v for k, v in known.items())
+
+def recheck_available():
+    profiles = objects[nmt.SETTINGS_OBJ].Get(nmt.SETTINGS_IFACE, 'Connections')
+    for device in list(objects.values()):
+        known = getattr(device, 'modem_ids', None)
+        if known is None:
+            continue
+        fit = [dbus.ObjectPath(p) for p in profiles if fits(objects[p].settings, known)]
+        if fit != list(device.Get(D, 'AvailableConnections')):
+            device.Set(D, 'AvailableConnections', dbus.Array(fit, signature='o'))
+
+def check_available(profile, device):
+    if hasattr(objects[device], 'modem_ids') and profile not in objects[device].Get(D, 'AvailableConnections'):
+        raise dbus.exceptions.DBusException(
+            "Connection '%s' is not available on device %s because profile is not compatible with device"
+            % (profile, device), name='org.freedesktop.NetworkManager.UnknownConnection')
+
+settings = objects[nmt.SETTINGS_OBJ]
+add_connection = settings.SettingsAddConnection
+def add_and_recheck(values):
+    path = add_connection(values)
+    recheck_available()
+    return path
+settings.SettingsAddConnection = add_and_recheck
+update_connection = nmt.ConnectionUpdate
+def update_and_recheck(self, values):
+    update_connection(self, values)
+    recheck_available()
+manager = objects[nmt.MANAGER_OBJ]
+activate_connection = manager.activate_connection
+def check_and_activate(self, profile, device, specific):
+    check_available(profile, device)
+    return activate_connection(self, profile, device, specific)
+globals().update(locals())
+nmt.ConnectionUpdate = update_and_recheck
+manager.activate_connection = check_and_activate
+)py");
+
 } // namespace
 
 const QString MockBus::DevicePath = QStringLiteral("/org/freedesktop/NetworkManager/Devices/0");
@@ -173,7 +224,8 @@ bool MockBus::start(Service service)
                 << ScriptInterface << QStringLiteral("Run") << QStringLiteral("s") << QString()
                 << QStringLiteral("exec(args[0])"))))
         return false;
-    return service != Service::NetworkManager || run(service, ProfileRules);
+    return service != Service::NetworkManager
+        || (run(service, ProfileRules) && run(service, Availability));
 }
 
 void MockBus::stop(Service service)
@@ -404,6 +456,8 @@ nm.AddObject('%1', D, {
     'ActiveConnection': dbus.ObjectPath('/'),
     'AvailableConnections': dbus.Array([], signature='o'),
 }, [])
+objects['%1'].modem_ids = %3
+recheck_available()
 objects['%1'].AddProperties('org.freedesktop.NetworkManager.Device.Statistics', {
     'RefreshRateMs': dbus.UInt32(0), 'RxBytes': dbus.UInt64(5000), 'TxBytes': dbus.UInt64(700)})
 devices = nm.Get('org.freedesktop.NetworkManager', 'Devices')
@@ -411,7 +465,38 @@ devices.append(dbus.ObjectPath('%1'))
 nm.Set('org.freedesktop.NetworkManager', 'Devices', dbus.Array(devices, signature='o'))
 nm.EmitSignal('org.freedesktop.NetworkManager', 'DeviceAdded', 'o', [dbus.ObjectPath('%1')])
 )")
-            .arg(DevicePath, ModemPath));
+            .arg(DevicePath, ModemPath, modemIds()));
+}
+
+bool MockBus::rereadModem()
+{
+    return run(Service::NetworkManager,
+        QStringLiteral("objects['%1'].modem_ids = %2\nrecheck_available()")
+            .arg(DevicePath, modemIds()));
+}
+
+QString MockBus::modemIds()
+{
+    // Read quietly: the modem or ModemManager may not be there.
+    const auto read = [this](const QString& path, const QString& interface, const QString& name) {
+        const QDBusMessage reply
+            = connection().call(QDBusMessage::createMethodCall(busName(Service::ModemManager), path,
+                                    PropertiesInterface, QStringLiteral("Get"))
+                    << interface << name,
+                QDBus::Block, 2000);
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    };
+    const QString modem = QStringLiteral("org.freedesktop.ModemManager1.Modem");
+    const QString sim = QStringLiteral("org.freedesktop.ModemManager1.Sim");
+    const QString simPath
+        = read(ModemPath, modem, QStringLiteral("Sim")).value<QDBusObjectPath>().path();
+    const auto text = [](const QVariant& value) { return pythonString(value.toString()); };
+    return QStringLiteral("{'device-id': %1, 'sim-id': %2, 'sim-operator-id': %3}")
+        .arg(text(read(ModemPath, modem, QStringLiteral("DeviceIdentifier"))),
+            text(simPath.isEmpty() ? QVariant()
+                                   : read(simPath, sim, QStringLiteral("SimIdentifier"))),
+            text(simPath.isEmpty() ? QVariant()
+                                   : read(simPath, sim, QStringLiteral("OperatorIdentifier"))));
 }
 
 void MockBus::removeModemDevice()
@@ -443,6 +528,7 @@ D = 'org.freedesktop.NetworkManager.Device'
 attempts = [%1]
 self.activations = getattr(self, 'activations', 0) + 1
 states, fails = attempts[min(self.activations, len(attempts)) - 1]
+check_available(args[0], args[1])
 dev = objects[args[1]]
 for new, reason in states:
     old = dev.Get(D, 'State')

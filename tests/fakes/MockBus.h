@@ -58,8 +58,13 @@ public:
     // The first half of enabling alone: the modem stays enabling, its messages loaded.
     bool beginEnablingModem();
     void removeModem();
-    // NetworkManager's device for the modem at DevicePath, disconnected.
+    // NetworkManager's device for the modem at DevicePath, disconnected. Its AvailableConnections
+    // follow the profiles, compared with the modem's and SIM's identifiers as ModemManager tells
+    // them now.
     bool addModemDevice();
+    // The device compares with the identifiers read again, as NetworkManager does when the modem
+    // names another SIM card (not when a locked SIM tells them after its PIN).
+    bool rereadModem();
     void removeModemDevice();
 
     // One answer of ActivateConnection: the device walks through states, each a pair of new
@@ -109,6 +114,8 @@ public:
 
 private:
     static QString busName(Service service);
+    // What ModemManager tells of the modem's and SIM's identifiers, as a Python dictionary.
+    QString modemIds();
     static QString mainPath(Service service);
     QProcess& process(Service service);
     bool waitForName(const QString& name, bool present);

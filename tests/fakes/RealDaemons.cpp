@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QThread>
+#include <QUuid>
 
 namespace {
 
@@ -322,6 +324,23 @@ bool RealDaemons::enableModem(bool enable)
             QDBusMessage::createMethodCall(ModemManagerName, modem,
                 QStringLiteral("org.freedesktop.ModemManager1.Modem"), QStringLiteral("Enable"))
             << enable));
+}
+
+bool RealDaemons::addProfile(const QString& name, const QVariantMap& gsm)
+{
+    QMap<QString, QVariantMap> settings;
+    settings.insert(QStringLiteral("connection"),
+        { { QStringLiteral("id"), name }, { QStringLiteral("type"), QStringLiteral("gsm") },
+            { QStringLiteral("uuid"), QUuid::createUuid().toString(QUuid::WithoutBraces) },
+            { QStringLiteral("autoconnect"), false } });
+    settings.insert(QStringLiteral("gsm"), gsm);
+    qDBusRegisterMetaType<QMap<QString, QVariantMap>>();
+    return answered(
+        connection().call(QDBusMessage::createMethodCall(NetworkManagerName,
+                              QStringLiteral("/org/freedesktop/NetworkManager/Settings"),
+                              QStringLiteral("org.freedesktop.NetworkManager.Settings"),
+                              QStringLiteral("AddConnection"))
+            << QVariant::fromValue(settings)));
 }
 
 bool RealDaemons::tellModem(const QJsonObject& request)

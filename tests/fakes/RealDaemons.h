@@ -44,6 +44,9 @@ public:
     QVariant modemProperty(const QString& name);
     // ModemManager's Modem.Enable on the modem, answered.
     bool enableModem(bool enable = true);
+    // A gsm profile named name with these gsm settings, added to NetworkManager (autoconnect
+    // off), answered.
+    bool addProfile(const QString& name, const QVariantMap& gsm);
     // A request to the running simulator (see atmodem.py), answered.
     bool tellModem(const QJsonObject& request);
     // The AT commands the simulator received since it started, in order.

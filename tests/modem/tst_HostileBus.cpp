@@ -125,9 +125,6 @@ void tst_HostileBus::emptyReplies_data()
         << answering(
                ModemManagerPath, "org.freedesktop.DBus.ObjectManager", "GetManagedObjects", "", "")
         << QString() << Step::Connect << "must be running" << -1 << -1;
-    QTest::newRow("ListConnections")
-        << nm << answering(SettingsPath, Settings, "ListConnections", "", "") << QString()
-        << Step::Connect << "NetworkManager " + Unreadable << 75 << 3;
     QTest::newRow("AddConnection")
         << nm << answering(SettingsPath, Settings, "AddConnection", "a{sa{sv}}", "") << QString()
         << Step::Connect << "NetworkManager " + Unreadable << 75 << 3;
@@ -179,6 +176,13 @@ void tst_HostileBus::wrongTypes_data()
                           "'PropertiesChanged', 'sa{uv}as', [%2, {dbus.UInt32(1): "
                           "dbus.UInt32(1, variant_level=1)}, []])")
                .arg(modem, MockBus::pythonString(Modem))
+        << Step::Follow << QString() << 75 << 3;
+    // Read as no profile fits: connecting makes one.
+    QTest::newRow("AvailableConnections as as")
+        << Service::NetworkManager << QString()
+        << QStringLiteral("objects[%1].Set('org.freedesktop.NetworkManager.Device', "
+                          "'AvailableConnections', dbus.Array(['a', 'b'], signature='s'))")
+               .arg(MockBus::pythonString(MockBus::DevicePath))
         << Step::Follow << QString() << 75 << 3;
     QTest::newRow("Messaging.List answering a(ss)")
         << mm

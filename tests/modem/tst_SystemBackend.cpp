@@ -1,3 +1,4 @@
+#include "ConnectionProfiles.h"
 #include "SystemBackend.h"
 #include "services/DialupService.h"
 
@@ -7,6 +8,7 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QSignalSpy>
+#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -48,6 +50,8 @@ private slots:
     void unlocksTheSim();
     void activatesTheSimsProfile_data();
     void activatesTheSimsProfile();
+    void activatesAProfileThatFits_data();
+    void activatesAProfileThatFits();
     void linkLostWhileConnected_data();
     void linkLostWhileConnected();
     void switchesMobileBroadbandOn();
@@ -61,6 +65,8 @@ private:
     void connectAndWait();
     // A gsm profile bound to the SIM with that identifier; returns its path.
     QString addSimProfile(const QString& simIdentifier);
+    // A gsm profile named name, bound to the SIM operator (empty: to none); returns its path.
+    QString addOperatorProfile(const QString& name, const QString& operatorId);
 
     std::unique_ptr<MockBus> m_bus;
     std::unique_ptr<SystemBackend> m_backend;
@@ -134,6 +140,25 @@ QString tst_SystemBackend::addSimProfile(const QString& simIdentifier)
     settings.insert(QStringLiteral("gsm"),
         { { QStringLiteral("apn"), QStringLiteral("sim.example") },
             { QStringLiteral("sim-id"), simIdentifier } });
+    const QDBusMessage reply
+        = m_bus->connection().call(QDBusMessage::createMethodCall(NetworkManager, SettingsPath,
+                                       QStringLiteral("org.freedesktop.NetworkManager.Settings"),
+                                       QStringLiteral("AddConnection"))
+            << QVariant::fromValue(settings));
+    return reply.arguments().value(0).value<QDBusObjectPath>().path();
+}
+
+QString tst_SystemBackend::addOperatorProfile(const QString& name, const QString& operatorId)
+{
+    QMap<QString, QVariantMap> settings;
+    settings.insert(QStringLiteral("connection"),
+        { { QStringLiteral("id"), name },
+            { QStringLiteral("uuid"), QUuid::createUuid().toString(QUuid::WithoutBraces) },
+            { QStringLiteral("type"), QStringLiteral("gsm") } });
+    QVariantMap gsm { { QStringLiteral("apn"), name + QStringLiteral(".example") } };
+    if (!operatorId.isEmpty())
+        gsm.insert(QStringLiteral("sim-operator-id"), operatorId);
+    settings.insert(QStringLiteral("gsm"), gsm);
     const QDBusMessage reply
         = m_bus->connection().call(QDBusMessage::createMethodCall(NetworkManager, SettingsPath,
                                        QStringLiteral("org.freedesktop.NetworkManager.Settings"),
@@ -460,9 +485,12 @@ objects['%2'].Set('org.freedesktop.ModemManager1.Modem', 'Sim', dbus.ObjectPath(
                 .arg(newSim, MockBus::ModemPath, simIdentifier)));
         QTRY_COMPARE(m_backend->simPath(), newSim);
         QTRY_COMPARE(m_backend->simIdentifier(), simIdentifier);
+        QVERIFY(m_bus->rereadModem());
     }
     const QString profile = addSimProfile(simIdentifier);
     QVERIFY(!profile.isEmpty());
+    // The backend has heard of it, and of the device's AvailableConnections before that.
+    QTRY_COMPARE(m_backend->profiles()->profiles().size(), 1);
     QVERIFY(m_bus->scriptActivation(WayUp));
     QSignalSpy asked(m_backend.get(), &ModemBackend::unlockRequired);
 
@@ -484,6 +512,74 @@ objects['%2'].Set('org.freedesktop.ModemManager1.Modem', 'Sim', dbus.ObjectPath(
                  .count(QStringLiteral("AddConnection")),
         1);
     QCOMPARE(m_backend->simIdentifier(), simIdentifier);
+}
+
+void tst_SystemBackend::activatesAProfileThatFits_data()
+{
+    // Profiles by name, each bound to a SIM operator or to none (""); the user's choice; the one
+    // activated.
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("operators");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("activated");
+
+    const QStringList names { QStringLiteral("abroad"), QStringLiteral("home") };
+    QTest::newRow("the choice is bound to another operator")
+        << names << QStringList { QStringLiteral("20801"), QString() } << "abroad"
+        << "home";
+    QTest::newRow("the choice fits")
+        << names << QStringList { QString(), QStringLiteral("26201") } << "abroad"
+        << "abroad";
+    QTest::newRow("bound to another operator and to this one")
+        << names << QStringList { QStringLiteral("20801"), QStringLiteral("26201") } << QString()
+        << "home";
+    QTest::newRow("one bound to this operator before any")
+        << names << QStringList { QString(), QStringLiteral("26201") } << QString() << "home";
+}
+
+// Only what NetworkManager lists in the device's AvailableConnections is activated, the user's
+// choice first; a profile bound to another SIM operator is not among them.
+void tst_SystemBackend::activatesAProfileThatFits()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, operators);
+    QFETCH(QString, chosen);
+    QFETCH(QString, activated);
+
+    QVERIFY(m_bus->start(Service::ModemManager));
+    QVERIFY(m_bus->start(Service::NetworkManager));
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75));
+    QVERIFY(m_bus->setProperty(Service::ModemManager, MockBus::SimPath,
+        QStringLiteral("org.freedesktop.ModemManager1.Sim"), QStringLiteral("OperatorIdentifier"),
+        QStringLiteral("26201")));
+    QVERIFY(m_bus->addModemDevice());
+    createBackend();
+    QTRY_VERIFY(m_backend->isAvailable());
+    QTRY_COMPARE(m_backend->simOperatorId(), QStringLiteral("26201"));
+    QMap<QString, QString> paths;
+    for (int i = 0; i < names.size(); ++i)
+        paths.insert(names.at(i), addOperatorProfile(names.at(i), operators.at(i)));
+    QTRY_COMPARE(m_backend->profiles()->profiles().size(), names.size());
+    for (const ConnectionProfile& profile : m_backend->profiles()->profiles()) {
+        if (profile.name == chosen)
+            m_backend->setPreferredProfile(profile.uuid);
+    }
+    QCOMPARE(m_backend->preferredProfile().isEmpty(), chosen.isEmpty());
+    QVERIFY(m_bus->scriptActivation(WayUp));
+
+    m_dialup->ConnectOrDisconnect();
+    QTRY_COMPARE(m_dialup->state(), State::Connected);
+    QCOMPARE(m_bus
+                 ->lastCall(Service::NetworkManager, NetworkManagerPath,
+                     QStringLiteral("ActivateConnection"))
+                 .value(0)
+                 .value<QDBusObjectPath>()
+                 .path(),
+        paths.value(activated));
+    QCOMPARE(m_problems->count(), 0);
+    QCOMPARE(m_bus->calledMethods(Service::NetworkManager, SettingsPath)
+                 .count(QStringLiteral("AddConnection")),
+        names.size());
 }
 
 void tst_SystemBackend::linkLostWhileConnected_data()

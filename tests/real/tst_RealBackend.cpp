@@ -1,3 +1,4 @@
+#include "ConnectionProfiles.h"
 #include "SimPin.h"
 #include "SystemBackend.h"
 #include "services/DialupService.h"
@@ -38,6 +39,7 @@ private slots:
     void unlocksTheSim_data();
     void unlocksTheSim();
     void activationFailsWithTheDevicesReason();
+    void activatesAProfileThatFits();
     void otherLocksAreNamed_data();
     void otherLocksAreNamed();
 
@@ -199,6 +201,39 @@ void tst_RealBackend::activationFailsWithTheDevicesReason()
         QStringLiteral("The network did not answer the modem."));
     const QStringList commands = m_daemons->modemCommands();
     QVERIFY(commands.contains(QStringLiteral("AT+CGDCONT=1,\"IPV4V6\",\"internet.example\"")));
+    QVERIFY(commands.contains(QStringLiteral("ATD*99***1#")));
+}
+
+// NetworkManager leaves a profile bound to another SIM operator out of the device's
+// AvailableConnections and refuses to activate it: the user's choice of it gives way to one
+// that fits.
+void tst_RealBackend::activatesAProfileThatFits()
+{
+    startAll();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(m_backend->simOperatorId(), QStringLiteral("26201"));
+    // "abroad" is bound to the operator of a SIM bought there.
+    for (const QString& name : { QStringLiteral("abroad"), QStringLiteral("home") }) {
+        QVariantMap gsm { { QStringLiteral("apn"), name + QStringLiteral(".example") } };
+        if (name == QLatin1String("abroad"))
+            gsm.insert(QStringLiteral("sim-operator-id"), QStringLiteral("20801"));
+        QVERIFY(m_daemons->addProfile(name, gsm));
+    }
+    ConnectionProfiles* profiles = m_backend->profiles();
+    QTRY_COMPARE(profiles->profiles().size(), 2);
+    const QString abroad = profiles->profiles().constFirst().uuid;
+    QCOMPARE(profiles->profile(abroad).name, QStringLiteral("abroad"));
+    profiles->setPreferred(abroad);
+
+    QSignalSpy states(m_dialup.get(), &DialupService::stateChanged);
+    m_dialup->ConnectOrDisconnect();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !states.isEmpty() && states.last().value(0).value<State>() == State::Disconnected,
+        ModemTimeout);
+    // Dialled with the fitting profile's access point, up to the failure that must come here.
+    const QStringList commands = m_daemons->modemCommands();
+    QVERIFY(commands.contains(QStringLiteral("AT+CGDCONT=1,\"IPV4V6\",\"home.example\"")));
     QVERIFY(commands.contains(QStringLiteral("ATD*99***1#")));
 }
 

@@ -563,6 +563,7 @@ void SystemBackend::forgetDevice(bool modemRemoved)
 {
     const bool wasUp = m_state != State::Disconnected;
     m_devicePath.clear();
+    m_availableProfiles.clear();
     m_activeConnection.clear();
     m_deviceState = 0;
     m_waitingForUnlock = false;
@@ -622,6 +623,13 @@ void SystemBackend::readDeviceProperties(const QVariantMap& properties)
     if (properties.contains(QStringLiteral("ActiveConnection")))
         m_activeConnection
             = DBusRead::objectOrEmpty(properties.value(QStringLiteral("ActiveConnection")));
+    if (properties.contains(QStringLiteral("AvailableConnections"))) {
+        m_availableProfiles.clear();
+        const auto paths = DBusRead::value<QList<QDBusObjectPath>>(
+            properties.value(QStringLiteral("AvailableConnections")));
+        for (const QDBusObjectPath& path : paths.value_or(QList<QDBusObjectPath>()))
+            m_availableProfiles.append(path.path());
+    }
 }
 
 void SystemBackend::readStatistics(const QVariantMap& properties)
@@ -651,24 +659,30 @@ void SystemBackend::updateAvailability()
 
 void SystemBackend::activate()
 {
-    // A profile that fits this modem: one bound to its device or its SIM, else one bound to
-    // neither. Profiles are read one after the other; a machine has few.
-    call(DBusCall::method(
-             NetworkManager, SettingsPath, SettingsInterface, QStringLiteral("ListConnections")),
-        Wait::Briefly, [this](const QDBusMessage& reply) {
-            if (m_state != State::Connecting)
-                return;
-            const auto paths = DBusRead::argument<QList<QDBusObjectPath>>(reply);
-            if (!paths) {
-                failConnecting(Problem::Failed, QString());
-                reportCallError(reply);
-                return;
-            }
-            auto candidates = std::make_shared<QStringList>();
-            for (const QDBusObjectPath& path : *paths)
-                candidates->append(path.path());
-            chooseProfile(candidates, QString());
-        });
+    // Only what NetworkManager finds fit for the device can be activated on it. Profiles are
+    // read one after the other; a machine has few.
+    chooseProfile(std::make_shared<QStringList>(m_availableProfiles), QString());
+}
+
+SystemBackend::Fit SystemBackend::fit(const QVariantMap& gsm) const
+{
+    // NetworkManager compares only what it has read of the modem, and keeps the list it made
+    // before the SIM was unlocked: what ModemManager tells now decides where it is known.
+    const std::pair<QLatin1String, QString> bindings[] = {
+        { QLatin1String("device-id"), m_modem->deviceIdentifier() },
+        { QLatin1String("sim-id"), m_modem->simIdentifier() },
+        { QLatin1String("sim-operator-id"), m_modem->simOperatorId() },
+    };
+    Fit result = Fit::Any;
+    for (const auto& [key, known] : bindings) {
+        const QString bound = gsm.value(key).toString();
+        if (bound.isEmpty() || known.isEmpty())
+            continue;
+        if (bound != known)
+            return Fit::None;
+        result = Fit::Bound;
+    }
+    return result;
 }
 
 void SystemBackend::chooseProfile(std::shared_ptr<QStringList> candidates, QString fallback)
@@ -688,35 +702,23 @@ void SystemBackend::chooseProfile(std::shared_ptr<QStringList> candidates, QStri
             const InterfaceMap settings
                 = DBusRead::argument<InterfaceMap>(reply).value_or(InterfaceMap());
             const QVariantMap connection = settings.value(QStringLiteral("connection"));
-            const QVariantMap gsm = settings.value(QStringLiteral("gsm"));
-            QString next = fallback;
-            if (connection.value(QStringLiteral("type")).toString() == QLatin1String("gsm")) {
-                // The user's choice on the settings page comes before any match.
-                if (!m_preferredProfile.isEmpty()
-                    && connection.value(QStringLiteral("uuid")).toString() == m_preferredProfile) {
-                    activateProfile(path);
-                    return;
-                }
-                const QString deviceId = gsm.value(QStringLiteral("device-id")).toString();
-                const QString simId = gsm.value(QStringLiteral("sim-id")).toString();
-                const QString operatorId = gsm.value(QStringLiteral("sim-operator-id")).toString();
-                const bool deviceMatches
-                    = !deviceId.isEmpty() && deviceId == m_modem->deviceIdentifier();
-                const bool simMatches = !simId.isEmpty() && simId == m_modem->simIdentifier();
-                const bool operatorMatches
-                    = !operatorId.isEmpty() && operatorId == m_modem->simOperatorId();
-                if (deviceMatches || simMatches || operatorMatches) {
-                    // Unless the chosen one may still come, a match is taken at once.
-                    if (m_preferredProfile.isEmpty()) {
-                        activateProfile(path);
-                        return;
-                    }
-                    next = path;
-                }
-                if (deviceId.isEmpty() && simId.isEmpty() && operatorId.isEmpty() && next.isEmpty())
-                    next = path;
+            const Fit fits
+                = connection.value(QStringLiteral("type")).toString() == QLatin1String("gsm")
+                ? fit(settings.value(QStringLiteral("gsm")))
+                : Fit::None;
+            if (fits == Fit::None) {
+                chooseProfile(candidates, fallback);
+                return;
             }
-            chooseProfile(candidates, next);
+            // The user's choice on the settings page comes first, then one bound to this
+            // modem or its SIM, then any.
+            const bool chosen = !m_preferredProfile.isEmpty()
+                && connection.value(QStringLiteral("uuid")).toString() == m_preferredProfile;
+            if (chosen || (fits == Fit::Bound && m_preferredProfile.isEmpty())) {
+                activateProfile(path);
+                return;
+            }
+            chooseProfile(candidates, fits == Fit::Bound || fallback.isEmpty() ? path : fallback);
         });
 }
 

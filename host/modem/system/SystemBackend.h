@@ -117,6 +117,10 @@ private:
     void beginLookup();
     void endLookup();
 
+    // How a gsm profile's bindings meet this modem: one differs, none is known to match, or
+    // one matches.
+    enum class Fit { None, Any, Bound };
+    Fit fit(const QVariantMap& gsm) const;
     void activate();
     void chooseProfile(std::shared_ptr<QStringList> candidates, QString fallback);
     void activateProfile(const QString& profilePath);
@@ -149,6 +153,8 @@ private:
 
     QString m_devicePath;
     QString m_activeConnection;
+    // The device's AvailableConnections: the profiles NetworkManager finds fit for it.
+    QStringList m_availableProfiles;
     uint m_deviceState = 0;
     // A device counter as last read, and what it counted since the link came up. A counter
     // that goes back has started again (a new PPP interface, say) and counts on from zero.
