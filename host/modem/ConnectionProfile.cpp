@@ -34,8 +34,10 @@ QString ConnectionProfile::nameError(const QString& name)
 
 // The character set and length that NetworkManager accepts for a gsm access point name, which
 // keeps within the labels of a domain name.
-QString ConnectionProfile::apnError(const QString& apn)
+QString ConnectionProfile::apnError(const QString& apn, bool autoConfig)
 {
+    if (apn.isEmpty() && autoConfig)
+        return QString();
     if (apn.isEmpty())
         return tr("Enter the access point name (APN) that your operator gives.");
     if (apn.size() > MaximumApnLength)
@@ -54,6 +56,17 @@ QString ConnectionProfile::apnError(const QString& apn)
         || apn.contains(QLatin1String("..")))
         return tr("The parts of the access point name between the dots must not be empty.");
     return QString();
+}
+
+QString ConnectionProfile::autoConfigLabel()
+{
+    return tr("&Let the network choose");
+}
+
+QString ConnectionProfile::autoConfigHint()
+{
+    return tr("The modem takes the access point that the network offers. Not every network and "
+              "modem can do this.");
 }
 
 QString ConnectionProfile::userError(const QString& user)
@@ -77,7 +90,7 @@ QString ConnectionProfile::passwordError(const QString& password)
 QString ConnectionProfile::error(const QString& password) const
 {
     for (const QString& message :
-        { nameError(name), apnError(apn), userError(user), passwordError(password) }) {
+        { nameError(name), apnError(apn, autoConfig), userError(user), passwordError(password) }) {
         if (!message.isEmpty())
             return message;
     }
@@ -86,6 +99,7 @@ QString ConnectionProfile::error(const QString& password) const
 
 bool ConnectionProfile::operator==(const ConnectionProfile& other) const
 {
-    return uuid == other.uuid && name == other.name && apn == other.apn && user == other.user
+    return uuid == other.uuid && name == other.name && apn == other.apn
+        && autoConfig == other.autoConfig && user == other.user
         && passwordStorage == other.passwordStorage;
 }

@@ -23,14 +23,20 @@ public:
     QString uuid;
     QString name;
     QString apn;
+    // The network supplies the access point (NetworkManager's gsm.auto-config): no APN is set.
+    bool autoConfig = false;
     QString user;
     PasswordStorage passwordStorage = PasswordStorage::UserAgent;
 
     // What is wrong with a value, for the user in the current language; empty when it is fine.
     static QString nameError(const QString& name);
-    static QString apnError(const QString& apn);
+    // An empty one is fine where the network supplies the access point.
+    static QString apnError(const QString& apn, bool autoConfig = false);
     static QString userError(const QString& user);
     static QString passwordError(const QString& password);
+    // The offer to let the network supply the access point, and what it means.
+    static QString autoConfigLabel();
+    static QString autoConfigHint();
     // The first of the errors above for this profile and a new password.
     QString error(const QString& password = QString()) const;
 

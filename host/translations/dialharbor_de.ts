@@ -19,14 +19,6 @@
         <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
         <translation>Der Zugangspunkt (APN) Ihres Netzbetreibers, zum Beispiel „internet“. Er steht in den Unterlagen oder auf der Website des Betreibers.</translation>
     </message>
-    <message>
-        <source>&amp;Let the network choose</source>
-        <translation>Das &amp;Netz wählen lassen</translation>
-    </message>
-    <message>
-        <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
-        <translation>Das Modem nimmt den Zugangspunkt, den das Netz anbietet. Nicht jedes Netz und jedes Modem kann das.</translation>
-    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -188,6 +180,14 @@
     <message>
         <source>The access point name may contain only letters A to Z, digits and the characters . - _, not “%1”.</source>
         <translation>Der Zugangspunkt darf nur die Buchstaben A bis Z, Ziffern und die Zeichen . - _ enthalten, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>&amp;Let the network choose</source>
+        <translation>Das &amp;Netz wählen lassen</translation>
+    </message>
+    <message>
+        <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
+        <translation>Das Modem nimmt den Zugangspunkt, den das Netz anbietet. Nicht jedes Netz und jedes Modem kann das.</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1329,10 @@
     <message>
         <source>Connection profiles</source>
         <translation>Verbindungsprofile</translation>
+    </message>
+    <message>
+        <source>Chosen by the network</source>
+        <translation>Vom Netz gewählt</translation>
     </message>
 </context>
 <context>

@@ -19,14 +19,6 @@
         <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
         <translation>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</translation>
     </message>
-    <message>
-        <source>&amp;Let the network choose</source>
-        <translation>&amp;Let the network choose</translation>
-    </message>
-    <message>
-        <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
-        <translation>The modem takes the access point that the network offers. Not every network and modem can do this.</translation>
-    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -188,6 +180,14 @@
     <message>
         <source>The access point name may contain only letters A to Z, digits and the characters . - _, not “%1”.</source>
         <translation>The access point name may contain only letters A to Z, digits and the characters . - _, not “%1”.</translation>
+    </message>
+    <message>
+        <source>&amp;Let the network choose</source>
+        <translation>&amp;Let the network choose</translation>
+    </message>
+    <message>
+        <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
+        <translation>The modem takes the access point that the network offers. Not every network and modem can do this.</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1329,10 @@
     <message>
         <source>Connection profiles</source>
         <translation>Connection profiles</translation>
+    </message>
+    <message>
+        <source>Chosen by the network</source>
+        <translation>Chosen by the network</translation>
     </message>
 </context>
 <context>

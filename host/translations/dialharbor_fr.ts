@@ -19,14 +19,6 @@
         <source>The access point name (APN) of your operator, for example “internet”. It is in the operator&apos;s documents or on its web site.</source>
         <translation>Le point d’accès (APN) de votre opérateur, par exemple « internet ». Il figure dans les documents de l’opérateur ou sur son site web.</translation>
     </message>
-    <message>
-        <source>&amp;Let the network choose</source>
-        <translation>&amp;Laisser le réseau choisir</translation>
-    </message>
-    <message>
-        <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
-        <translation>Le modem prend le point d’accès que propose le réseau. Tous les réseaux et modems n’en sont pas capables.</translation>
-    </message>
 </context>
 <context>
     <name>Autostart</name>
@@ -188,6 +180,14 @@
     <message>
         <source>The access point name may contain only letters A to Z, digits and the characters . - _, not “%1”.</source>
         <translation>Le nom du point d’accès ne peut contenir que les lettres A à Z, des chiffres et les caractères . - _, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>&amp;Let the network choose</source>
+        <translation>&amp;Laisser le réseau choisir</translation>
+    </message>
+    <message>
+        <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
+        <translation>Le modem prend le point d’accès que propose le réseau. Tous les réseaux et modems n’en sont pas capables.</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1329,10 @@
     <message>
         <source>Connection profiles</source>
         <translation>Profils de connexion</translation>
+    </message>
+    <message>
+        <source>Chosen by the network</source>
+        <translation>Choisi par le réseau</translation>
     </message>
 </context>
 <context>

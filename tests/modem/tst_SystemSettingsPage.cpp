@@ -56,6 +56,7 @@ private slots:
     void serviceTextIsShownAsText();
     void refusalsAreShownAsText_data();
     void refusalsAreShownAsText();
+    void editorLetsTheNetworkChoose();
 
 private:
     // The settings of the last profile added to NetworkManager.
@@ -320,6 +321,50 @@ void tst_SystemSettingsPage::editorStartsAtTheSimsProvider()
     QCOMPARE(gsm.value(QStringLiteral("apn")).toString(), QStringLiteral("internet"));
     QCOMPARE(gsm.value(QStringLiteral("username")).toString(), QStringLiteral("web"));
     QCOMPARE(gsm.value(QStringLiteral("password")).toString(), QStringLiteral("web"));
+}
+
+// An empty access point name is refused unless the network is to choose it; then the profile
+// goes to NetworkManager with gsm.auto-config and no APN, and comes back so.
+void tst_SystemSettingsPage::editorLetsTheNetworkChoose()
+{
+    m_bus->stop(Service::NetworkManager);
+    QVERIFY(m_bus->start(Service::NetworkManager));
+    QVERIFY(m_bus->addModemDevice());
+    QTRY_VERIFY(m_backend->isAvailable());
+    QTRY_COMPARE(child<QTreeWidget>("profileList")->topLevelItemCount(), 0);
+    ProfileDialog* dialog = newProfile("Anywhere");
+    QVERIFY(dialog);
+    auto* apn = dialog->findChild<QLineEdit*>(QStringLiteral("profileApn"));
+    auto* automatic = dialog->findChild<QCheckBox*>(QStringLiteral("profileAutoConfig"));
+    QVERIFY(automatic);
+    QVERIFY(!automatic->isChecked());
+    apn->clear();
+    QTest::keyClick(dialog, Qt::Key_Return);
+    auto* error = dialog->findChild<QLabel*>(QStringLiteral("profileError"));
+    QVERIFY(error->isVisible());
+    QCOMPARE(error->text(), ConnectionProfile::apnError(QString()));
+
+    QTest::mouseClick(automatic, Qt::LeftButton, {}, QPoint(8, automatic->height() / 2));
+    QVERIFY(automatic->isChecked());
+    QVERIFY(!apn->isEnabled());
+    QVERIFY(!error->isVisible());
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QTRY_VERIFY(!m_page->findChild<ProfileDialog*>());
+    const QVariantMap gsm = lastAddedProfile().value(QStringLiteral("gsm"));
+    QCOMPARE(gsm.value(QStringLiteral("auto-config")), QVariant(true));
+    QVERIFY(!gsm.contains(QStringLiteral("apn")));
+
+    auto* list = child<QTreeWidget>("profileList");
+    QTRY_COMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Chosen by the network"));
+    // Opened again, the editor shows the network's choice.
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::mouseClick(child<QPushButton>("editProfileButton"), Qt::LeftButton);
+    dialog = m_page->findChild<ProfileDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("profileAutoConfig"))->isChecked());
+    QVERIFY(!dialog->findChild<QLineEdit*>(QStringLiteral("profileApn"))->isEnabled());
+    dialog->reject();
 }
 
 QTEST_MAIN(tst_SystemSettingsPage)

@@ -37,6 +37,7 @@ private slots:
     void addedEditedAndDeleted();
     void newPasswordKeepsTheOtherSecrets();
     void refusedWithNetworkManagersReason();
+    void networkChoosesTheAccessPoint();
 
 private:
     ConnectionProfiles* profiles() const { return m_backend->profiles(); }
@@ -189,6 +190,32 @@ void tst_RealProfiles::refusedWithNetworkManagersReason()
     QCOMPARE(save(profile, QString()),
         QStringLiteral("NetworkManager refused: gsm.password: property is empty"));
     QVERIFY(profiles()->isEmpty());
+}
+
+// NetworkManager takes a profile without an APN whose network supplies it, and keeps it so; an
+// APN typed later replaces the network's choice.
+void tst_RealProfiles::networkChoosesTheAccessPoint()
+{
+    ConnectionProfile profile;
+    profile.name = QStringLiteral("Anywhere");
+    profile.autoConfig = true;
+    QCOMPARE(save(profile, std::nullopt), QString());
+    QTRY_COMPARE(profiles()->profiles().size(), 1);
+    profile = profiles()->profiles().constFirst();
+    QVERIFY(profile.autoConfig);
+    QCOMPARE(profile.apn, QString());
+    QVariantMap gsm
+        = read(profile.uuid, QStringLiteral("GetSettings")).value(QStringLiteral("gsm"));
+    QCOMPARE(gsm.value(QStringLiteral("auto-config")), QVariant(true));
+    QVERIFY(!gsm.contains(QStringLiteral("apn")));
+
+    profile.autoConfig = false;
+    profile.apn = QStringLiteral("internet.example");
+    QCOMPARE(save(profile, std::nullopt), QString());
+    QTRY_VERIFY(!profiles()->profile(profile.uuid).autoConfig);
+    gsm = read(profile.uuid, QStringLiteral("GetSettings")).value(QStringLiteral("gsm"));
+    QCOMPARE(gsm.value(QStringLiteral("apn")), QVariant(QStringLiteral("internet.example")));
+    QVERIFY(!gsm.value(QStringLiteral("auto-config")).toBool());
 }
 
 QTEST_GUILESS_MAIN(tst_RealProfiles)

@@ -34,10 +34,9 @@ ApnDialog::ApnDialog(const QString& apn, const QString& note, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("apnButtons"));
     QPushButton* automatic
-        = buttons->addButton(tr("&Let the network choose"), QDialogButtonBox::ActionRole);
+        = buttons->addButton(ConnectionProfile::autoConfigLabel(), QDialogButtonBox::ActionRole);
     automatic->setObjectName(QStringLiteral("autoConfigButton"));
-    automatic->setToolTip(tr("The modem takes the access point that the network offers. Not "
-                             "every network and modem can do this."));
+    automatic->setToolTip(ConnectionProfile::autoConfigHint());
     connect(buttons, &QDialogButtonBox::accepted, this, &ApnDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ApnDialog::reject);
     connect(automatic, &QPushButton::clicked, this, [this] {

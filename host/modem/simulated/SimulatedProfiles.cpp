@@ -25,6 +25,7 @@ void SimulatedProfiles::refresh()
         profile.uuid = uuid;
         profile.name = settings.value(QStringLiteral("name")).toString();
         profile.apn = settings.value(QStringLiteral("apn")).toString();
+        profile.autoConfig = settings.value(QStringLiteral("autoConfig")).toBool();
         profile.user = settings.value(QStringLiteral("user")).toString();
         profile.passwordStorage = settings.value(QStringLiteral("passwordStorage")).toString()
                 == QLatin1String("system")
@@ -56,6 +57,7 @@ void SimulatedProfiles::save(ConnectionProfile profile, const std::optional<QStr
         Settings::key(Settings::Key::SimulatedProfiles) + QLatin1Char('/') + profile.uuid);
     settings.setValue(QStringLiteral("name"), profile.name.trimmed());
     settings.setValue(QStringLiteral("apn"), profile.apn);
+    settings.setValue(QStringLiteral("autoConfig"), profile.autoConfig);
     settings.setValue(QStringLiteral("user"), profile.user);
     settings.setValue(QStringLiteral("passwordStorage"),
         profile.passwordStorage == ConnectionProfile::PasswordStorage::System

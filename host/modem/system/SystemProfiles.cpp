@@ -84,6 +84,7 @@ void SystemProfiles::readNext(
                 profile.uuid = connection.value(QStringLiteral("uuid")).toString();
                 profile.name = connection.value(QStringLiteral("id")).toString();
                 profile.apn = gsm.value(QStringLiteral("apn")).toString();
+                profile.autoConfig = gsm.value(QStringLiteral("auto-config")).toBool();
                 profile.user = gsm.value(QStringLiteral("username")).toString();
                 profile.passwordStorage
                     = passwordStorage(gsm.value(QStringLiteral("password-flags")).toUInt());
@@ -112,7 +113,14 @@ void SystemProfiles::apply(
     QVariantMap& connection = settings[QStringLiteral("connection")];
     connection.insert(QStringLiteral("id"), profile.name.trimmed());
     QVariantMap& gsm = settings[QStringLiteral("gsm")];
-    gsm.insert(QStringLiteral("apn"), profile.apn);
+    // NetworkManager takes the access point of the network from the provider database.
+    if (profile.autoConfig) {
+        gsm.remove(QStringLiteral("apn"));
+        gsm.insert(QStringLiteral("auto-config"), true);
+    } else {
+        gsm.insert(QStringLiteral("apn"), profile.apn);
+        gsm.remove(QStringLiteral("auto-config"));
+    }
     if (profile.user.isEmpty()) {
         gsm.remove(QStringLiteral("username"));
         gsm.remove(QStringLiteral("password"));

@@ -18,6 +18,7 @@ ProfileDialog::ProfileDialog(
     , m_takenNames(takenNames)
     , m_name(new QLineEdit(profile.name, this))
     , m_apn(new QLineEdit(profile.apn, this))
+    , m_autoConfig(new QCheckBox(ConnectionProfile::autoConfigLabel(), this))
     , m_user(new QLineEdit(profile.user, this))
     , m_password(new QLineEdit(this))
     , m_keptBySystem(
@@ -29,6 +30,9 @@ ProfileDialog::ProfileDialog(
     setWindowTitle(profile.uuid.isEmpty() ? tr("New profile") : tr("Edit profile"));
     m_name->setObjectName(QStringLiteral("profileName"));
     m_apn->setObjectName(QStringLiteral("profileApn"));
+    m_autoConfig->setObjectName(QStringLiteral("profileAutoConfig"));
+    m_autoConfig->setToolTip(ConnectionProfile::autoConfigHint());
+    m_autoConfig->setChecked(profile.autoConfig);
     m_user->setObjectName(QStringLiteral("profileUser"));
     m_password->setObjectName(QStringLiteral("profilePassword"));
     m_keptBySystem->setObjectName(QStringLiteral("profileKeptBySystem"));
@@ -79,6 +83,7 @@ ProfileDialog::ProfileDialog(
     form->addRow(fromList);
     form->addRow(tr("&Name:"), m_name);
     form->addRow(tr("&Access point (APN):"), m_apn);
+    form->addRow(QString(), m_autoConfig);
     form->addRow(tr("&User name:"), m_user);
     form->addRow(tr("&Password:"), m_password);
     form->addRow(m_keptBySystem);
@@ -96,6 +101,12 @@ ProfileDialog::ProfileDialog(
     };
     connect(m_user, &QLineEdit::textChanged, this, updateLogin);
     updateLogin();
+    // The network's choice needs no access point name.
+    m_apn->setEnabled(!m_autoConfig->isChecked());
+    connect(m_autoConfig, &QCheckBox::toggled, this, [this](bool automatic) {
+        m_apn->setEnabled(!automatic);
+        m_error->hide();
+    });
     // An error goes as soon as the user mends the input.
     for (QLineEdit* field : { m_name, m_apn, m_user, m_password })
         connect(field, &QLineEdit::textEdited, m_error, &QWidget::hide);
@@ -110,7 +121,8 @@ ConnectionProfile ProfileDialog::profile() const
 {
     ConnectionProfile profile = m_profile;
     profile.name = m_name->text().trimmed();
-    profile.apn = m_apn->text().trimmed();
+    profile.autoConfig = m_autoConfig->isChecked();
+    profile.apn = profile.autoConfig ? QString() : m_apn->text().trimmed();
     profile.user = m_user->text();
     const bool setElsewhere
         = m_profile.passwordStorage == ConnectionProfile::PasswordStorage::AskEveryTime
@@ -135,7 +147,7 @@ void ProfileDialog::accept()
     const ConnectionProfile edited = profile();
     const std::pair<QString, QLineEdit*> checks[] = {
         { ConnectionProfile::nameError(edited.name), m_name },
-        { ConnectionProfile::apnError(edited.apn), m_apn },
+        { ConnectionProfile::apnError(edited.apn, edited.autoConfig), m_apn },
         { ConnectionProfile::userError(edited.user), m_user },
         { ConnectionProfile::passwordError(m_password->text()), m_password },
     };
@@ -172,6 +184,7 @@ void ProfileDialog::chooseFromList()
             || (m_profile.uuid.isEmpty() && !m_name->isModified()))
             m_name->setText(choice.profileName());
         m_apn->setText(choice.apn.apn);
+        m_autoConfig->setChecked(false);
         m_user->setText(choice.apn.username);
         m_password->setText(choice.apn.password);
         m_apn->setFocus();

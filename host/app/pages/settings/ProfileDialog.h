@@ -39,6 +39,7 @@ private:
     QString m_simOperatorId;
     QLineEdit* m_name;
     QLineEdit* m_apn;
+    QCheckBox* m_autoConfig;
     QLineEdit* m_user;
     QLineEdit* m_password;
     QCheckBox* m_keptBySystem;

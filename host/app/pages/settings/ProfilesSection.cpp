@@ -116,8 +116,8 @@ void ProfilesSection::fill()
         for (const ConnectionProfile& profile : m_profiles->profiles()) {
             const bool inUse = profile.uuid == preferred;
             auto* item = new QTreeWidgetItem(m_list,
-                { inUse ? tr("%1 (in use)").arg(profile.name) : profile.name, profile.apn,
-                    profile.user });
+                { inUse ? tr("%1 (in use)").arg(profile.name) : profile.name,
+                    profile.autoConfig ? tr("Chosen by the network") : profile.apn, profile.user });
             item->setData(0, UuidRole, profile.uuid);
             if (inUse) {
                 QFont font = item->font(0);
