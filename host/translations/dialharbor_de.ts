@@ -2086,6 +2086,42 @@
         <source>The modem refused: %1</source>
         <translation>Das Modem hat abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>The profile needs a name.</source>
+        <translation>Das Profil braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The APN may contain only letters, digits, dots, hyphens and underscores, at most 64 of them.</source>
+        <translation>Der APN darf nur Buchstaben, Ziffern, Punkte, Bindestriche und Unterstriche enthalten, höchstens 64.</translation>
+    </message>
+    <message>
+        <source>The user name must not be empty.</source>
+        <translation>Der Benutzername darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>Das Passwort darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not know the way the password is to be kept.</source>
+        <translation>NetworkManager kennt die Art nicht, wie das Passwort aufbewahrt werden soll.</translation>
+    </message>
+    <message>
+        <source>The number to dial must not be empty.</source>
+        <translation>Die zu wählende Nummer darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>The modem that the profile is bound to is not valid.</source>
+        <translation>Das Modem, an das das Profil gebunden ist, ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The SIM card that the profile is bound to is not valid.</source>
+        <translation>Die SIM-Karte, an die das Profil gebunden ist, ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The SIM operator that the profile is bound to is not valid: its code has 5 or 6 digits.</source>
+        <translation>Der SIM-Betreiber, an den das Profil gebunden ist, ist ungültig: Sein Code hat 5 oder 6 Ziffern.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMessaging</name>

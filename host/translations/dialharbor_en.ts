@@ -2086,6 +2086,42 @@
         <source>The modem refused: %1</source>
         <translation>The modem refused: %1</translation>
     </message>
+    <message>
+        <source>The profile needs a name.</source>
+        <translation>The profile needs a name.</translation>
+    </message>
+    <message>
+        <source>The APN may contain only letters, digits, dots, hyphens and underscores, at most 64 of them.</source>
+        <translation>The APN may contain only letters, digits, dots, hyphens and underscores, at most 64 of them.</translation>
+    </message>
+    <message>
+        <source>The user name must not be empty.</source>
+        <translation>The user name must not be empty.</translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>The password must not be empty.</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not know the way the password is to be kept.</source>
+        <translation>NetworkManager does not know the way the password is to be kept.</translation>
+    </message>
+    <message>
+        <source>The number to dial must not be empty.</source>
+        <translation>The number to dial must not be empty.</translation>
+    </message>
+    <message>
+        <source>The modem that the profile is bound to is not valid.</source>
+        <translation>The modem that the profile is bound to is not valid.</translation>
+    </message>
+    <message>
+        <source>The SIM card that the profile is bound to is not valid.</source>
+        <translation>The SIM card that the profile is bound to is not valid.</translation>
+    </message>
+    <message>
+        <source>The SIM operator that the profile is bound to is not valid: its code has 5 or 6 digits.</source>
+        <translation>The SIM operator that the profile is bound to is not valid: its code has 5 or 6 digits.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMessaging</name>

@@ -2086,6 +2086,42 @@
         <source>The modem refused: %1</source>
         <translation>Le modem a refusé : %1</translation>
     </message>
+    <message>
+        <source>The profile needs a name.</source>
+        <translation>Le profil doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>The APN may contain only letters, digits, dots, hyphens and underscores, at most 64 of them.</source>
+        <translation>L’APN ne peut contenir que des lettres, des chiffres, des points, des traits d’union et des tirets bas, 64 au plus.</translation>
+    </message>
+    <message>
+        <source>The user name must not be empty.</source>
+        <translation>Le nom d’utilisateur ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>Le mot de passe ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <source>NetworkManager does not know the way the password is to be kept.</source>
+        <translation>NetworkManager ne connaît pas la façon dont le mot de passe doit être conservé.</translation>
+    </message>
+    <message>
+        <source>The number to dial must not be empty.</source>
+        <translation>Le numéro à composer ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <source>The modem that the profile is bound to is not valid.</source>
+        <translation>Le modem auquel le profil est lié n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>The SIM card that the profile is bound to is not valid.</source>
+        <translation>La carte SIM à laquelle le profil est lié n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>The SIM operator that the profile is bound to is not valid: its code has 5 or 6 digits.</source>
+        <translation>L’opérateur SIM auquel le profil est lié n’est pas valide : son code a 5 ou 6 chiffres.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMessaging</name>

@@ -1,5 +1,6 @@
 #include "ConnectionProfiles.h"
 #include "SystemBackend.h"
+#include "SystemBus.h"
 
 #include "RealDaemons.h"
 
@@ -7,6 +8,8 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QSignalSpy>
+#include <QTranslator>
+#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -36,7 +39,9 @@ private slots:
 
     void addedEditedAndDeleted();
     void newPasswordKeepsTheOtherSecrets();
-    void refusedWithNetworkManagersReason();
+    void refusalsInTheUsersLanguage_data();
+    void refusalsInTheUsersLanguage();
+    void otherRefusalsKeepNetworkManagersWords();
     void networkChoosesTheAccessPoint();
 
 private:
@@ -180,16 +185,113 @@ void tst_RealProfiles::newPasswordKeepsTheOtherSecrets()
     QCOMPARE(secrets.value(QStringLiteral("pin")), QVariant(QStringLiteral("1234")));
 }
 
-void tst_RealProfiles::refusedWithNetworkManagersReason()
+void tst_RealProfiles::refusalsInTheUsersLanguage_data()
 {
-    ConnectionProfile profile;
-    profile.name = QStringLiteral("Harbor");
-    profile.apn = QStringLiteral("internet.example");
-    profile.user = QStringLiteral("web");
-    // An empty password passes the page; NetworkManager refuses it.
-    QCOMPARE(save(profile, QString()),
-        QStringLiteral("NetworkManager refused: gsm.password: property is empty"));
+    QTest::addColumn<QString>("language");
+    // What the gsm setting of a new profile holds.
+    QTest::addColumn<QVariantMap>("gsm");
+    QTest::addColumn<QString>("text");
+    // Whether the editor's save can send it too.
+    QTest::addColumn<bool>("fromTheEditor");
+
+    const QString apn = QStringLiteral("apn");
+    const QVariantMap login { { apn, QStringLiteral("internet.example") },
+        { QStringLiteral("username"), QStringLiteral("web") } };
+    QVariantMap emptyPassword = login;
+    emptyPassword.insert(QStringLiteral("password"), QString());
+    const QVariantMap spaced { { apn, QStringLiteral("two words") } };
+    const QVariantMap shortOperator { { apn, QStringLiteral("internet.example") },
+        { QStringLiteral("sim-operator-id"), QStringLiteral("12") } };
+    const struct {
+        const char* language;
+        const char* password;
+        const char* apn;
+        const char* simOperator;
+    } languages[] = {
+        { "en", "The password must not be empty.",
+            "The APN may contain only letters, digits, dots, hyphens and underscores, at most 64 "
+            "of them.",
+            "The SIM operator that the profile is bound to is not valid: its code has 5 or 6 "
+            "digits." },
+        { "de", "Das Passwort darf nicht leer sein.",
+            "Der APN darf nur Buchstaben, Ziffern, Punkte, Bindestriche und Unterstriche "
+            "enthalten, höchstens 64.",
+            "Der SIM-Betreiber, an den das Profil gebunden ist, ist ungültig: Sein Code hat 5 "
+            "oder 6 Ziffern." },
+        { "fr", "Le mot de passe ne doit pas être vide.",
+            "L’APN ne peut contenir que des lettres, des chiffres, des points, des traits "
+            "d’union et des tirets bas, 64 au plus.",
+            "L’opérateur SIM auquel le profil est lié n’est pas valide : son code a 5 ou 6 "
+            "chiffres." },
+    };
+    for (const auto& language : languages) {
+        const QString name = QString::fromLatin1(language.language);
+        QTest::addRow("%s: empty password", language.language)
+            << name << emptyPassword << QString::fromUtf8(language.password) << true;
+        QTest::addRow("%s: APN with a space", language.language)
+            << name << spaced << QString::fromUtf8(language.apn) << false;
+        QTest::addRow("%s: SIM operator of two digits", language.language)
+            << name << shortOperator << QString::fromUtf8(language.simOperator) << false;
+    }
+}
+
+// NetworkManager names the setting it refuses, in English: the user reads our sentence for it.
+void tst_RealProfiles::refusalsInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QVariantMap, gsm);
+    QFETCH(QString, text);
+    QFETCH(bool, fromTheEditor);
+
+    QTranslator table;
+    QVERIFY(table.load(QStringLiteral(TRANSLATIONS_DIR "/dialharbor_%1.qm").arg(language)));
+    QVERIFY(QCoreApplication::installTranslator(&table));
+    Settings settings;
+    settings.insert(QStringLiteral("connection"),
+        { { QStringLiteral("id"), QStringLiteral("Harbor") },
+            { QStringLiteral("type"), QStringLiteral("gsm") },
+            { QStringLiteral("uuid"), QUuid::createUuid().toString(QUuid::WithoutBraces) },
+            { QStringLiteral("autoconnect"), false } });
+    settings.insert(QStringLiteral("gsm"), gsm);
+    const QDBusMessage refused
+        = m_daemons->connection().call(QDBusMessage::createMethodCall(NetworkManager, SettingsPath,
+                                           SettingsInterface, QStringLiteral("AddConnection"))
+            << QVariant::fromValue(settings));
+    QCOMPARE(refused.errorName(),
+        QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection.InvalidProperty"));
+    QCOMPARE(SystemBus::errorText(refused, SystemBus::Service::NetworkManager), text);
+
+    if (fromTheEditor) {
+        ConnectionProfile profile;
+        profile.name = QStringLiteral("Harbor");
+        profile.apn = gsm.value(QStringLiteral("apn")).toString();
+        profile.user = gsm.value(QStringLiteral("username")).toString();
+        QCOMPARE(save(profile, gsm.value(QStringLiteral("password")).toString()), text);
+    }
     QVERIFY(profiles()->isEmpty());
+}
+
+// A refusal of a setting that has no sentence of ours keeps NetworkManager's words.
+void tst_RealProfiles::otherRefusalsKeepNetworkManagersWords()
+{
+    QTranslator table;
+    QVERIFY(table.load(QStringLiteral(TRANSLATIONS_DIR "/dialharbor_de.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&table));
+    Settings settings;
+    settings.insert(QStringLiteral("connection"),
+        { { QStringLiteral("id"), QStringLiteral("Harbor") },
+            { QStringLiteral("type"), QStringLiteral("gsm") },
+            { QStringLiteral("autoconnect"), false },
+            { QStringLiteral("permissions"), QStringList { QStringLiteral("nobody") } } });
+    settings.insert(QStringLiteral("gsm"), { { QStringLiteral("apn"), QStringLiteral("x") } });
+    const QDBusMessage refused
+        = m_daemons->connection().call(QDBusMessage::createMethodCall(NetworkManager, SettingsPath,
+                                           SettingsInterface, QStringLiteral("AddConnection"))
+            << QVariant::fromValue(settings));
+    QVERIFY2(refused.errorMessage().startsWith(QLatin1String("connection.permissions:")),
+        qPrintable(refused.errorMessage()));
+    QCOMPARE(SystemBus::errorText(refused, SystemBus::Service::NetworkManager),
+        QStringLiteral("NetworkManager hat abgelehnt: ") + refused.errorMessage());
 }
 
 // NetworkManager takes a profile without an APN whose network supplies it, and keeps it so; an

@@ -34,6 +34,51 @@ constexpr ErrorKind ErrorKinds[] = {
     { "SimNotInserted", SystemBus::Failure::NoSim },
 };
 
+// NetworkManager's refusals of a profile's values ("gsm.apn: 'two words' contains invalid
+// char(s)"), by the setting they name first, in the user's words. NetworkManager does not
+// translate its own.
+const char* const InvalidSettingErrors[] = {
+    "org.freedesktop.NetworkManager.Settings.Connection.InvalidProperty",
+    "org.freedesktop.NetworkManager.Settings.Connection.MissingProperty",
+};
+
+struct SettingText {
+    const char* setting;
+    const char* text;
+};
+
+constexpr SettingText SettingTexts[] = {
+    { "connection.id", QT_TRANSLATE_NOOP("SystemBus", "The profile needs a name.") },
+    { "gsm.apn",
+        QT_TRANSLATE_NOOP("SystemBus",
+            "The APN may contain only letters, digits, dots, hyphens and underscores, at most 64 "
+            "of them.") },
+    { "gsm.username", QT_TRANSLATE_NOOP("SystemBus", "The user name must not be empty.") },
+    { "gsm.password", QT_TRANSLATE_NOOP("SystemBus", "The password must not be empty.") },
+    { "gsm.password-flags",
+        QT_TRANSLATE_NOOP(
+            "SystemBus", "NetworkManager does not know the way the password is to be kept.") },
+    { "gsm.number", QT_TRANSLATE_NOOP("SystemBus", "The number to dial must not be empty.") },
+    { "gsm.device-id",
+        QT_TRANSLATE_NOOP("SystemBus", "The modem that the profile is bound to is not valid.") },
+    { "gsm.sim-id",
+        QT_TRANSLATE_NOOP("SystemBus", "The SIM card that the profile is bound to is not valid.") },
+    { "gsm.sim-operator-id",
+        QT_TRANSLATE_NOOP("SystemBus",
+            "The SIM operator that the profile is bound to is not valid: its code has 5 or 6 "
+            "digits.") },
+};
+
+// The setting ("gsm.apn") whose value NetworkManager refused in reply; empty for any other reply.
+QString refusedSetting(const QDBusMessage& reply)
+{
+    for (const char* error : InvalidSettingErrors) {
+        if (reply.errorName() == QLatin1String(error))
+            return reply.errorMessage().section(QLatin1Char(':'), 0, 0).trimmed();
+    }
+    return QString();
+}
+
 } // namespace
 
 SystemBus::SystemBus(const QDBusConnection& bus, QObject* parent)
@@ -140,6 +185,13 @@ QString SystemBus::text(Failure failure, Service service, const QDBusMessage& re
                               : tr("ModemManager gave an answer that cannot be read.");
     case Failure::Refused:
         break;
+    }
+    if (networkManager) {
+        const QString setting = refusedSetting(reply);
+        for (const SettingText& known : SettingTexts) {
+            if (setting == QLatin1String(known.setting))
+                return tr(known.text);
+        }
     }
     // The service's own words, bounded: they are not ours.
     const QString detail

@@ -69,7 +69,8 @@ public:
     static bool succeeded(const QDBusMessage& reply);
     // What reply means: an error, or (for an answer the caller could not read) Malformed.
     static Failure classify(const QDBusMessage& reply);
-    // The user's text for failure in a call to service; reply gives the words of a refusal.
+    // The user's text for failure in a call to service; reply gives the words of a refusal,
+    // NetworkManager's own only for a refusal of a setting it does not name here.
     static QString text(Failure failure, Service service, const QDBusMessage& reply = {});
     static QString errorText(const QDBusMessage& reply, Service service)
     {
