@@ -39,6 +39,7 @@ private slots:
     void unlocksTheSim_data();
     void unlocksTheSim();
     void activationFailsWithTheDevicesReason();
+    void activatesAProfileThatFits_data();
     void activatesAProfileThatFits();
     void otherLocksAreNamed_data();
     void otherLocksAreNamed();
@@ -207,12 +208,23 @@ void tst_RealBackend::activationFailsWithTheDevicesReason()
 // NetworkManager leaves a profile bound to another SIM operator out of the device's
 // AvailableConnections and refuses to activate it: the user's choice of it gives way to one
 // that fits.
+void tst_RealBackend::activatesAProfileThatFits_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("SIM open") << false;
+    // NetworkManager read nothing of the locked SIM and keeps listing every profile after the PIN.
+    QTest::newRow("SIM unlocked on connecting") << true;
+}
+
 void tst_RealBackend::activatesAProfileThatFits()
 {
-    startAll();
+    QFETCH(bool, locked);
+    startAll(locked ? QJsonObject { { QStringLiteral("lock"), QStringLiteral("SIM PIN") } }
+                    : QJsonObject());
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE(m_backend->simOperatorId(), QStringLiteral("26201"));
+    if (!locked)
+        QTRY_COMPARE(m_backend->simOperatorId(), QStringLiteral("26201"));
     // "abroad" is bound to the operator of a SIM bought there.
     for (const QString& name : { QStringLiteral("abroad"), QStringLiteral("home") }) {
         QVariantMap gsm { { QStringLiteral("apn"), name + QStringLiteral(".example") } };
@@ -228,6 +240,10 @@ void tst_RealBackend::activatesAProfileThatFits()
 
     QSignalSpy states(m_dialup.get(), &DialupService::stateChanged);
     m_dialup->ConnectOrDisconnect();
+    if (locked) {
+        QTRY_COMPARE(m_unlocks->count(), 1);
+        m_backend->sendPin(QStringLiteral("1234"));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(
         !states.isEmpty() && states.last().value(0).value<State>() == State::Disconnected,
         ModemTimeout);

@@ -23,6 +23,7 @@ SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
     , m_bus(bus)
     , m_modem(std::make_unique<SystemModem>(bus))
     , m_watcher(new QDBusServiceWatcher(this))
+    , m_unlockSettling(new QTimer(this))
     , m_profiles(std::make_unique<SystemProfiles>(bus))
     , m_networks(std::make_unique<SystemNetworks>(*m_modem))
     , m_simPin(std::make_unique<SystemSimPin>(*m_modem))
@@ -45,7 +46,11 @@ SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
                     && (changed.contains(QStringLiteral("OperatorName"))
                         || changed.contains(QStringLiteral("RegistrationState")))))
                 emit networkChanged();
+            if (interface == ModemInterface && changed.contains(QStringLiteral("State")))
+                goOnAfterUnlock(false);
         });
+    m_unlockSettling->setSingleShot(true);
+    connect(m_unlockSettling, &QTimer::timeout, this, [this] { goOnAfterUnlock(true); });
     // The PUK goes to the SIM card through its PIN's own requests; a connection that waits for
     // it follows their outcome.
     connect(m_simPin.get(), &SimPin::succeeded, this, [this](SimPin::Action action) {
@@ -883,10 +888,30 @@ void SystemBackend::pinAnswered(const QDBusMessage& reply)
 void SystemBackend::unlocked()
 {
     m_modem->setUnlockRequired(MM::LockNone);
-    if (m_waitingForUnlock && m_state == State::Connecting) {
-        m_waitingForUnlock = false;
-        activate();
+    if (!m_waitingForUnlock || m_state != State::Connecting)
+        return;
+    // ModemManager sets the modem up again after the PIN and only then tells the SIM's
+    // identity, which the choice of profile needs: connecting goes on once the modem is past
+    // that, or after a while in any case.
+    m_unlockSettling->start(m_bus.timeout(Wait::Briefly));
+    goOnAfterUnlock(false);
+}
+
+void SystemBackend::goOnAfterUnlock(bool anyway)
+{
+    if (!m_waitingForUnlock || m_state != State::Connecting
+        || m_modem->unlockRequired() != MM::LockNone)
+        return;
+    const int state = m_modem->state();
+    if (state == MM::ModemFailed) {
+        failConnecting(Problem::DeviceFailure, SystemModem::failedText(m_modem->failedReason()));
+        return;
     }
+    if (state <= MM::ModemLocked && !anyway)
+        return;
+    m_unlockSettling->stop();
+    m_waitingForUnlock = false;
+    activate();
 }
 
 void SystemBackend::unblockFailed(SimPin::Failure failure, const QString& text)

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QDBusServiceWatcher;
+class QTimer;
 class SystemMessaging;
 class SystemUssd;
 class SystemNetworks;
@@ -131,6 +132,8 @@ private:
     void askForUnlock(bool afterWrongCode);
     void pinAnswered(const QDBusMessage& reply);
     void unlocked();
+    // Connecting goes on after the PIN once ModemManager has set the modem up again, or anyway.
+    void goOnAfterUnlock(bool anyway);
     void unblockFailed(SimPin::Failure failure, const QString& text);
     void setState(State state);
     bool isUp() const;
@@ -141,6 +144,8 @@ private:
     std::unique_ptr<SystemModem> m_modem;
     std::unique_ptr<SystemMessaging> m_messaging;
     QDBusServiceWatcher* m_watcher;
+    // Bounds the wait for the modem's setup after the PIN.
+    QTimer* m_unlockSettling;
     int m_pendingLookups = 0;
 
     bool m_networkManagerUp = false;
