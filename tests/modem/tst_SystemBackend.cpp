@@ -63,10 +63,10 @@ private:
     void startModem(const QString& pin = QString());
     void createBackend();
     void connectAndWait();
-    // A gsm profile bound to the SIM with that identifier; returns its path.
-    QString addSimProfile(const QString& simIdentifier);
-    // A gsm profile named name, bound to the SIM operator (empty: to none); returns its path.
-    QString addOperatorProfile(const QString& name, const QString& operatorId);
+    // A gsm profile with these gsm settings; returns its path.
+    QString addProfile(const QString& name, const QVariantMap& gsm);
+    // The profile that the last ActivateConnection asked for.
+    QString activatedProfile();
 
     std::unique_ptr<MockBus> m_bus;
     std::unique_ptr<SystemBackend> m_backend;
@@ -131,15 +131,14 @@ void tst_SystemBackend::connectAndWait()
     QTRY_COMPARE(m_dialup->state(), State::Connected);
 }
 
-QString tst_SystemBackend::addSimProfile(const QString& simIdentifier)
+QString tst_SystemBackend::addProfile(const QString& name, const QVariantMap& gsm)
 {
     QMap<QString, QVariantMap> settings;
     settings.insert(QStringLiteral("connection"),
-        { { QStringLiteral("id"), QStringLiteral("Harbor SIM") },
+        { { QStringLiteral("id"), name },
+            { QStringLiteral("uuid"), QUuid::createUuid().toString(QUuid::WithoutBraces) },
             { QStringLiteral("type"), QStringLiteral("gsm") } });
-    settings.insert(QStringLiteral("gsm"),
-        { { QStringLiteral("apn"), QStringLiteral("sim.example") },
-            { QStringLiteral("sim-id"), simIdentifier } });
+    settings.insert(QStringLiteral("gsm"), gsm);
     const QDBusMessage reply
         = m_bus->connection().call(QDBusMessage::createMethodCall(NetworkManager, SettingsPath,
                                        QStringLiteral("org.freedesktop.NetworkManager.Settings"),
@@ -148,23 +147,14 @@ QString tst_SystemBackend::addSimProfile(const QString& simIdentifier)
     return reply.arguments().value(0).value<QDBusObjectPath>().path();
 }
 
-QString tst_SystemBackend::addOperatorProfile(const QString& name, const QString& operatorId)
+QString tst_SystemBackend::activatedProfile()
 {
-    QMap<QString, QVariantMap> settings;
-    settings.insert(QStringLiteral("connection"),
-        { { QStringLiteral("id"), name },
-            { QStringLiteral("uuid"), QUuid::createUuid().toString(QUuid::WithoutBraces) },
-            { QStringLiteral("type"), QStringLiteral("gsm") } });
-    QVariantMap gsm { { QStringLiteral("apn"), name + QStringLiteral(".example") } };
-    if (!operatorId.isEmpty())
-        gsm.insert(QStringLiteral("sim-operator-id"), operatorId);
-    settings.insert(QStringLiteral("gsm"), gsm);
-    const QDBusMessage reply
-        = m_bus->connection().call(QDBusMessage::createMethodCall(NetworkManager, SettingsPath,
-                                       QStringLiteral("org.freedesktop.NetworkManager.Settings"),
-                                       QStringLiteral("AddConnection"))
-            << QVariant::fromValue(settings));
-    return reply.arguments().value(0).value<QDBusObjectPath>().path();
+    return m_bus
+        ->lastCall(
+            Service::NetworkManager, NetworkManagerPath, QStringLiteral("ActivateConnection"))
+        .value(0)
+        .value<QDBusObjectPath>()
+        .path();
 }
 
 void tst_SystemBackend::findsTheModemAndFollowsIt()
@@ -487,7 +477,9 @@ objects['%2'].Set('org.freedesktop.ModemManager1.Modem', 'Sim', dbus.ObjectPath(
         QTRY_COMPARE(m_backend->simIdentifier(), simIdentifier);
         QVERIFY(m_bus->rereadModem());
     }
-    const QString profile = addSimProfile(simIdentifier);
+    const QString profile = addProfile(QStringLiteral("Harbor SIM"),
+        { { QStringLiteral("apn"), QStringLiteral("sim.example") },
+            { QStringLiteral("sim-id"), simIdentifier } });
     QVERIFY(!profile.isEmpty());
     // The backend has heard of it, and of the device's AvailableConnections before that.
     QTRY_COMPARE(m_backend->profiles()->profiles().size(), 1);
@@ -500,13 +492,7 @@ objects['%2'].Set('org.freedesktop.ModemManager1.Modem', 'Sim', dbus.ObjectPath(
         m_backend->sendPin(pin);
     }
     QTRY_COMPARE(m_dialup->state(), State::Connected);
-    QCOMPARE(m_bus
-                 ->lastCall(Service::NetworkManager, NetworkManagerPath,
-                     QStringLiteral("ActivateConnection"))
-                 .value(0)
-                 .value<QDBusObjectPath>()
-                 .path(),
-        profile);
+    QCOMPARE(activatedProfile(), profile);
     // Only the test's own profile was added: none was made for want of a fitting one.
     QCOMPARE(m_bus->calledMethods(Service::NetworkManager, SettingsPath)
                  .count(QStringLiteral("AddConnection")),
@@ -557,8 +543,12 @@ void tst_SystemBackend::activatesAProfileThatFits()
     QTRY_VERIFY(m_backend->isAvailable());
     QTRY_COMPARE(m_backend->simOperatorId(), QStringLiteral("26201"));
     QMap<QString, QString> paths;
-    for (int i = 0; i < names.size(); ++i)
-        paths.insert(names.at(i), addOperatorProfile(names.at(i), operators.at(i)));
+    for (int i = 0; i < names.size(); ++i) {
+        QVariantMap gsm { { QStringLiteral("apn"), names.at(i) + QStringLiteral(".example") } };
+        if (!operators.at(i).isEmpty())
+            gsm.insert(QStringLiteral("sim-operator-id"), operators.at(i));
+        paths.insert(names.at(i), addProfile(names.at(i), gsm));
+    }
     QTRY_COMPARE(m_backend->profiles()->profiles().size(), names.size());
     for (const ConnectionProfile& profile : m_backend->profiles()->profiles()) {
         if (profile.name == chosen)
@@ -569,13 +559,7 @@ void tst_SystemBackend::activatesAProfileThatFits()
 
     m_dialup->ConnectOrDisconnect();
     QTRY_COMPARE(m_dialup->state(), State::Connected);
-    QCOMPARE(m_bus
-                 ->lastCall(Service::NetworkManager, NetworkManagerPath,
-                     QStringLiteral("ActivateConnection"))
-                 .value(0)
-                 .value<QDBusObjectPath>()
-                 .path(),
-        paths.value(activated));
+    QCOMPARE(activatedProfile(), paths.value(activated));
     QCOMPARE(m_problems->count(), 0);
     QCOMPARE(m_bus->calledMethods(Service::NetworkManager, SettingsPath)
                  .count(QStringLiteral("AddConnection")),
