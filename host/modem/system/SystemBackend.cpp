@@ -899,8 +899,8 @@ void SystemBackend::unlocked()
 
 void SystemBackend::goOnAfterUnlock(bool anyway)
 {
-    if (!m_waitingForUnlock || m_state != State::Connecting
-        || m_modem->unlockRequired() != MM::LockNone)
+    if ((!anyway && !m_unlockSettling->isActive()) || !m_waitingForUnlock
+        || m_state != State::Connecting)
         return;
     const int state = m_modem->state();
     if (state == MM::ModemFailed) {
@@ -928,8 +928,10 @@ void SystemBackend::unblockFailed(SimPin::Failure failure, const QString& text)
 
 void SystemBackend::setState(State state)
 {
-    if (state == State::Disconnected)
+    if (state == State::Disconnected) {
         m_givingUp = false;
+        m_unlockSettling->stop();
+    }
     if (state == m_state)
         return;
     m_state = state;

@@ -144,7 +144,7 @@ private:
     std::unique_ptr<SystemModem> m_modem;
     std::unique_ptr<SystemMessaging> m_messaging;
     QDBusServiceWatcher* m_watcher;
-    // Bounds the wait for the modem's setup after the PIN.
+    // Runs while connecting waits for the modem's setup after the PIN, and bounds that wait.
     QTimer* m_unlockSettling;
     int m_pendingLookups = 0;
 
