@@ -508,19 +508,26 @@ void tst_SystemBackend::activatesAProfileThatFits_data()
     QTest::addColumn<QStringList>("operators");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("activated");
+    // The SIM asks for its PIN on connecting; ModemManager answers it before it reads the SIM.
+    QTest::addColumn<bool>("locked");
 
     const QStringList names { QStringLiteral("abroad"), QStringLiteral("home") };
     QTest::newRow("the choice is bound to another operator")
         << names << QStringList { QStringLiteral("20801"), QString() } << "abroad"
-        << "home";
+        << "home" << false;
     QTest::newRow("the choice fits")
         << names << QStringList { QString(), QStringLiteral("26201") } << "abroad"
-        << "abroad";
+        << "abroad" << false;
     QTest::newRow("bound to another operator and to this one")
         << names << QStringList { QStringLiteral("20801"), QStringLiteral("26201") } << QString()
-        << "home";
+        << "home" << false;
     QTest::newRow("one bound to this operator before any")
-        << names << QStringList { QString(), QStringLiteral("26201") } << QString() << "home";
+        << names << QStringList { QString(), QStringLiteral("26201") } << QString() << "home"
+        << false;
+    // NetworkManager read nothing of the locked SIM, and lists every profile.
+    QTest::newRow("the choice is bound to another operator, SIM unlocked on connecting")
+        << names << QStringList { QStringLiteral("20801"), QString() } << "abroad"
+        << "home" << true;
 }
 
 // Only what NetworkManager lists in the device's AvailableConnections is activated, the user's
@@ -531,17 +538,31 @@ void tst_SystemBackend::activatesAProfileThatFits()
     QFETCH(QStringList, operators);
     QFETCH(QString, chosen);
     QFETCH(QString, activated);
+    QFETCH(bool, locked);
 
+    const QString pin = locked ? QStringLiteral("1234") : QString();
     QVERIFY(m_bus->start(Service::ModemManager));
     QVERIFY(m_bus->start(Service::NetworkManager));
-    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75));
-    QVERIFY(m_bus->setProperty(Service::ModemManager, MockBus::SimPath,
-        QStringLiteral("org.freedesktop.ModemManager1.Sim"), QStringLiteral("OperatorIdentifier"),
-        QStringLiteral("26201")));
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75, pin));
+    if (locked) {
+        QVERIFY(m_bus->run(Service::ModemManager,
+            QStringLiteral(R"(
+objects['%1'].sim_values['OperatorIdentifier'] = '26201'
+objects['%2'].AddMethod('org.freedesktop.ModemManager1.Sim', 'SendPin', 's', '',
+    'from gi.repository import GLib\n'
+    'GLib.timeout_add(200, lambda sim=self, code=args[0]: sim.check(sim, 2, code) or False)')
+)")
+                .arg(MockBus::ModemPath, MockBus::SimPath)));
+    } else {
+        QVERIFY(m_bus->setProperty(Service::ModemManager, MockBus::SimPath,
+            QStringLiteral("org.freedesktop.ModemManager1.Sim"),
+            QStringLiteral("OperatorIdentifier"), QStringLiteral("26201")));
+    }
     QVERIFY(m_bus->addModemDevice());
     createBackend();
     QTRY_VERIFY(m_backend->isAvailable());
-    QTRY_COMPARE(m_backend->simOperatorId(), QStringLiteral("26201"));
+    if (!locked)
+        QTRY_COMPARE(m_backend->simOperatorId(), QStringLiteral("26201"));
     QMap<QString, QString> paths;
     for (int i = 0; i < names.size(); ++i) {
         QVariantMap gsm { { QStringLiteral("apn"), names.at(i) + QStringLiteral(".example") } };
@@ -557,7 +578,12 @@ void tst_SystemBackend::activatesAProfileThatFits()
     QCOMPARE(m_backend->preferredProfile().isEmpty(), chosen.isEmpty());
     QVERIFY(m_bus->scriptActivation(WayUp));
 
+    QSignalSpy asked(m_backend.get(), &ModemBackend::unlockRequired);
     m_dialup->ConnectOrDisconnect();
+    if (locked) {
+        QTRY_COMPARE(asked.count(), 1);
+        m_backend->sendPin(pin);
+    }
     QTRY_COMPARE(m_dialup->state(), State::Connected);
     QCOMPARE(activatedProfile(), paths.value(activated));
     QCOMPARE(m_problems->count(), 0);
