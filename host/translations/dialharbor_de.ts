@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>&amp;Let the network choose</source>
-        <translation>Das &amp;Netz wählen lassen</translation>
+        <translation>Das Netz &amp;wählen lassen</translation>
     </message>
     <message>
         <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>

@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>&amp;Let the network choose</source>
-        <translation>&amp;Laisser le réseau choisir</translation>
+        <translation>Laisser le &amp;réseau choisir</translation>
     </message>
     <message>
         <source>The modem takes the access point that the network offers. Not every network and modem can do this.</source>
