@@ -11,6 +11,7 @@
 #include "window/MainWindow.h"
 
 #include <Database.h>
+#include <Settings.h>
 #include <UsageStore.h>
 
 #include <QDateEdit>
@@ -222,8 +223,8 @@ void tst_UsagePanel::hostKeepsTheRecordsOverARestart()
     options.stepInterval = 5;
 
     // The host's names, without which QSettings keeps nothing.
-    QCoreApplication::setOrganizationName(QStringLiteral("dialharbor"));
-    QCoreApplication::setApplicationName(QStringLiteral("dialharbor"));
+    QCoreApplication::setOrganizationName(QLatin1String(Settings::Name));
+    QCoreApplication::setApplicationName(QLatin1String(Settings::Name));
     // An allowance that the first connection uses up.
     UsageAllowance::Settings allowance;
     allowance.bytes = 1000;
