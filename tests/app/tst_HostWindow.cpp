@@ -210,13 +210,7 @@ void tst_HostWindow::init()
 {
     Settings::hostFile().clear();
     m_libraryDir = std::make_unique<PluginLibraryDir>();
-    const QString plugins = m_libraryDir->path() + QStringLiteral("/plugins");
-    QVERIFY(QDir().mkpath(plugins + QStringLiteral("/ZelnorMainPanelPlugin")));
-    QVERIFY(QDir().mkpath(plugins + QStringLiteral("/LanguageChangePlugin")));
-    QVERIFY(QFile::link(QStringLiteral(PLUGIN_FILE),
-        plugins + QStringLiteral("/ZelnorMainPanelPlugin/ZelnorMainPanelPlugin.so")));
-    QVERIFY(QFile::copy(QStringLiteral(SHIPPED_MENU_FILE),
-        plugins + QStringLiteral("/LanguageChangePlugin/Config.xml")));
+    m_libraryDir->holdBuiltPanel();
 }
 
 void tst_HostWindow::cleanup()
