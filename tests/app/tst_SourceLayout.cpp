@@ -1,18 +1,22 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QtTest>
 
-// The application's folders use only those before them, in the order that docs/architecture.md
-// lists them; the compiler cannot tell, as all of them are found below host/app. Includes of
-// another folder name it, and an include by bare name is of a file beside the includer.
-class tst_AppLayers : public QObject {
+// What the include paths cannot enforce. The application's folders use only those before them,
+// in the order that docs/architecture.md lists them, as all of them are found below host/app;
+// includes of another folder name it, and an include by bare name is of a file beside the
+// includer. Libraries' headers, included by bare name, are named once in the whole tree, so that
+// one found first on a path never stands in for another.
+class tst_SourceLayout : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void foldersUseOnlyThoseBefore();
+    void headerNamesAreUnique();
 
 private:
     // The folder's place in the order; the root, which composes, comes after all of them.
@@ -21,7 +25,7 @@ private:
     QStringList m_order;
 };
 
-void tst_AppLayers::initTestCase()
+void tst_SourceLayout::initTestCase()
 {
     QFile architecture(QStringLiteral(SOURCE_DIR "/docs/architecture.md"));
     QVERIFY2(architecture.open(QIODevice::ReadOnly | QIODevice::Text),
@@ -40,13 +44,13 @@ void tst_AppLayers::initTestCase()
         m_order, QStringList({ "panel", "process", "window", "services", "connection", "pages" }));
 }
 
-int tst_AppLayers::rank(const QString& folder) const
+int tst_SourceLayout::rank(const QString& folder) const
 {
     const int index = m_order.indexOf(folder);
     return index < 0 ? m_order.size() : index;
 }
 
-void tst_AppLayers::foldersUseOnlyThoseBefore()
+void tst_SourceLayout::foldersUseOnlyThoseBefore()
 {
     const QDir app(QStringLiteral(SOURCE_DIR "/host/app"));
     static const QRegularExpression include(
@@ -84,5 +88,24 @@ void tst_AppLayers::foldersUseOnlyThoseBefore()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-QTEST_GUILESS_MAIN(tst_AppLayers)
-#include "tst_AppLayers.moc"
+void tst_SourceLayout::headerNamesAreUnique()
+{
+    QHash<QString, QString> seen;
+    QStringList clashes;
+    for (const char* folder : { "host", "src", "include", "tools" }) {
+        QDirIterator it(QStringLiteral(SOURCE_DIR "/") + QLatin1String(folder), { "*.h" },
+            QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString name = it.fileName();
+            if (seen.contains(name))
+                clashes << seen.value(name) + QLatin1String(" and ") + path;
+            seen.insert(name, path);
+        }
+    }
+    QVERIFY(seen.size() > 100);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(tst_SourceLayout)
+#include "tst_SourceLayout.moc"
