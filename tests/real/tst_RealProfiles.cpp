@@ -1,6 +1,7 @@
 #include "ConnectionProfiles.h"
 #include "SystemBackend.h"
 #include "SystemBus.h"
+#include "process/LanguageManager.h"
 
 #include "RealDaemons.h"
 
@@ -244,7 +245,7 @@ void tst_RealProfiles::refusalsInTheUsersLanguage()
     QFETCH(bool, fromTheEditor);
 
     QTranslator table;
-    QVERIFY(table.load(QStringLiteral(TRANSLATIONS_DIR "/dialharbor_%1.qm").arg(language)));
+    QVERIFY(table.load(LanguageManager::fileName(QStringLiteral(TRANSLATIONS_DIR), language)));
     QVERIFY(QCoreApplication::installTranslator(&table));
     Settings settings;
     settings.insert(QStringLiteral("connection"),
@@ -275,7 +276,8 @@ void tst_RealProfiles::refusalsInTheUsersLanguage()
 void tst_RealProfiles::otherRefusalsKeepNetworkManagersWords()
 {
     QTranslator table;
-    QVERIFY(table.load(QStringLiteral(TRANSLATIONS_DIR "/dialharbor_de.qm")));
+    QVERIFY(table.load(
+        LanguageManager::fileName(QStringLiteral(TRANSLATIONS_DIR), QStringLiteral("de"))));
     QVERIFY(QCoreApplication::installTranslator(&table));
     Settings settings;
     settings.insert(QStringLiteral("connection"),
