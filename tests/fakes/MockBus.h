@@ -62,8 +62,8 @@ public:
     // follow the profiles, compared with the modem's and SIM's identifiers as ModemManager tells
     // them now.
     bool addModemDevice();
-    // The device compares with the identifiers read again, as NetworkManager does when the modem
-    // names another SIM card (not when a locked SIM tells them after its PIN).
+    // The device compares with the identifiers read again, for a modem that names another SIM
+    // card (NetworkManager does not read them again when a locked SIM tells them after its PIN).
     bool rereadModem();
     void removeModemDevice();
 
