@@ -1,4 +1,5 @@
 #include "Host.h"
+#include "process/HandOver.h"
 #include "process/HostOptions.h"
 #include "process/SingleInstance.h"
 #include "window/MainWindow.h"
@@ -76,13 +77,13 @@ int main(int argc, char* argv[])
     }
 
     Host host(options);
-    QObject::connect(&instance, &SingleInstance::wished, &host, &Host::fulfil);
     QObject::connect(
         &host, &Host::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!host.start()) {
         host.reportError();
         return 1;
     }
+    QObject::connect(&instance, &SingleInstance::wished, host.handOver(), &HandOver::fulfil);
     if (!options.screenshotFile.isEmpty()) {
         if (host.saveScreenshot(options.screenshotFile))
             return 0;

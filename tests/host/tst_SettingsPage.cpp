@@ -1,4 +1,5 @@
 #include "Host.h"
+#include "ModulePages.h"
 #include "pages/settings/GeneralSection.h"
 #include "pages/settings/ProfileDialog.h"
 #include "pages/settings/ProfilesSection.h"
@@ -469,7 +470,7 @@ void tst_SettingsPage::customizationNamesTheFirstAccessPoint()
     PluginLibraryDir library;
     library.writeFile(QLatin1String(CustomizationFile::RelativePath),
         "<qeltdoc><customize_Info>" + item + "</customize_Info></qeltdoc>");
-    QCOMPARE(Host::customizedApn(), apn);
+    QCOMPARE(ModulePages::customizedApn(), apn);
 }
 
 // In the host, the page's general tab and the window's menus show and change the same choices.
@@ -483,7 +484,7 @@ void tst_SettingsPage::hostPutsThePageInPlace()
     options.modem = QStringLiteral("auto");
     Host host(options);
     QVERIFY2(host.start(), qPrintable(host.errorString()));
-    SettingsPage* page = host.settingsPage();
+    SettingsPage* page = host.pages()->settings();
     QVERIFY(page);
     QCOMPARE(host.mainToolbar()->page(ModuleCatalog::Module::Settings)->content(), page);
     host.show();
