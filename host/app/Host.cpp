@@ -109,6 +109,12 @@ void Host::reportError() const
 bool Host::saveScreenshot(const QString& fileName)
 {
     Screenshot screenshot(m_window.get());
+    // Only a system's modem that is wanted connects to the bus for the picture.
+    if (m_modem->systemBackend()) {
+        screenshot.awaitReady();
+        connect(m_modem.get(), &ModemController::systemSettled, &screenshot, &Screenshot::ready);
+        m_modem->startBus();
+    }
     if (!screenshot.save(fileName)) {
         m_error = screenshot.errorString();
         return false;

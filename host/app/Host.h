@@ -51,7 +51,8 @@ public:
 
     // Shows the window; the records and the other pages follow once its first frame is out.
     void show();
-    // Writes the window into a PNG file, without building what the picture does not show.
+    // Writes the window into a PNG file, without building what the picture does not show; the
+    // system's modem has its first answers first, unless its services are slow.
     bool saveScreenshot(const QString& fileName);
 
     MainWindow* window() const { return m_window.get(); }

@@ -1,6 +1,8 @@
 #include "Screenshot.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 
 Screenshot::Screenshot(QWidget* window, QObject* parent)
@@ -9,8 +11,22 @@ Screenshot::Screenshot(QWidget* window, QObject* parent)
 {
 }
 
+void Screenshot::ready()
+{
+    m_ready = true;
+    if (m_waiting)
+        m_waiting->quit();
+}
+
 bool Screenshot::save(const QString& fileName)
 {
+    if (m_awaited && !m_ready) {
+        QEventLoop loop;
+        m_waiting = &loop;
+        QTimer::singleShot(LongestWaitMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        m_waiting = nullptr;
+    }
     m_window->show();
     // Layouts, polishing and the panel's fitting all arrive as posted events.
     for (int round = 0; round < 3; ++round) {
