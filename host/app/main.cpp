@@ -66,7 +66,8 @@ int run(int& argc, char* argv[], const HostOptions& options, const QStringList& 
 
 int main(int argc, char* argv[])
 {
-    // One organisation and application name, so that every part's QSettings share one file.
+    // The names the data's folder follows; the settings are in Settings::hostFile() whatever
+    // they are.
     QCoreApplication::setOrganizationName(QLatin1String(Settings::Name));
     QCoreApplication::setApplicationName(QLatin1String(Settings::Name));
     QCoreApplication::setApplicationVersion(QStringLiteral(DIALHARBOR_VERSION));

@@ -221,7 +221,7 @@ void tst_UsagePanel::hostKeepsTheRecordsOverARestart()
     options.modem = QStringLiteral("simulated");
     options.stepInterval = 5;
 
-    // The host's names, without which QSettings keeps nothing.
+    // The host's names, as main() gives them.
     QCoreApplication::setOrganizationName(QStringLiteral("dialharbor"));
     QCoreApplication::setApplicationName(QStringLiteral("dialharbor"));
     // An allowance that the first connection uses up.

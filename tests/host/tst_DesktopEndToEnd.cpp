@@ -13,6 +13,7 @@
 #include "SessionBus.h"
 
 #include <Database.h>
+#include <Settings.h>
 
 #include <QLabel>
 #include <QSettings>
@@ -79,7 +80,7 @@ void tst_DesktopEndToEnd::initTestCase()
 void tst_DesktopEndToEnd::init()
 {
     QFile::remove(Database::defaultFileName());
-    QSettings().clear();
+    Settings::hostFile().clear();
 }
 
 void tst_DesktopEndToEnd::cleanup()

@@ -12,6 +12,7 @@
 #include "UrlRecorder.h"
 
 #include <CustomizationFile.h>
+#include <Settings.h>
 
 #include <QAction>
 #include <QLabel>
@@ -79,7 +80,7 @@ void tst_EndToEnd::initTestCase()
 
 void tst_EndToEnd::init()
 {
-    QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor")).clear();
+    Settings::hostFile().clear();
     m_urls = std::make_unique<UrlRecorder>();
 }
 

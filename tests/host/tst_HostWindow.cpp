@@ -27,6 +27,7 @@
 
 #include <CustomizationFile.h>
 #include <Database.h>
+#include <Settings.h>
 #include <SimulatedBackend.h>
 
 #include <QAbstractButton>
@@ -208,7 +209,7 @@ void tst_HostWindow::initTestCase()
 
 void tst_HostWindow::init()
 {
-    QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor")).clear();
+    Settings::hostFile().clear();
     m_libraryDir = std::make_unique<PluginLibraryDir>();
     const QString plugins = m_libraryDir->path() + QStringLiteral("/plugins");
     QVERIFY(QDir().mkpath(plugins + QStringLiteral("/ZelnorMainPanelPlugin")));

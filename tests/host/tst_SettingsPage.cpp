@@ -15,6 +15,7 @@
 #include <ConnectionProfiles.h>
 #include <CustomizationFile.h>
 #include <NetworkSelection.h>
+#include <Settings.h>
 #include <SimPin.h>
 #include <SimulatedBackend.h>
 #include <UpdateSettings.h>
@@ -99,7 +100,7 @@ void tst_SettingsPage::initTestCase()
 
 void tst_SettingsPage::init()
 {
-    QSettings().clear();
+    Settings::hostFile().clear();
     m_dialup = std::make_unique<DialupService>();
     m_dialup->simulation()->setStepInterval(10);
     m_window = std::make_unique<QWidget>();
@@ -115,7 +116,7 @@ void tst_SettingsPage::cleanup()
     m_window.reset();
     m_dialup.reset();
     // No secret reached the settings file.
-    QSettings settings;
+    QSettings settings = Settings::hostFile();
     settings.sync();
     QFile file(settings.fileName());
     if (file.open(QIODevice::ReadOnly))
@@ -447,7 +448,7 @@ void tst_SettingsPage::updateSettingsOpenThePage()
     auto* check = child<QCheckBox>("updateCheckAutomatically");
     QVERIFY(check->isChecked());
     click("updateCheckAutomatically");
-    QVERIFY(!UpdateSettings::load(QSettings()).checkAutomatically());
+    QVERIFY(!UpdateSettings::load(Settings::hostFile()).checkAutomatically());
     QVERIFY(!child<QWidget>("updateIntervalDays")->isEnabled());
 }
 
