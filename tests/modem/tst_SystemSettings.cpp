@@ -342,7 +342,8 @@ void tst_SystemSettings::theChosenProfileIsActivated()
     profiles->setPreferred(second.uuid);
     QCOMPARE(m_backend->preferredProfile(), second.uuid);
     // Remembered for the next start.
-    QCOMPARE(Settings::hostFile().value(QStringLiteral("modem/profile")).toString(), second.uuid);
+    QCOMPARE(Settings::hostFile().value(Settings::key(Settings::Key::SystemProfile)).toString(),
+        second.uuid);
 
     QVERIFY(m_bus->scriptActivation({ { 40, 0 }, { 70, 0 } }));
     m_backend->connectLink();

@@ -2,7 +2,8 @@
 #include "process/LanguageManager.h"
 
 #include <Settings.h>
-#include <SimulatedProfiles.h>
+#include <ConnectionProfiles.h>
+#include <SimulatedBackend.h>
 #include <UsageAllowance.h>
 
 #include <QStandardPaths>
@@ -54,7 +55,7 @@ bool tst_SettingsFile::write(const QString& part, const QVariant& value)
         return UsageAllowance::saveSettings(settings);
     }
     if (part == QLatin1String("profiles")) {
-        SimulatedProfiles().setPreferred(value.toString());
+        SimulatedBackend().profiles()->setPreferred(value.toString());
         return true;
     }
     return LanguageManager::rememberLanguage(value.toString());
@@ -67,7 +68,7 @@ QVariant tst_SettingsFile::read(const QString& part)
     if (part == QLatin1String("allowance"))
         return UsageAllowance::loadSettings().bytes;
     if (part == QLatin1String("profiles"))
-        return SimulatedProfiles().preferred();
+        return SimulatedBackend().profiles()->preferred();
     return LanguageManager::rememberedLanguage();
 }
 
