@@ -512,14 +512,25 @@ class Modem:
         if parts[0] == "0":
             self.s["registration"] = 1
             self.s["operator"] = {"name": self.s["scan"][0]["long"], "code": self.s["scan"][0]["code"]}
+            self.reregister()
             return [], "OK"
         code = parts[2] if len(parts) > 2 else ""
         for n in self.s["scan"]:
             if n["code"] == code and n["stat"] != 3:
                 self.s["operator"] = {"name": n["long"], "code": n["code"]}
                 self.s["registration"] = 1
+                self.reregister()
                 return [], "OK"
         return [], "+CME ERROR: 30"
+
+    def reregister(self):
+        # The modem leaves the network it was on and registers anew, and says so for each
+        # domain: ModemManager reads the operator again only when the registration changes.
+        due = time.monotonic() + 0.05
+        for stat in (2, self.s["registration"]):
+            for reg in ("+CREG", "+CGREG", "+CEREG"):
+                self.scheduled.append((due, "%s: %d" % (reg, stat)))
+            due += 0.3
 
     def cusd(self, args):
         parts = [a.strip('"') for a in args.split(",")]
