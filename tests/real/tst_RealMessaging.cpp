@@ -158,7 +158,8 @@ void tst_RealMessaging::keptAcrossDisableAndEnable()
 {
     start({ { QStringLiteral("messages"),
         QJsonArray { message(QStringLiteral("Your balance is 5.00 EUR.")),
-            message(QStringLiteral("Top up today"), 0), message(QStringLiteral("Delete me"), 0) } } });
+            message(QStringLiteral("Top up today"), 0),
+            message(QStringLiteral("Delete me"), 0) } } });
     if (QTest::currentTestFailed())
         return;
     Messaging* messaging = m_backend->messaging();
