@@ -482,8 +482,10 @@ def check(sim, kind, code):
         retries[dbus.UInt32(2)] = dbus.UInt32(%4)
         modem.Set(M, 'UnlockRetries', dbus.Dictionary(retries, signature='uu'))
         modem.Set(M, 'UnlockRequired', dbus.UInt32(1))
+        # ModemManager answers first, then goes on setting up the modem.
         if modem.Get(M, 'State') == 2:
-            modem.unlocked(modem)
+            from gi.repository import GLib
+            GLib.idle_add(lambda: modem.unlocked(modem) and False)
         return
     retries[dbus.UInt32(kind)] = dbus.UInt32(int(retries[dbus.UInt32(kind)]) - 1)
     modem.Set(M, 'UnlockRetries', dbus.Dictionary(retries, signature='uu'))

@@ -240,6 +240,20 @@ bool RealDaemons::startNetworkManager()
         stopProcess(m_networkManager);
         return false;
     }
+    // It owns its name some milliseconds before its objects are there.
+    const QDBusMessage listing = QDBusMessage::createMethodCall(NetworkManagerName,
+        QStringLiteral("/org/freedesktop/NetworkManager/Settings"),
+        QStringLiteral("org.freedesktop.NetworkManager.Settings"),
+        QStringLiteral("ListConnections"));
+    QDeadlineTimer deadline(10000);
+    while (connection().call(listing).type() != QDBusMessage::ReplyMessage) {
+        if (deadline.hasExpired()) {
+            qWarning("real daemons: NetworkManager has no settings");
+            stopProcess(m_networkManager);
+            return false;
+        }
+        QThread::msleep(20);
+    }
     return true;
 }
 
