@@ -153,6 +153,13 @@ private slots:
     void sentMessageAlike();
 
 private:
+    // The daemons' bus and the mocks' bus, each with the path of its modem (realModem on the
+    // daemons'), to run the same calls on.
+    struct Side {
+        QDBusConnection connection;
+        QString modem;
+    };
+    QList<Side> sides(const QString& realModem = QString()) const;
     // The path of the first modem device NetworkManager lists on connection.
     static QString modemDevice(const QDBusConnection& connection);
     static QVariant property(const QDBusConnection& connection, const QString& service,
@@ -203,6 +210,11 @@ QVariant tst_MocksMatchDaemons::property(const QDBusConnection& connection, cons
     const QDBusMessage reply
         = bus.call(method(service, path, PropertiesInterface, "Get", { interface, name }));
     return reply.arguments().value(0).value<QDBusVariant>().variant();
+}
+
+QList<tst_MocksMatchDaemons::Side> tst_MocksMatchDaemons::sides(const QString& realModem) const
+{
+    return { { m_daemons->connection(), realModem }, { m_mock->connection(), MockBus::ModemPath } };
 }
 
 void tst_MocksMatchDaemons::startRealModem(const QJsonObject& scenario)
@@ -271,9 +283,9 @@ void tst_MocksMatchDaemons::profileCallsAnswerAlike()
 
     QVERIFY(m_daemons->start(RealDaemons::Service::NetworkManager));
     QVERIFY(m_mock->start(MockBus::Service::NetworkManager));
-    for (const QDBusConnection& bus : { m_daemons->connection(), m_mock->connection() }) {
-        QDBusConnection connection = bus;
-        qInfo("on the %s", connection.name() == m_mock->connection().name() ? "mock" : "daemon");
+    for (Side side : sides()) {
+        QDBusConnection& connection = side.connection;
+        qInfo("on the %s", side.modem == MockBus::ModemPath ? "mock" : "daemon");
         QDBusMessage message;
         if (call.startsWith(QLatin1String("AddConnection"))) {
             message = method(NetworkManager, SettingsPath, SettingsInterface, call,
@@ -316,9 +328,9 @@ void tst_MocksMatchDaemons::activationAndDeactivationAlike()
     QTRY_COMPARE_WITH_TIMEOUT(
         m_daemons->modemProperty(QStringLiteral("State")).toInt(), 8, ModemTimeout);
 
-    for (const QDBusConnection& bus : { m_daemons->connection(), m_mock->connection() }) {
-        QDBusConnection connection = bus;
-        qInfo("on the %s", connection.name() == m_mock->connection().name() ? "mock" : "daemon");
+    for (Side side : sides()) {
+        QDBusConnection& connection = side.connection;
+        qInfo("on the %s", side.modem == MockBus::ModemPath ? "mock" : "daemon");
         const QString device = modemDevice(connection);
         QVERIFY(!device.isEmpty());
         const QDBusMessage added = connection.call(method(NetworkManager, SettingsPath,
@@ -366,11 +378,10 @@ void tst_MocksMatchDaemons::lockedModemAlike()
     QTRY_COMPARE_WITH_TIMEOUT(
         m_daemons->modemProperty(QStringLiteral("State")).toInt(), 2, ModemTimeout);
 
-    for (const QDBusConnection& bus : { m_daemons->connection(), m_mock->connection() }) {
-        QDBusConnection connection = bus;
-        qInfo("on the %s", connection.name() == m_mock->connection().name() ? "mock" : "daemon");
-        const QString modem
-            = connection.name() == m_daemons->connection().name() ? real : MockBus::ModemPath;
+    for (Side side : sides(real)) {
+        QDBusConnection& connection = side.connection;
+        const QString& modem = side.modem;
+        qInfo("on the %s", modem == MockBus::ModemPath ? "mock" : "daemon");
         const QDBusMessage objects = connection.call(method(ModemManager, ModemManagerPath,
             QStringLiteral("org.freedesktop.DBus.ObjectManager"), "GetManagedObjects"));
         QMap<QDBusObjectPath, QMap<QString, QVariantMap>> managed;
@@ -420,11 +431,10 @@ void tst_MocksMatchDaemons::sentMessageAlike()
     QTRY_COMPARE_WITH_TIMEOUT(
         m_daemons->modemProperty(QStringLiteral("State")).toInt(), 8, ModemTimeout);
 
-    for (const QDBusConnection& bus : { m_daemons->connection(), m_mock->connection() }) {
-        QDBusConnection connection = bus;
-        qInfo("on the %s", connection.name() == m_mock->connection().name() ? "mock" : "daemon");
-        const QString modem
-            = connection.name() == m_daemons->connection().name() ? real : MockBus::ModemPath;
+    for (Side side : sides(real)) {
+        QDBusConnection& connection = side.connection;
+        const QString& modem = side.modem;
+        qInfo("on the %s", modem == MockBus::ModemPath ? "mock" : "daemon");
         const QDBusMessage created = connection.call(method(ModemManager, modem,
             QStringLiteral("org.freedesktop.ModemManager1.Modem.Messaging"), "Create",
             { QVariantMap { { QStringLiteral("number"), QStringLiteral("+4915112345678") },
