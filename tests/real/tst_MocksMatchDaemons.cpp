@@ -183,6 +183,10 @@ void tst_MocksMatchDaemons::cleanup()
 {
     if (QTest::currentTestFailed())
         m_daemons->printLogs();
+    // The profile calls' rows share the two NetworkManagers.
+    if (!QTest::currentTestFailed()
+        && qstrcmp(QTest::currentTestFunction(), "profileCallsAnswerAlike") == 0)
+        return;
     m_daemons->stopAll();
     m_mock->stop(MockBus::Service::NetworkManager);
     m_mock->stop(MockBus::Service::ModemManager);
