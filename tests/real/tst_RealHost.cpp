@@ -144,7 +144,10 @@ void tst_RealHost::showsTheModemAndItsMessages()
 
 void tst_RealHost::connectAsksForThePinAndTellsTheFailure()
 {
-    startAll({ { QStringLiteral("lock"), QStringLiteral("SIM PIN") } });
+    // The SIM takes a moment after the PIN, as real ones do: ModemManager answers the PIN at
+    // once but sets the modem up again only once it can read the SIM.
+    startAll({ { QStringLiteral("lock"), QStringLiteral("SIM PIN") },
+        { QStringLiteral("sim_ready_delay"), 2 } });
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY(connectButton() && connectButton()->isVisible());
@@ -166,7 +169,8 @@ void tst_RealHost::connectAsksForThePinAndTellsTheFailure()
     QTRY_COMPARE_WITH_TIMEOUT(m_host->dialup()->state(), State::Disconnected, ModemTimeout);
     QTRY_COMPARE(m_host->window()->statusBar()->currentMessage(),
         QStringLiteral("The network did not answer the modem."));
-    QVERIFY2(statusText().contains(QLatin1String("Harbor Mobile")), qPrintable(statusText()));
+    QTRY_VERIFY2_WITH_TIMEOUT(statusText().contains(QLatin1String("Harbor Mobile")),
+        qPrintable(statusText()), ModemTimeout);
 }
 
 QTEST_MAIN(tst_RealHost)
