@@ -118,8 +118,8 @@ void tst_DesktopEndToEnd::messageWhileInTheTray()
     QTest::qWait(200);
     const QList<SessionBus::Notification> notes = m_session->notifications();
     QCOMPARE(notes.size(), before + 1);
-    QCOMPARE(notes.constLast().summary, QStringLiteral("New message from +4915112345"));
-    QCOMPARE(notes.constLast().body, QStringLiteral("Your parcel is at the station."));
+    QCOMPARE(notes.constLast().summary, QStringLiteral("New message from \u2068+4915112345\u2069"));
+    QCOMPARE(notes.constLast().body, QStringLiteral("\u2068Your parcel is at the station.\u2069"));
     QCOMPARE(m_host->tray()->messagesAction()->text(), QStringLiteral("&Messages (2 unread)"));
 
     // The template numbers its notes from 1.
@@ -156,8 +156,8 @@ void tst_DesktopEndToEnd::droppedLinkComesBack()
     dialup->simulation()->dropLink(QStringLiteral("The network ended the link."));
     QVERIFY(m_session->waitForNotifications(before + 1));
     QCOMPARE(m_session->notifications().constLast().summary, QStringLiteral("Connection lost"));
-    QCOMPARE(
-        m_session->notifications().constLast().body, QStringLiteral("The network ended the link."));
+    QCOMPARE(m_session->notifications().constLast().body,
+        QStringLiteral("\u2068The network ended the link.\u2069"));
     QVERIFY(manual->isWaiting());
     manual->fire();
     QTRY_COMPARE(dialup->state(), DialupService::State::Connected);
