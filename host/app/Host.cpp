@@ -237,6 +237,14 @@ void Host::followWindowShown(bool shown)
     m_dialup->setTrafficInterval(shown ? 1000 : UsageRecorder::DefaultInterval);
     if (auto* indicator = m_window->findChild<ConnectionIndicator*>())
         indicator->setShown(shown);
+    if (shown && m_panelKeptWhole == Step::Waiting)
+        keepPanelWhole();
+}
+
+void Host::keepPanelWhole()
+{
+    m_panelKeptWhole = Step::Done;
+    m_panel->keepWholeInEveryLanguage(m_languages->directory());
 }
 
 void Host::usePanelStyle()
@@ -542,7 +550,11 @@ void Host::startTheRest()
         }
     }
     m_modem->startBus();
-    m_panel->keepWholeInEveryLanguage(m_languages->directory());
+    // Measuring the captions reads every language's table: a window in the tray or minimized
+    // waits with it until it comes into sight.
+    m_panelKeptWhole = Step::Waiting;
+    if (m_window->isVisible() && !m_window->isMinimized())
+        keepPanelWhole();
     m_records->open();
     // The other pages are built when opened: the SMS page keeps the read state of the
     // messages, from which the toolbar counts the unread ones and the status bar tells of new

@@ -125,6 +125,7 @@ private:
     bool isShownInWindow(DesktopNotifier::Topic topic) const;
     void openNote(DesktopNotifier::Topic topic, const QString& target);
     void followWindowShown(bool shown);
+    void keepPanelWhole();
     void retranslate();
 
     HostOptions m_options;
@@ -155,4 +156,6 @@ private:
     QPointer<PhonebookPage> m_phonebookPage;
     QPointer<PanelStyle> m_style;
     bool m_settingsErrorShown = false;
+    enum class Step { NotYet, Waiting, Done };
+    Step m_panelKeptWhole = Step::NotYet;
 };

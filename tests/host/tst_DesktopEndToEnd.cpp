@@ -240,7 +240,8 @@ void tst_DesktopEndToEnd::trafficReadOnlyWhileShown()
 QDBusMessage tst_DesktopEndToEnd::call(const QDBusMessage& message)
 {
     const QDBusPendingCall pending = m_session->connection().asyncCall(message, 5000);
-    QTest::qWaitFor([&pending] { return pending.isFinished(); }, 6000);
+    if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 6000))
+        qWarning("%s: no answer", qPrintable(message.member()));
     return pending.reply();
 }
 

@@ -16,6 +16,7 @@
 #include "window/HelpWindow.h"
 #include "window/MainWindow.h"
 #include "window/ModulePage.h"
+#include "window/TrayIcon.h"
 
 #include <ConnectionProfile.h>
 #include <DataSize.h>
@@ -162,6 +163,7 @@ private slots:
     void moduleButtonsShowTheirState_data();
     void moduleButtonsShowTheirState();
     void windowKeepsEveryCaptionWhole();
+    void minimizedWindowMeasuresItsCaptionsOnceInSight();
     void darkPaletteGivesADarkPanel_data();
     void darkPaletteGivesADarkPanel();
     void unwritableSettingsAreReportedOnce();
@@ -548,6 +550,29 @@ void tst_HostWindow::moduleButtonsShowTheirState()
 
 // Shrunk as far as it goes, in every language and in both states, no caption is cut and the
 // indicator stays on the toolbar; in a large window the panel's contents sit in its middle.
+// Out of sight the other languages' tables are not read; brought into sight, the window keeps
+// every caption whole as one that started in sight.
+void tst_HostWindow::minimizedWindowMeasuresItsCaptionsOnceInSight()
+{
+    startHost(QStringLiteral("en"));
+    QTRY_VERIFY(m_host->mainToolbar()->page(ModuleCatalog::Module::Sms)->content());
+    const QSize inSight = window()->panelPage()->minimumSize();
+    m_host.reset();
+
+    HostOptions minimized = options(QStringLiteral("en"));
+    minimized.minimized = true;
+    m_host = std::make_unique<Host>(minimized);
+    QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
+    m_host->show();
+    QTRY_VERIFY(m_host->mainToolbar()->page(ModuleCatalog::Module::Sms)->content());
+    QVERIFY(window()->isMinimized());
+    // English alone needs less room than the widest language.
+    QVERIFY(window()->panelPage()->minimumSize().width() < inSight.width());
+
+    TrayIcon::bringToFront(window());
+    QTRY_COMPARE(window()->panelPage()->minimumSize(), inSight);
+}
+
 void tst_HostWindow::windowKeepsEveryCaptionWhole()
 {
     startHost(QStringLiteral("en"));
