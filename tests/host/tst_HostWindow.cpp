@@ -37,6 +37,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -164,6 +165,7 @@ private slots:
     void moduleButtonsShowTheirState();
     void windowKeepsEveryCaptionWhole();
     void minimizedWindowMeasuresItsCaptionsOnceInSight();
+    void toolBarExtensionShowsTheBaseStylesArrows();
     void darkPaletteGivesADarkPanel_data();
     void darkPaletteGivesADarkPanel();
     void unwritableSettingsAreReportedOnce();
@@ -571,6 +573,25 @@ void tst_HostWindow::minimizedWindowMeasuresItsCaptionsOnceInSight()
 
     TrayIcon::bringToFront(window());
     QTRY_COMPARE(window()->panelPage()->minimumSize(), inSight);
+}
+
+// Read only when first drawn, the arrows are the base style's own.
+void tst_HostWindow::toolBarExtensionShowsTheBaseStylesArrows()
+{
+    startHost(QStringLiteral("en"));
+    auto* extension = window()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(extension);
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(style);
+    for (const int size : { 16, 32 }) {
+        const QImage shown = extension->icon().pixmap(size).toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown,
+            style->baseStyle()
+                ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                .pixmap(size)
+                .toImage());
+    }
 }
 
 void tst_HostWindow::windowKeepsEveryCaptionWhole()
