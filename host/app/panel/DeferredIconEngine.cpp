@@ -23,11 +23,6 @@ QSize DeferredIconEngine::actualSize(const QSize& size, QIcon::Mode mode, QIcon:
     return icon().actualSize(size, mode, state);
 }
 
-QList<QSize> DeferredIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state) const
-{
-    return icon().availableSizes(mode, state);
-}
-
 QIconEngine* DeferredIconEngine::clone() const
 {
     auto* copy = new DeferredIconEngine(m_read);
@@ -35,7 +30,7 @@ QIconEngine* DeferredIconEngine::clone() const
     return copy;
 }
 
-const QIcon& DeferredIconEngine::icon() const
+const QIcon& DeferredIconEngine::icon()
 {
     if (!m_icon)
         m_icon = m_read ? m_read() : QIcon();

@@ -15,12 +15,11 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override;
     QIconEngine* clone() const override;
 
 private:
-    const QIcon& icon() const;
+    const QIcon& icon();
 
     std::function<QIcon()> m_read;
-    mutable std::optional<QIcon> m_icon;
+    std::optional<QIcon> m_icon;
 };
