@@ -1464,6 +1464,29 @@
     </message>
 </context>
 <context>
+    <name>ReleaseFeed</name>
+    <message>
+        <source>The list of releases is too large.</source>
+        <translation>The list of releases is too large.</translation>
+    </message>
+    <message>
+        <source>A document type declaration is not allowed.</source>
+        <translation>A document type declaration is not allowed.</translation>
+    </message>
+    <message>
+        <source>The list of releases is damaged at line %1: %2</source>
+        <translation>The list of releases is damaged at line %1: %2</translation>
+    </message>
+    <message>
+        <source>The file is not a list of releases.</source>
+        <translation>The file is not a list of releases.</translation>
+    </message>
+    <message>
+        <source>The list of releases names no stable version.</source>
+        <translation>The list of releases names no stable version.</translation>
+    </message>
+</context>
+<context>
     <name>SMSUIPlugin</name>
     <message>
         <source>IDS_PLUGIN_NAME</source>
@@ -2310,20 +2333,12 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <source>Check for updates</source>
-        <translation>Check for updates</translation>
-    </message>
-    <message>
         <source>Could not check for a newer version.</source>
         <translation>Could not check for a newer version.</translation>
     </message>
     <message>
         <source>The running version &quot;%1&quot; is not a version number.</source>
         <translation>The running version &quot;%1&quot; is not a version number.</translation>
-    </message>
-    <message>
-        <source>A newer version is available: %1.</source>
-        <translation>A newer version is available: %1.</translation>
     </message>
     <message>
         <source>You are running version %1.</source>
@@ -2336,6 +2351,65 @@
     <message>
         <source>You are running version %1; the latest release is %2.</source>
         <translation>You are running version %1; the latest release is %2.</translation>
+    </message>
+    <message>
+        <source>Updates come with your system&apos;s packages.</source>
+        <translation>Updates come with your system&apos;s packages.</translation>
+    </message>
+    <message>
+        <source>Your system&apos;s software updater installs new versions of this program.</source>
+        <translation>Your system&apos;s software updater installs new versions of this program.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time. Try again later.</source>
+        <translation>The update server did not answer in time. Try again later.</translation>
+    </message>
+    <message>
+        <source>The update server sent far more than a list of releases.</source>
+        <translation>The update server sent far more than a list of releases.</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error (HTTP %1). Try again later.</source>
+        <translation>The update server answered with an error (HTTP %1). Try again later.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s identity could not be verified.</source>
+        <translation>The update server&apos;s identity could not be verified.</translation>
+    </message>
+    <message>
+        <source>The update server sent the check elsewhere, where it cannot follow.</source>
+        <translation>The update server sent the check elsewhere, where it cannot follow.</translation>
+    </message>
+    <message>
+        <source>The update server cannot be reached. Check your internet connection.</source>
+        <translation>The update server cannot be reached. Check your internet connection.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s list of releases cannot be read. %1</source>
+        <translation>The update server&apos;s list of releases cannot be read. %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Version %1 is available.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckDialog</name>
+    <message>
+        <source>&amp;Open the download page</source>
+        <translation>&amp;Open the download page</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Checking for a newer version...</source>
+        <translation>Checking for a newer version...</translation>
+    </message>
+    <message>
+        <source>Download page: %1</source>
+        <translation>Download page: %1</translation>
     </message>
 </context>
 <context>
@@ -2358,6 +2432,21 @@
     <message>
         <source>Interval in days:</source>
         <translation>Interval in days:</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSource</name>
+    <message>
+        <source>The address of the list of releases is not an http or https address: %1</source>
+        <translation>The address of the list of releases is not an http or https address: %1</translation>
+    </message>
+    <message>
+        <source>Updates of this program come with your system&apos;s packages; your system&apos;s software updater installs them.</source>
+        <translation>Updates of this program come with your system&apos;s packages; your system&apos;s software updater installs them.</translation>
+    </message>
+    <message>
+        <source>New versions are looked for in your provider&apos;s list of releases.</source>
+        <translation>New versions are looked for in your provider&apos;s list of releases.</translation>
     </message>
 </context>
 <context>
@@ -2550,33 +2639,6 @@
     <message>
         <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
         <translation>The vCard on line %1 is left out: its %2 is longer than %3 characters.</translation>
-    </message>
-</context>
-<context>
-    <name>VersionFile</name>
-    <message>
-        <source>The version file %1 does not exist.</source>
-        <translation>The version file %1 does not exist.</translation>
-    </message>
-    <message>
-        <source>The version file %1 cannot be read: %2</source>
-        <translation>The version file %1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>The version file %1 is too large.</source>
-        <translation>The version file %1 is too large.</translation>
-    </message>
-    <message>
-        <source>The version file %1 is garbled at line %2.</source>
-        <translation>The version file %1 is garbled at line %2.</translation>
-    </message>
-    <message>
-        <source>The version file %1 names no version.</source>
-        <translation>The version file %1 names no version.</translation>
-    </message>
-    <message>
-        <source>The version file %1 is not a regular file.</source>
-        <translation>The version file %1 is not a regular file.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "process/LanguageManager.h"
 
 #include <UpdateSettings.h>
+#include <UpdateSource.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@ GeneralSection::GeneralSection(QWidget* parent)
     , m_checkAutomatically(new QCheckBox(m_updateBox))
     , m_intervalLabel(new QLabel(m_updateBox))
     , m_intervalDays(new QSpinBox(m_updateBox))
+    , m_updateSource(new QLabel(m_updateBox))
     , m_message(new QLabel(this))
 {
     setObjectName(QStringLiteral("generalSection"));
@@ -33,6 +35,10 @@ GeneralSection::GeneralSection(QWidget* parent)
     m_language->setObjectName(QStringLiteral("languageChoice"));
     m_checkAutomatically->setObjectName(QStringLiteral("updateCheckAutomatically"));
     m_intervalDays->setObjectName(QStringLiteral("updateIntervalDays"));
+    m_updateSource->setObjectName(QStringLiteral("updateSource"));
+    // It may quote the customization file's address.
+    m_updateSource->setTextFormat(Qt::PlainText);
+    m_updateSource->setWordWrap(true);
     m_message->setObjectName(QStringLiteral("generalMessage"));
     m_message->setWordWrap(true);
     for (const ModemSettings::Choice choice : { ModemSettings::Choice::Auto,
@@ -50,6 +56,7 @@ GeneralSection::GeneralSection(QWidget* parent)
     language->addRow(m_languageLabel, m_language);
     m_languageLabel->setBuddy(m_language);
     auto* updates = new QFormLayout(m_updateBox);
+    updates->addRow(m_updateSource);
     updates->addRow(m_checkAutomatically);
     updates->addRow(m_intervalLabel, m_intervalDays);
     m_intervalLabel->setBuddy(m_intervalDays);
@@ -105,7 +112,16 @@ void GeneralSection::reloadUpdateSettings()
     const QSignalBlocker intervalBlocker(m_intervalDays);
     m_checkAutomatically->setChecked(settings.checkAutomatically());
     m_intervalDays->setValue(settings.intervalDays());
-    m_intervalDays->setEnabled(settings.checkAutomatically());
+    showUpdateSource();
+}
+
+void GeneralSection::showUpdateSource()
+{
+    const UpdateSource source = UpdateSource::read();
+    m_updateSource->setText(source.description());
+    // Without a list of releases there is nothing for this program to check.
+    m_checkAutomatically->setEnabled(source.isConfigured());
+    m_intervalDays->setEnabled(source.isConfigured() && m_checkAutomatically->isChecked());
 }
 
 void GeneralSection::retranslate()
@@ -122,12 +138,14 @@ void GeneralSection::retranslate()
     m_updateBox->setTitle(tr("Updates"));
     m_checkAutomatically->setText(tr("Check for a new version a&utomatically"));
     m_intervalLabel->setText(tr("&Interval in days:"));
+    showUpdateSource();
 }
 
 void GeneralSection::saveUpdateSettings()
 {
     // The interval only means something while the automatic check is on.
-    m_intervalDays->setEnabled(m_checkAutomatically->isChecked());
+    m_intervalDays->setEnabled(
+        m_checkAutomatically->isEnabled() && m_checkAutomatically->isChecked());
     UpdateSettings settings;
     settings.setCheckAutomatically(m_checkAutomatically->isChecked());
     settings.setIntervalDays(m_intervalDays->value());
