@@ -889,16 +889,20 @@
         <translation>aktuell</translation>
     </message>
     <message>
-        <source>forbidden</source>
-        <translation>gesperrt</translation>
-    </message>
-    <message>
         <source>Networks found</source>
         <translation>Gefundene Netze</translation>
     </message>
     <message>
         <source>Searching for networks</source>
         <translation>Netze werden gesucht</translation>
+    </message>
+    <message>
+        <source>A forbidden network: your SIM card&apos;s operator does not let you use it.</source>
+        <translation>Ein gesperrtes Netz: Der Anbieter Ihrer SIM-Karte lässt Sie es nicht nutzen.</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>nicht erlaubt</translation>
     </message>
 </context>
 <context>
@@ -1181,10 +1185,6 @@
         <translation>Das Netz wartet auf Ihre Auswahl aus seinem Menü. Senden Sie sie oder beenden Sie die Sitzung; „Guthaben abfragen“ und „Guthaben aufladen“ beenden sie ebenfalls.</translation>
     </message>
     <message>
-        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
-        <translation>Ein USSD-Code besteht nur aus Ziffern, * und #, beginnt mit * oder # und endet mit #, zum Beispiel *100#.</translation>
-    </message>
-    <message>
         <source>&amp;Other code:</source>
         <translation>Anderer &amp;Code:</translation>
     </message>
@@ -1200,6 +1200,14 @@
         <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
         <translation>Die Codes von %1 aus der Liste der Mobilfunkanbieter, da die Anpassungsdatei des Betreibers keine nennt.</translation>
     </message>
+    <message>
+        <source>A service code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>Ein Dienstcode besteht nur aus Ziffern, * und #, beginnt mit * oder # und endet mit #, zum Beispiel *100#.</translation>
+    </message>
+    <message>
+        <source>A service code of your operator, also called a USSD code, such as *100# for the balance. The network answers it in a message.</source>
+        <translation>Ein Dienstcode Ihres Anbieters, auch USSD-Code genannt, etwa *100# für das Guthaben. Das Netz antwortet mit einer Nachricht.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1212,10 +1220,6 @@
         <translation>Für dieses Profil ist kein Passwort nötig. Geben Sie hier eines ein, um es zu behalten.</translation>
     </message>
     <message>
-        <source>Keep the password in the system&apos;s settings, not in my key ring</source>
-        <translation>Das Passwort in den Einstellungen des Systems aufbewahren, nicht in meinem Schlüsselbund</translation>
-    </message>
-    <message>
         <source>New profile</source>
         <translation>Neues Profil</translation>
     </message>
@@ -1224,16 +1228,8 @@
         <translation>Profil bearbeiten</translation>
     </message>
     <message>
-        <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
-        <translation>Sonst bewahrt der Schlüsselbund Ihrer Arbeitsumgebung das Passwort auf und fragt danach, wenn er keines hat.</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Name:</translation>
-    </message>
-    <message>
-        <source>&amp;Access point (APN):</source>
-        <translation>&amp;Zugangspunkt (APN):</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
@@ -1258,6 +1254,22 @@
     <message>
         <source>Choose from the Pro&amp;vider List…</source>
         <translation>Aus der Anbieter&amp;liste wählen …</translation>
+    </message>
+    <message>
+        <source>Keep the password in the system&apos;s settings</source>
+        <translation>Das Passwort in den Einstellungen des Systems aufbewahren</translation>
+    </message>
+    <message>
+        <source>Otherwise your desktop keeps the password in your key ring, its password store, and asks for it when it has none.</source>
+        <translation>Sonst bewahrt Ihre Arbeitsumgebung das Passwort in Ihrem Schlüsselbund, ihrem Passwortspeicher, auf und fragt danach, wenn es dort fehlt.</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) that your operator gives, such as internet.example.com. Help says where to find it.</source>
+        <translation>Der Name des Zugangspunkts (APN), den Ihr Anbieter nennt, etwa internet.example.com. Die Hilfe sagt, wo Sie ihn finden.</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>&amp;Zugangspunkt:</translation>
     </message>
 </context>
 <context>

@@ -889,16 +889,20 @@
         <translation>current</translation>
     </message>
     <message>
-        <source>forbidden</source>
-        <translation>forbidden</translation>
-    </message>
-    <message>
         <source>Networks found</source>
         <translation>Networks found</translation>
     </message>
     <message>
         <source>Searching for networks</source>
         <translation>Searching for networks</translation>
+    </message>
+    <message>
+        <source>A forbidden network: your SIM card&apos;s operator does not let you use it.</source>
+        <translation>A forbidden network: your SIM card&apos;s operator does not let you use it.</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>not allowed</translation>
     </message>
 </context>
 <context>
@@ -1181,10 +1185,6 @@
         <translation>The network waits for your choice from its menu. Send it, or end the session; Check balance and Top up end it too.</translation>
     </message>
     <message>
-        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
-        <translation>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</translation>
-    </message>
-    <message>
         <source>&amp;Other code:</source>
         <translation>&amp;Other code:</translation>
     </message>
@@ -1200,6 +1200,14 @@
         <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
         <translation>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</translation>
     </message>
+    <message>
+        <source>A service code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>A service code has only digits, * and #, starts with * or # and ends with #, for example *100#.</translation>
+    </message>
+    <message>
+        <source>A service code of your operator, also called a USSD code, such as *100# for the balance. The network answers it in a message.</source>
+        <translation>A service code of your operator, also called a USSD code, such as *100# for the balance. The network answers it in a message.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1212,10 +1220,6 @@
         <translation>This profile is set to need no password. Type one here to keep it.</translation>
     </message>
     <message>
-        <source>Keep the password in the system&apos;s settings, not in my key ring</source>
-        <translation>Keep the password in the system&apos;s settings, not in my key ring</translation>
-    </message>
-    <message>
         <source>New profile</source>
         <translation>New profile</translation>
     </message>
@@ -1224,16 +1228,8 @@
         <translation>Edit profile</translation>
     </message>
     <message>
-        <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
-        <translation>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Name:</translation>
-    </message>
-    <message>
-        <source>&amp;Access point (APN):</source>
-        <translation>&amp;Access point (APN):</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
@@ -1258,6 +1254,22 @@
     <message>
         <source>Choose from the Pro&amp;vider List…</source>
         <translation>Choose from the Pro&amp;vider List…</translation>
+    </message>
+    <message>
+        <source>Keep the password in the system&apos;s settings</source>
+        <translation>Keep the password in the system&apos;s settings</translation>
+    </message>
+    <message>
+        <source>Otherwise your desktop keeps the password in your key ring, its password store, and asks for it when it has none.</source>
+        <translation>Otherwise your desktop keeps the password in your key ring, its password store, and asks for it when it has none.</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) that your operator gives, such as internet.example.com. Help says where to find it.</source>
+        <translation>The access point name (APN) that your operator gives, such as internet.example.com. Help says where to find it.</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>&amp;Access point:</translation>
     </message>
 </context>
 <context>

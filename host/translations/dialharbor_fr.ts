@@ -889,16 +889,20 @@
         <translation>actuel</translation>
     </message>
     <message>
-        <source>forbidden</source>
-        <translation>interdit</translation>
-    </message>
-    <message>
         <source>Networks found</source>
         <translation>Réseaux trouvés</translation>
     </message>
     <message>
         <source>Searching for networks</source>
         <translation>Recherche des réseaux</translation>
+    </message>
+    <message>
+        <source>A forbidden network: your SIM card&apos;s operator does not let you use it.</source>
+        <translation>Un réseau interdit : l’opérateur de votre carte SIM ne vous permet pas de l’utiliser.</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>non autorisé</translation>
     </message>
 </context>
 <context>
@@ -1181,10 +1185,6 @@
         <translation>Le réseau attend votre choix dans son menu. Envoyez-le ou terminez la session ; « Consulter le solde » et « Recharger » la terminent aussi.</translation>
     </message>
     <message>
-        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
-        <translation>Un code USSD ne contient que des chiffres, * et #, commence par * ou # et finit par #, par exemple *100#.</translation>
-    </message>
-    <message>
         <source>&amp;Other code:</source>
         <translation>Au&amp;tre code :</translation>
     </message>
@@ -1200,6 +1200,14 @@
         <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
         <translation>Les codes de %1 d’après la liste des opérateurs mobiles, car le fichier de personnalisation de l’opérateur n’en donne pas.</translation>
     </message>
+    <message>
+        <source>A service code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>Un code de service ne contient que des chiffres, * et #, commence par * ou # et finit par #, par exemple *100#.</translation>
+    </message>
+    <message>
+        <source>A service code of your operator, also called a USSD code, such as *100# for the balance. The network answers it in a message.</source>
+        <translation>Un code de service de votre opérateur, aussi appelé code USSD, comme *100# pour le solde. Le réseau y répond par un message.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1212,10 +1220,6 @@
         <translation>Ce profil est réglé pour se passer de mot de passe. Saisissez-en un ici pour le conserver.</translation>
     </message>
     <message>
-        <source>Keep the password in the system&apos;s settings, not in my key ring</source>
-        <translation>Conserver le mot de passe dans les réglages du système, pas dans mon trousseau</translation>
-    </message>
-    <message>
         <source>New profile</source>
         <translation>Nouveau profil</translation>
     </message>
@@ -1224,16 +1228,8 @@
         <translation>Modifier le profil</translation>
     </message>
     <message>
-        <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
-        <translation>Sinon, le trousseau de votre bureau conserve le mot de passe et le demande s’il n’en a pas.</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Nom :</translation>
-    </message>
-    <message>
-        <source>&amp;Access point (APN):</source>
-        <translation>&amp;Point d’accès (APN) :</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
@@ -1258,6 +1254,22 @@
     <message>
         <source>Choose from the Pro&amp;vider List…</source>
         <translation>Choisir dans la &amp;liste des opérateurs…</translation>
+    </message>
+    <message>
+        <source>Keep the password in the system&apos;s settings</source>
+        <translation>Conserver le mot de passe dans les réglages du système</translation>
+    </message>
+    <message>
+        <source>Otherwise your desktop keeps the password in your key ring, its password store, and asks for it when it has none.</source>
+        <translation>Sinon, votre bureau conserve le mot de passe dans votre trousseau, son coffre à mots de passe, et le demande s’il n’en a pas.</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) that your operator gives, such as internet.example.com. Help says where to find it.</source>
+        <translation>Le nom du point d’accès (APN) que donne votre opérateur, par exemple internet.example.com. L’aide indique où le trouver.</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>&amp;Point d’accès :</translation>
     </message>
 </context>
 <context>
@@ -1404,7 +1416,7 @@
     </message>
     <message>
         <source>&amp;Access point:</source>
-        <translation>Point d’&amp;accès :</translation>
+        <translation>&amp;Point d’accès :</translation>
     </message>
 </context>
 <context>
