@@ -6,8 +6,10 @@
 #include <plugin/Core.h>
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,6 +30,7 @@ QLabel* textLabel(const char* name, QWidget* parent)
 UpdateCheckDialog::UpdateCheckDialog(const QString& runningVersion, QWidget* parent)
     : QDialog(parent)
     , m_check(new UpdateCheck(runningVersion, this))
+    , m_icon(new QLabel(this))
     , m_summary(textLabel("LiveUpdate_Summary", this))
     , m_details(textLabel("LiveUpdate_Details", this))
     , m_address(textLabel("LiveUpdate_Address", this))
@@ -45,12 +48,21 @@ UpdateCheckDialog::UpdateCheckDialog(const QString& runningVersion, QWidget* par
     bold.setBold(true);
     m_summary->setFont(bold);
 
+    // Wide enough for a sentence or two per line, so that the dialog does not grow tall.
+    m_summary->setMinimumWidth(m_summary->fontMetrics().averageCharWidth() * 50);
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(m_summary);
+    texts->addWidget(m_details);
+    texts->addWidget(m_address);
+    texts->addStretch(1);
+    auto* message = new QHBoxLayout;
+    message->addWidget(m_icon, 0, Qt::AlignTop);
+    message->addLayout(texts, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_summary);
-    layout->addWidget(m_details);
-    layout->addWidget(m_address);
-    layout->addStretch(1);
+    layout->addLayout(message);
     layout->addWidget(m_buttons);
+    showIcon(QStyle::SP_MessageBoxInformation);
 
     connect(m_buttons, &QDialogButtonBox::rejected, this, &UpdateCheckDialog::reject);
     connect(m_open, &QPushButton::clicked, this,
@@ -67,8 +79,18 @@ void UpdateCheckDialog::start(const UpdateSource& source)
     m_check->start(source);
 }
 
+void UpdateCheckDialog::showIcon(int standardPixmap)
+{
+    const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    m_icon->setPixmap(
+        style()->standardIcon(QStyle::StandardPixmap(standardPixmap), nullptr, this).pixmap(size));
+}
+
 void UpdateCheckDialog::showOutcome()
 {
+    showIcon(m_check->outcome() == UpdateCheck::Outcome::CannotCheck
+            ? QStyle::SP_MessageBoxWarning
+            : QStyle::SP_MessageBoxInformation);
     m_summary->setText(m_check->summary());
     m_details->setText(m_check->details());
     const QUrl address = m_check->releaseAddress();
@@ -81,4 +103,5 @@ void UpdateCheckDialog::showOutcome()
     m_buttons->setStandardButtons(QDialogButtonBox::Close);
     m_buttons->button(QDialogButtonBox::Close)->setDefault(true);
     m_buttons->button(QDialogButtonBox::Close)->setFocus();
+    adjustSize();
 }

@@ -21,10 +21,12 @@ public:
     void start(const UpdateSource& source);
 
 private:
+    void showIcon(int standardPixmap);
     void showOutcome();
 
     UpdateCheck* m_check; // child of this dialog
-    QLabel* m_summary; // the labels and buttons are children of this dialog
+    QLabel* m_icon; // the labels and buttons are children of this dialog
+    QLabel* m_summary;
     QLabel* m_details;
     QLabel* m_address;
     QDialogButtonBox* m_buttons;
