@@ -25,6 +25,9 @@ UpdateCheck::UpdateCheck(const QString& runningVersion, QObject* parent)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(DefaultTimeoutMs);
+    m_finishLater.setSingleShot(true);
+    m_finishLater.setInterval(0);
+    connect(&m_finishLater, &QTimer::timeout, this, &UpdateCheck::finish);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_timedOut = true;
         if (m_reply)
@@ -50,12 +53,12 @@ void UpdateCheck::start(const UpdateSource& source)
         m_outcome = Outcome::SystemPackages;
         m_summary = tr("Updates come with your system's packages.");
         m_details = tr("Your system's software updater installs new versions of this program.");
-        QTimer::singleShot(0, this, &UpdateCheck::finish);
+        m_finishLater.start();
         return;
     }
     if (source.address().isEmpty()) {
         fail(tr("Could not check for a newer version."), source.problem());
-        QTimer::singleShot(0, this, &UpdateCheck::finish);
+        m_finishLater.start();
         return;
     }
 
@@ -86,6 +89,7 @@ void UpdateCheck::start(const UpdateSource& source)
 void UpdateCheck::cancel()
 {
     m_timer.stop();
+    m_finishLater.stop();
     m_finished = true;
     if (QNetworkReply* reply = m_reply) {
         m_reply = nullptr;

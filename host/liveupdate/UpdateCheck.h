@@ -58,6 +58,8 @@ private:
     QNetworkAccessManager* m_network; // child of this object
     QPointer<QNetworkReply> m_reply;
     QTimer m_timer;
+    // finished() for a check decided without the network, after start() has returned.
+    QTimer m_finishLater;
     bool m_timedOut = false;
     bool m_tooLarge = false;
     bool m_finished = false;

@@ -240,6 +240,14 @@ void tst_LiveUpdateVersion::unreachable()
         QCOMPARE(check.outcome(), UpdateCheck::Outcome::CannotCheck);
         QVERIFY2(check.details().contains(QLatin1String(address)), qPrintable(check.details()));
     }
+
+    // A check started again at once is the one that finishes, not the one it replaced.
+    m_server = std::make_unique<LoopbackHttpServer>();
+    m_server->answer(200, releases(release("7.0")));
+    check.start(UpdateSource::fromAddress(QString()));
+    check.start(UpdateSource::fromAddress(m_server->url().toString()));
+    QVERIFY(finishedOnce(check, 10000));
+    QCOMPARE(check.outcome(), UpdateCheck::Outcome::NewerAvailable);
 }
 
 void tst_LiveUpdateVersion::sourceFromCustomization_data()
