@@ -488,8 +488,8 @@ void tst_SettingsPage::updatesSayWhereTheyComeFrom()
     auto* source = child<QLabel>("updateSource");
     QCOMPARE(source->text(), says);
     QCOMPARE(source->textFormat(), Qt::PlainText);
-    QCOMPARE(child<QCheckBox>("updateCheckAutomatically")->isEnabled(), checkable);
-    QCOMPARE(child<QWidget>("updateIntervalDays")->isEnabled(), checkable);
+    QCOMPARE(child<QCheckBox>("updateCheckAutomatically")->isVisibleTo(m_page), checkable);
+    QCOMPARE(child<QWidget>("updateIntervalDays")->isVisibleTo(m_page), checkable);
 }
 
 void tst_SettingsPage::customizationNamesTheFirstAccessPoint_data()

@@ -120,8 +120,10 @@ void GeneralSection::showUpdateSource()
     const UpdateSource source = UpdateSource::read();
     m_updateSource->setText(source.description());
     // Without a list of releases there is nothing for this program to check.
-    m_checkAutomatically->setEnabled(source.isConfigured());
-    m_intervalDays->setEnabled(source.isConfigured() && m_checkAutomatically->isChecked());
+    m_checkAutomatically->setVisible(source.isConfigured());
+    m_intervalLabel->setVisible(source.isConfigured());
+    m_intervalDays->setVisible(source.isConfigured());
+    m_intervalDays->setEnabled(m_checkAutomatically->isChecked());
 }
 
 void GeneralSection::retranslate()
@@ -144,8 +146,7 @@ void GeneralSection::retranslate()
 void GeneralSection::saveUpdateSettings()
 {
     // The interval only means something while the automatic check is on.
-    m_intervalDays->setEnabled(
-        m_checkAutomatically->isEnabled() && m_checkAutomatically->isChecked());
+    m_intervalDays->setEnabled(m_checkAutomatically->isChecked());
     UpdateSettings settings;
     settings.setCheckAutomatically(m_checkAutomatically->isChecked());
     settings.setIntervalDays(m_intervalDays->value());
