@@ -57,7 +57,7 @@ void UpdateCheck::start(const UpdateSource& source)
         return;
     }
     if (source.address().isEmpty()) {
-        fail(tr("Could not check for a newer version."), source.problem());
+        fail(source.problem());
         m_finishLater.start();
         return;
     }
@@ -106,29 +106,27 @@ void UpdateCheck::fetched()
     m_reply = nullptr;
     reply->deleteLater();
 
-    const QString failed = tr("Could not check for a newer version.");
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (m_timedOut) {
-        fail(failed, tr("The update server did not answer in time. Try again later."));
+        fail(tr("The update server did not answer in time. Try again later."));
     } else if (m_tooLarge) {
-        fail(failed, tr("The update server sent far more than a list of releases."));
+        fail(tr("The update server sent far more than a list of releases."));
     } else if (status >= 400) {
-        fail(failed,
+        fail(
             tr("The update server answered with an error (HTTP %1). Try again later.").arg(status));
     } else if (reply->error() != QNetworkReply::NoError) {
         switch (reply->error()) {
         case QNetworkReply::SslHandshakeFailedError:
-            fail(failed, tr("The update server's identity could not be verified."));
+            fail(tr("The update server's identity could not be verified."));
             break;
         case QNetworkReply::ProtocolUnknownError:
         case QNetworkReply::InsecureRedirectError:
         case QNetworkReply::TooManyRedirectsError:
         case QNetworkReply::OperationCanceledError:
-            fail(failed, tr("The update server sent the check elsewhere, where it cannot follow."));
+            fail(tr("The update server sent the check elsewhere, where it cannot follow."));
             break;
         default:
-            fail(
-                failed, tr("The update server cannot be reached. Check your internet connection."));
+            fail(tr("The update server cannot be reached. Check your internet connection."));
             break;
         }
     } else {
@@ -139,19 +137,16 @@ void UpdateCheck::fetched()
 
 void UpdateCheck::compare(const QByteArray& content)
 {
-    const QString failed = tr("Could not check for a newer version.");
     const ReleaseFeed feed = ReleaseFeed::parse(content);
     if (!feed.isValid()) {
-        fail(failed,
-            tr("The update server's list of releases cannot be read. %1").arg(feed.errorString()));
+        fail(tr("The update server's list of releases cannot be read. %1").arg(feed.errorString()));
         return;
     }
     m_latestVersion = feed.latestVersion();
 
     const QVersionNumber running = ReleaseFeed::strictVersion(m_runningVersion);
     if (running.isNull()) {
-        fail(failed,
-            tr("The running version \"%1\" is not a version number.").arg(m_runningVersion));
+        fail(tr("The running version \"%1\" is not a version number.").arg(m_runningVersion));
     } else if (running.normalized() < m_latestVersion.normalized()) {
         m_outcome = Outcome::NewerAvailable;
         m_releaseAddress = feed.latestAddress();
@@ -166,10 +161,10 @@ void UpdateCheck::compare(const QByteArray& content)
     }
 }
 
-void UpdateCheck::fail(const QString& summary, const QString& details)
+void UpdateCheck::fail(const QString& details)
 {
     m_outcome = Outcome::CannotCheck;
-    m_summary = summary;
+    m_summary = tr("Could not check for a newer version.");
     m_details = details;
 }
 

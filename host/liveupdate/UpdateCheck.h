@@ -51,7 +51,7 @@ signals:
 private:
     void fetched();
     void compare(const QByteArray& content);
-    void fail(const QString& summary, const QString& details);
+    void fail(const QString& details);
     void finish();
 
     QString m_runningVersion;

@@ -19,6 +19,13 @@ void LoopbackHttpServer::answer(int status, const QByteArray& body, Framing fram
     m_status = status;
     m_body = body;
     m_framing = framing;
+    m_location.clear();
+}
+
+void LoopbackHttpServer::redirect(const QByteArray& location)
+{
+    answer(302, QByteArray());
+    m_location = location;
 }
 
 void LoopbackHttpServer::serve()
@@ -36,6 +43,8 @@ void LoopbackHttpServer::serve()
                 return;
             QByteArray head = "HTTP/1.1 " + QByteArray::number(m_status) + " Status\r\n"
                 + "Content-Type: application/xml\r\n";
+            if (!m_location.isEmpty())
+                head += "Location: " + m_location + "\r\n";
             if (m_framing == Framing::Announced)
                 head += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
             head += "Connection: close\r\n\r\n";

@@ -22,6 +22,8 @@ public:
     bool isListening() const { return m_server.isListening(); }
     QUrl url(const QString& path = QStringLiteral("/releases.xml")) const;
     void answer(int status, const QByteArray& body, Framing framing = Framing::Announced);
+    // A 302 to location, for every request.
+    void redirect(const QByteArray& location);
     int requests() const { return m_requests; }
 
 private:
@@ -31,5 +33,6 @@ private:
     int m_status = 200;
     QByteArray m_body;
     Framing m_framing = Framing::Announced;
+    QByteArray m_location;
     int m_requests = 0;
 };

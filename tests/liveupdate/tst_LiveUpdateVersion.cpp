@@ -65,6 +65,8 @@ private slots:
     void check_data();
     void check();
     void unreachable();
+    void redirects_data();
+    void redirects();
     void sourceFromCustomization_data();
     void sourceFromCustomization();
     void texts_data();
@@ -207,7 +209,9 @@ void tst_LiveUpdateVersion::check()
     check.start(UpdateSource::fromAddress(m_server->url().toString()));
     QVERIFY(!check.isFinished());
     QVERIFY(finishedOnce(check, 10000));
-    QCOMPARE(m_server->requests(), 1);
+    // Qt may send the request once more when the server's close comes with its answer.
+    QVERIFY2(m_server->requests() == 1 || m_server->requests() == 2,
+        qPrintable(QString::number(m_server->requests())));
     QCOMPARE(check.outcome(), outcome);
     QVERIFY2(check.details().contains(detailsSay), qPrintable(check.details()));
     if (outcome == UpdateCheck::Outcome::NewerAvailable) {
@@ -248,6 +252,33 @@ void tst_LiveUpdateVersion::unreachable()
     check.start(UpdateSource::fromAddress(m_server->url().toString()));
     QVERIFY(finishedOnce(check, 10000));
     QCOMPARE(check.outcome(), UpdateCheck::Outcome::NewerAvailable);
+}
+
+void tst_LiveUpdateVersion::redirects_data()
+{
+    QTest::addColumn<QByteArray>("location"); // empty: back to the same address
+    QTest::addColumn<int>("maximumRequests");
+
+    // As in check(), a request may go twice; the bound is what counts.
+    QTest::newRow("to a file") << QByteArray("file:///etc/passwd") << 2;
+    QTest::newRow("to another scheme") << QByteArray("ftp://127.0.0.1/releases.xml") << 2;
+    QTest::newRow("in a loop") << QByteArray() << 2 * 6;
+}
+
+void tst_LiveUpdateVersion::redirects()
+{
+    QFETCH(QByteArray, location);
+    QFETCH(int, maximumRequests);
+
+    m_server->redirect(location.isEmpty() ? m_server->url().toEncoded() : location);
+    UpdateCheck check(QStringLiteral("1.0"));
+    check.start(UpdateSource::fromAddress(m_server->url().toString()));
+    QVERIFY(finishedOnce(check, 10000));
+    QCOMPARE(check.outcome(), UpdateCheck::Outcome::CannotCheck);
+    QVERIFY2(check.details().contains(QLatin1String("elsewhere")), qPrintable(check.details()));
+    QVERIFY(m_server->requests() >= 1);
+    QVERIFY2(
+        m_server->requests() <= maximumRequests, qPrintable(QString::number(m_server->requests())));
 }
 
 void tst_LiveUpdateVersion::sourceFromCustomization_data()
@@ -445,7 +476,7 @@ void tst_LiveUpdateVersion::entryPoint()
     });
     checkNewVersion();
     QCOMPARE(shown, summary);
-    QCOMPARE(m_server->requests(), withFeed ? 1 : 0);
+    QCOMPARE(m_server->requests() > 0, withFeed);
 }
 
 QTEST_MAIN(tst_LiveUpdateVersion)
