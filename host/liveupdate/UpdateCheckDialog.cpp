@@ -74,7 +74,7 @@ UpdateCheckDialog::~UpdateCheckDialog() = default;
 
 void UpdateCheckDialog::start(const UpdateSource& source)
 {
-    m_summary->setText(tr("Checking for a newer version..."));
+    m_summary->setText(tr("Checking for a newer version…"));
     m_details->setText(source.description());
     m_check->start(source);
 }

@@ -2416,8 +2416,8 @@
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <source>Checking for a newer version...</source>
-        <translation>Suche nach einer neueren Version …</translation>
+        <source>Checking for a newer version…</source>
+        <translation>Suche nach einer neueren Version…</translation>
     </message>
     <message>
         <source>Download page: %1</source>

@@ -2416,8 +2416,8 @@
         <translation>Check for updates</translation>
     </message>
     <message>
-        <source>Checking for a newer version...</source>
-        <translation>Checking for a newer version...</translation>
+        <source>Checking for a newer version…</source>
+        <translation>Checking for a newer version…</translation>
     </message>
     <message>
         <source>Download page: %1</source>

@@ -2416,7 +2416,7 @@
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <source>Checking for a newer version...</source>
+        <source>Checking for a newer version…</source>
         <translation>Recherche d’une version plus récente…</translation>
     </message>
     <message>

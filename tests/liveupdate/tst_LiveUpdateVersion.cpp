@@ -395,7 +395,7 @@ void tst_LiveUpdateVersion::dialogOpensAddressOnClick()
     auto* open = dialog.findChild<QPushButton*>(QStringLiteral("LiveUpdate_OpenAddress"));
     QVERIFY(summary && address && open);
     // The window answers while the server is asked.
-    QCOMPARE(summary->text(), QStringLiteral("Checking for a newer version..."));
+    QCOMPARE(summary->text(), QStringLiteral("Checking for a newer version…"));
     QVERIFY(!open->isVisible());
 
     QTRY_COMPARE(summary->text(), QStringLiteral("Version 1.2.0 is available."));
