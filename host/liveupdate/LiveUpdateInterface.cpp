@@ -5,6 +5,8 @@
 #include "UpdateSettingsDialog.h"
 #include "UpdateSource.h"
 
+#include <Settings.h>
+
 #include <QApplication>
 #include <QSettings>
 
@@ -54,8 +56,7 @@ void ShowSysSettingDlg()
     if (showHostSettingsPage())
         return;
 
-    // The host's organisation and application names choose where this is kept.
-    QSettings store;
+    QSettings store = Settings::hostFile();
     UpdateSettingsDialog dialog(store, QApplication::activeWindow());
     dialog.exec();
 }

@@ -10,6 +10,7 @@
 #include <ConnectionProfiles.h>
 #include <ContactStore.h>
 #include <Database.h>
+#include <Settings.h>
 #include <SimulatedBackend.h>
 #include <SimulatedMessaging.h>
 #include <VCard.h>
@@ -123,7 +124,7 @@ void tst_MessagePages::initTestCase()
 void tst_MessagePages::init()
 {
     // The simulated modem keeps its profiles in the settings, which outlast a test.
-    QSettings().clear();
+    Settings::hostFile().clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_dialup = std::make_unique<DialupService>();
