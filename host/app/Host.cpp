@@ -307,7 +307,19 @@ void Host::startTheRest()
     if (m_desktop)
         m_desktop->startAfterFirstFrame();
     m_modem->startBus();
-    m_panel->keepWholeInEveryLanguage(m_languages->directory());
+    // Measuring the captions reads every language's table: a window in the tray or minimized
+    // waits with it until it first comes into sight.
+    if (m_desktop && (!m_window->isVisible() || m_window->isMinimized())) {
+        m_measureWhenShown
+            = connect(m_desktop->tray(), &TrayIcon::windowShownChanged, this, [this](bool shown) {
+                  if (!shown)
+                      return;
+                  disconnect(m_measureWhenShown);
+                  m_panel->keepWholeInEveryLanguage(m_languages->directory());
+              });
+    } else {
+        m_panel->keepWholeInEveryLanguage(m_languages->directory());
+    }
     m_records->open();
     // The other pages are built when opened: the SMS page keeps the read state of the
     // messages, from which the toolbar counts the unread ones and the status bar tells of new
