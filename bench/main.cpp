@@ -84,6 +84,7 @@ int main(int argc, char* argv[])
         { "sms-read-growth", "sizes/mark-read-10000", "sizes/mark-read-100", 1.5 },
         { "sms-names-10k", "sizes/names-10k-index", "sizes/names-10k-QHash", 3 },
         { "contacts-search-100k", "sizes/contacts-search-100k", "sizes/contains-100k", 2 },
+        { "start-stall-100k", "start/longest-gap-100k", "messages/one-frame", 3 },
         { "usage-export-50k", "sizes/usage-export-50k", "sizes/usage-QTextStream-50k", 1.5 },
         { "host-first-frame-silent-system-bus", "startup/dialharbor-screenshot-silent-system-bus",
             "startup/minimal-window", 1.25 },

@@ -33,6 +33,7 @@
 #include "window/TrayIcon.h"
 
 #include <ConnectionProfile.h>
+#include <ContactStore.h>
 #include <CustomizationFile.h>
 #include <Database.h>
 #include <SimulatedBackend.h>
@@ -52,6 +53,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -483,8 +485,7 @@ void Host::createPages()
                         m_notifier->notifyMessage(
                             id, sender, m_smsPage->messaging()->message(id).text);
                 });
-            if (Messaging* messaging = m_smsPage->messaging())
-                showUnreadCount(messaging->unreadCount());
+            showUnreadCount(m_smsPage->unreadCount());
             return scrolling(m_smsPage, parent);
         });
     m_mainToolbar->page(ModuleCatalog::Module::Phonebook)
@@ -527,7 +528,6 @@ void Host::showUnreadCount(int count)
 
 void Host::startTheRest()
 {
-    startNotifier();
     if (m_reconnector) {
         // Connecting at the start waits until the modem in use is known: the system's once it
         // has looked for its modem.
@@ -541,18 +541,29 @@ void Host::startTheRest()
                 });
         }
     }
-    m_modem->startBus();
     m_panel->keepWholeInEveryLanguage(m_languages->directory());
-    m_records->open();
-    // The other pages are built when opened: the SMS page keeps the read state of the
-    // messages, from which the toolbar counts the unread ones and the status bar tells of new
-    // ones.
-    smsPage();
-    // None of the pages built may need more room than the window allows; a page built later
-    // is measured when it is shown.
-    m_window->keepToolBarWhole();
-    connect(m_mainToolbar.get(), &MainToolbarService::moduleShown, m_window.get(),
-        &MainWindow::keepToolBarWhole);
+    // Each step in a turn of its own, so that the window paints between them; the phonebook
+    // is read on a thread of its own.
+    QTimer::singleShot(0, this, [this] {
+        m_records->open();
+        if (ContactStore* contacts = m_records->contacts())
+            contacts->prepareIndex();
+        // The other pages are built when opened: the SMS page keeps the read state of the
+        // messages, from which the toolbar counts the unread ones and the status bar tells of
+        // new ones.
+        QTimer::singleShot(0, this, [this] {
+            smsPage();
+            // None of the pages built may need more room than the window allows; a page built
+            // later is measured when it is shown.
+            m_window->keepToolBarWhole();
+            connect(m_mainToolbar.get(), &MainToolbarService::moduleShown, m_window.get(),
+                &MainWindow::keepToolBarWhole);
+            // Once the page is there to tell of new messages; before the system bus, whose
+            // connecting holds Qt's bus manager, which the session bus's needs too.
+            startNotifier();
+            m_modem->startBus();
+        });
+    });
 }
 
 Database* Host::database()
