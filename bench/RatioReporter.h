@@ -16,6 +16,8 @@ public:
         std::string measured;
         std::string floor;
         double goal; // 0: information, printed without a goal and never missed
+        // bench/count-instructions' goal for the counts, where it is not goal.
+        double instructionGoal = 0;
     };
 
     explicit RatioReporter(std::vector<Pair> pairs);
