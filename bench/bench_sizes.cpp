@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include "CountedSection.h"
+
 #include <ActiveModem.h>
 #include <ContactIndex.h>
 #include <Database.h>
@@ -69,6 +71,7 @@ void markOneRead(benchmark::State& state)
     QCoreApplication::processEvents();
     int next = 0;
     for (auto _ : state) {
+        const CountedSection counted;
         messaging->markRead(unread.at(next++));
         QCoreApplication::processEvents();
     }
@@ -81,6 +84,7 @@ void namesFromTheIndex(benchmark::State& state)
     for (int i = 0; i < 10000; ++i)
         numbers.append(numberOf(i * 7 % 120000));
     for (auto _ : state) {
+        const CountedSection counted;
         int named = 0;
         for (const QString& number : numbers)
             named += int(!index.nameForNumber(number).isEmpty());
@@ -97,6 +101,7 @@ void namesFromAHash(benchmark::State& state)
     for (int i = 0; i < 10000; ++i)
         numbers.append(PhoneNumber::normalized(numberOf(i * 7 % 120000)));
     for (auto _ : state) {
+        const CountedSection counted;
         int named = 0;
         for (const QString& number : numbers)
             named += int(!names.value(number).isEmpty());
@@ -117,6 +122,7 @@ void searchInThePhonebook(benchmark::State& state)
     model.show(index, QStringLiteral("Person 0123"));
     QCoreApplication::processEvents();
     for (auto _ : state) {
+        const CountedSection counted;
         model.show(index, QStringLiteral("Person 01234"));
         QCoreApplication::processEvents();
     }
@@ -129,6 +135,7 @@ void containsInMemory(benchmark::State& state)
         names.append(contact.name);
     const QString wanted = QStringLiteral("Person 01234");
     for (auto _ : state) {
+        const CountedSection counted;
         QVector<int> found;
         for (int i = 0; i < names.size(); ++i) {
             if (names.at(i).contains(wanted, Qt::CaseInsensitive))
@@ -170,6 +177,7 @@ void exportUsage(benchmark::State& state)
         return true;
     });
     for (auto _ : state) {
+        const CountedSection counted;
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         store.exportCsv(&buffer);
@@ -190,6 +198,7 @@ void writeUsageFromMemory(benchmark::State& state)
         return utc.toOffsetFromUtc(zone.offsetFromUtc(utc)).toString(Qt::ISODate);
     };
     for (auto _ : state) {
+        const CountedSection counted;
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QTextStream out(&buffer);
