@@ -697,7 +697,7 @@ void tst_MessagePages::longListStartsWithEarlierReadsAndNames()
     int unread = 0;
     for (const Messaging::Message& message : simulation()->messages()) {
         const bool readBefore = message.text.startsWith(QLatin1String("Text "))
-            && message.text.midRef(5).toInt() % 3 == 0;
+            && QStringView(message.text).mid(5).toInt() % 3 == 0;
         if (readBefore) {
             QVERIFY(
                 reads.add(MessageTimes::readKey(message.number, message.timestamp, message.text),

@@ -333,9 +333,9 @@ void SmsPage::follow()
 
 void SmsPage::applyEarlierReadsSlice()
 {
-    applyEarlierReads(m_earlierReadsDue.mid(0, EarlierReadsSlice));
-    m_earlierReadsDue.erase(m_earlierReadsDue.begin(),
-        m_earlierReadsDue.begin() + qMin(EarlierReadsSlice, m_earlierReadsDue.size()));
+    const QStringList slice = m_earlierReadsDue.mid(0, EarlierReadsSlice);
+    m_earlierReadsDue = m_earlierReadsDue.mid(slice.size());
+    applyEarlierReads(slice);
     if (!m_earlierReadsDue.isEmpty()) {
         m_earlierReadsSlice.start();
         return;
