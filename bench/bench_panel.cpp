@@ -20,6 +20,8 @@
 #include <iterator>
 #include <memory>
 
+#include <plugin/HelpMenu.h>
+#include <plugin/PanelNames.h>
 #include <plugin/PluginInterfaces.h>
 
 #include <PanelFixture.h>
@@ -31,11 +33,12 @@
 namespace {
 
 // Context and key of the six captions, in the panel's order, and of the menu's entries.
-const char* const CaptionTexts[][2] = { { "ZelnorMainPanelPlugin", "IDS_MODULE_NAME_CONNECT" },
-    { "SMSUIPlugin", "IDS_PLUGIN_NAME" }, { "AddrBookUIPlugin", "IDS_PLUGIN_NAME" },
-    { "WebKitPlugin", "IDS_PLUGIN_NAME" }, { "SettingUIPlugin", "IDS_PLUGIN_NAME" },
-    { "ZelnorMainPanelPlugin", "IDS_MODULE_NAME_HELP" } };
-const char* const MenuContext = "LanguageChangePlugin";
+const char* const CaptionTexts[][2] = { { StringTableName::Panel, "IDS_MODULE_NAME_CONNECT" },
+    { StringTableName::Sms, "IDS_PLUGIN_NAME" }, { StringTableName::Phonebook, "IDS_PLUGIN_NAME" },
+    { StringTableName::Charge, "IDS_PLUGIN_NAME" },
+    { StringTableName::Settings, "IDS_PLUGIN_NAME" },
+    { StringTableName::Panel, "IDS_MODULE_NAME_HELP" } };
+const char* const MenuContext = HelpMenu::PluginName;
 const char* const MenuKeys[] = { "IDS_MENU_HELPTOPICS", "IDS_MENU_3GHOMESITE",
     "IDS_MENU_ONLINESALESOFFICE", "IDS_TREE_CHECKNOW", "IDS_TREE_SETTINGS" };
 

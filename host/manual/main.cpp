@@ -3,6 +3,8 @@
 
 #include "process/HostOptions.h"
 
+#include <Settings.h>
+
 #include <QCommandLineOption>
 #include <QFile>
 #include <QRegularExpression>
@@ -113,9 +115,9 @@ QString page()
         "The display to open the window on; without either, only a screenshot can be taken.\n"
         ".TP\n.B QT_QPA_PLATFORM\n"
         "Qt's platform plugin, chosen by Qt from the display when it is not set.\n");
+    text += QLatin1String(".SH FILES\n.TP\n.I ~/.config/%1/%1.conf\n")
+                .arg(QLatin1String(Settings::Name));
     text += QLatin1String(
-        ".SH FILES\n"
-        ".TP\n.I ~/.config/dialharbor/dialharbor.conf\n"
         "The chosen language, the update, allowance and reconnecting settings.\n"
         ".TP\n.I ~/.config/autostart/" DIALHARBOR_APP_ID ".desktop\n"
         "Written while the program is to start with the desktop session.\n"

@@ -414,3 +414,8 @@ VCard::Result VCard::read(const QByteArray& data)
             tr("The file ends inside the vCard that begins on line %1.").arg(cardStart));
     return result;
 }
+
+QString VCard::tooLargeText()
+{
+    return tr("The file is larger than %1 MB.").arg(MaximumFileSize / (1000 * 1000));
+}

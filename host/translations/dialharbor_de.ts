@@ -2500,6 +2500,10 @@
 <context>
     <name>VCard</name>
     <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Die Datei ist größer als %1 MB.</translation>
+    </message>
+    <message>
         <source>Line %1 should begin a vCard (BEGIN:VCARD).</source>
         <translation>Zeile %1 müsste eine vCard beginnen (BEGIN:VCARD).</translation>
     </message>

@@ -2500,6 +2500,10 @@
 <context>
     <name>VCard</name>
     <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>The file is larger than %1 MB.</translation>
+    </message>
+    <message>
         <source>Line %1 should begin a vCard (BEGIN:VCARD).</source>
         <translation>Line %1 should begin a vCard (BEGIN:VCARD).</translation>
     </message>

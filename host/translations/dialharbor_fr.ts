@@ -2500,6 +2500,10 @@
 <context>
     <name>VCard</name>
     <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Le fichier dépasse %1 Mo.</translation>
+    </message>
+    <message>
         <source>Line %1 should begin a vCard (BEGIN:VCARD).</source>
         <translation>La ligne %1 devrait commencer une vCard (BEGIN:VCARD).</translation>
     </message>

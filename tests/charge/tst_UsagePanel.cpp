@@ -11,6 +11,7 @@
 #include "window/MainWindow.h"
 
 #include <Database.h>
+#include <Settings.h>
 #include <UsageStore.h>
 
 #include <QBuffer>
@@ -290,13 +291,7 @@ void tst_UsagePanel::hostKeepsTheRecordsOverARestart()
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     PluginLibraryDir libraryDir;
-    const QString plugins = libraryDir.path() + QStringLiteral("/plugins");
-    QVERIFY(QDir().mkpath(plugins + QStringLiteral("/ZelnorMainPanelPlugin")));
-    QVERIFY(QDir().mkpath(plugins + QStringLiteral("/LanguageChangePlugin")));
-    QVERIFY(QFile::link(QStringLiteral(PLUGIN_FILE),
-        plugins + QStringLiteral("/ZelnorMainPanelPlugin/ZelnorMainPanelPlugin.so")));
-    QVERIFY(QFile::copy(QStringLiteral(SHIPPED_MENU_FILE),
-        plugins + QStringLiteral("/LanguageChangePlugin/Config.xml")));
+    libraryDir.holdBuiltPanel();
     HostOptions options;
     options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
     options.pluginPath = libraryDir.path();
@@ -305,8 +300,8 @@ void tst_UsagePanel::hostKeepsTheRecordsOverARestart()
     options.stepInterval = 5;
 
     // The host's names, without which QSettings keeps nothing.
-    QCoreApplication::setOrganizationName(QStringLiteral("dialharbor"));
-    QCoreApplication::setApplicationName(QStringLiteral("dialharbor"));
+    QCoreApplication::setOrganizationName(QLatin1String(Settings::Name));
+    QCoreApplication::setApplicationName(QLatin1String(Settings::Name));
     // An allowance that the first connection uses up.
     UsageAllowance::Settings allowance;
     allowance.bytes = 1000;

@@ -1,5 +1,9 @@
 #include "PluginLibraryDir.h"
 
+#include "TestMenus.h"
+
+#include <CustomizationFile.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,4 +44,14 @@ QString PluginLibraryDir::writeFile(const QString& relativePath, const QByteArra
         qFatal("PluginLibraryDir: cannot write %s: %s", qUtf8Printable(filePath),
             qUtf8Printable(file.errorString()));
     return filePath;
+}
+
+void PluginLibraryDir::holdBuiltPanel()
+{
+    const QString built = QStringLiteral(PLUGIN_FILE);
+    const QString folder = m_dir.filePath(QLatin1String(CustomizationFile::Folder));
+    if (!QDir().mkpath(folder)
+        || !QFile::link(built, folder + QLatin1Char('/') + QFileInfo(built).fileName()))
+        qFatal("PluginLibraryDir: cannot put the built plugin into %s", qUtf8Printable(folder));
+    writeFile(TestMenus::ConfigPath, TestMenus::shipped());
 }

@@ -16,6 +16,8 @@ public:
     QString path() const;
     // Writes content to path()/relativePath, creating the folders; returns the full path.
     QString writeFile(const QString& relativePath, const QByteArray& content);
+    // The built plugin in the panel's folder and the shipped help menu, as installed.
+    void holdBuiltPanel();
 
 private:
     QTemporaryDir m_dir;

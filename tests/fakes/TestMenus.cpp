@@ -1,8 +1,12 @@
 #include "TestMenus.h"
 
+#include <plugin/HelpMenu.h>
+
 #include <QFile>
 
-const QString TestMenus::ConfigPath = QStringLiteral("plugins/LanguageChangePlugin/Config.xml");
+const QString TestMenus::ConfigPath
+    = QStringLiteral("plugins/%1/%2")
+          .arg(QLatin1String(HelpMenu::PluginName), QLatin1String(HelpMenu::FileName));
 
 QByteArray TestMenus::everyId()
 {

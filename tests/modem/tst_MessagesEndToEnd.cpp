@@ -11,6 +11,7 @@
 
 #include <ContactStore.h>
 #include <Database.h>
+#include <Settings.h>
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -68,7 +69,7 @@ void tst_MessagesEndToEnd::initTestCase()
         "runs under a real X server (xvfb-run), not on the offscreen platform");
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(Database::defaultFileName());
-    QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor")).clear();
+    Settings::hostFile().clear();
     m_bus = std::make_unique<MockBus>();
     QVERIFY2(m_bus->error().isEmpty(), qPrintable(m_bus->error()));
     m_messages = std::make_unique<MockMessaging>(*m_bus);

@@ -8,6 +8,7 @@
 #include "MockBus.h"
 
 #include <DataSize.h>
+#include <Settings.h>
 
 #include <QAction>
 #include <QDialog>
@@ -67,7 +68,7 @@ void tst_ModemEndToEnd::initTestCase()
 
 void tst_ModemEndToEnd::init()
 {
-    QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor")).clear();
+    Settings::hostFile().clear();
     QVERIFY(m_bus->start(Service::ModemManager));
     QVERIFY(m_bus->start(Service::NetworkManager));
 }

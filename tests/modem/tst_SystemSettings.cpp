@@ -6,6 +6,8 @@
 
 #include "MockBus.h"
 
+#include <Settings.h>
+
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QFile>
@@ -340,7 +342,8 @@ void tst_SystemSettings::theChosenProfileIsActivated()
     profiles->setPreferred(second.uuid);
     QCOMPARE(m_backend->preferredProfile(), second.uuid);
     // Remembered for the next start.
-    QCOMPARE(QSettings().value(QStringLiteral("modem/profile")).toString(), second.uuid);
+    QCOMPARE(
+        QSettings().value(Settings::key(Settings::Key::SystemProfile)).toString(), second.uuid);
 
     QVERIFY(m_bus->scriptActivation({ { 40, 0 }, { 70, 0 } }));
     m_backend->connectLink();

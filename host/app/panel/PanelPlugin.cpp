@@ -1,5 +1,7 @@
 #include "PanelPlugin.h"
 
+#include <CustomizationFile.h>
+
 #include <plugin/Core.h>
 
 PanelPlugin::PanelPlugin(const QString& fileName)
@@ -13,10 +15,15 @@ PanelPlugin::~PanelPlugin()
     unload();
 }
 
+QString PanelPlugin::fileBelow(const QString& pluginLibraryPath)
+{
+    return pluginLibraryPath + QLatin1Char('/') + QLatin1String(CustomizationFile::Folder)
+        + QStringLiteral("/ZelnorMainPanelPlugin.so");
+}
+
 QString PanelPlugin::defaultFileName()
 {
-    return CommonUtils::GetPluginLibraryPath()
-        + QStringLiteral("/plugins/ZelnorMainPanelPlugin/ZelnorMainPanelPlugin.so");
+    return fileBelow(CommonUtils::GetPluginLibraryPath());
 }
 
 bool PanelPlugin::load()

@@ -18,7 +18,9 @@ public:
     PanelPlugin(const PanelPlugin&) = delete;
     PanelPlugin& operator=(const PanelPlugin&) = delete;
 
-    // <plugin library path>/plugins/ZelnorMainPanelPlugin/ZelnorMainPanelPlugin.so
+    // The library in the panel's folder below a plugin library path.
+    static QString fileBelow(const QString& pluginLibraryPath);
+    // The library below the plugin library path the host runs with.
     static QString defaultFileName();
 
     // Loads the library and casts its object; false with errorString() when either fails.

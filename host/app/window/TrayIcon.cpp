@@ -3,7 +3,6 @@
 #include "ConnectionStatusLabel.h"
 #include "MainWindow.h"
 #include "OutsideText.h"
-#include "services/DialupService.h"
 
 #include <Settings.h>
 
@@ -34,7 +33,7 @@ QColor markColor(ModemBackend::State state)
 
 } // namespace
 
-TrayIcon::TrayIcon(DialupService* dialup, QWidget* window, QObject* parent)
+TrayIcon::TrayIcon(ActiveModem* dialup, QWidget* window, QObject* parent)
     : QObject(parent)
     , m_dialup(dialup)
     , m_window(window)
@@ -63,7 +62,7 @@ TrayIcon::TrayIcon(DialupService* dialup, QWidget* window, QObject* parent)
         if (m_dialup->canCancel())
             m_dialup->cancelConnecting();
         else
-            m_dialup->ConnectOrDisconnect();
+            m_dialup->toggleLink();
     });
     connect(m_messages, &QAction::triggered, this, [this] {
         showWindow();
@@ -74,8 +73,8 @@ TrayIcon::TrayIcon(DialupService* dialup, QWidget* window, QObject* parent)
         emit quitRequested();
     });
     if (dialup) {
-        connect(dialup, &DialupService::stateChanged, this, &TrayIcon::update);
-        connect(dialup, &DialupService::backendChanged, this, &TrayIcon::update);
+        connect(dialup, &ActiveModem::stateChanged, this, &TrayIcon::update);
+        connect(dialup, &ActiveModem::backendChanged, this, &TrayIcon::update);
     }
     if (window)
         window->installEventFilter(this);
@@ -124,7 +123,7 @@ QString TrayIcon::toolTip() const
     if (!m_dialup)
         return tr("DialHarbor");
     // Without the traffic, which the tool tip would have to follow every second.
-    const QString state = m_dialup->state() == DialupService::State::Connected
+    const QString state = m_dialup->state() == ActiveModem::State::Connected
         ? tr("Connected")
         : ConnectionStatusLabel::describeState(*m_dialup);
     return tr("DialHarbor") + QLatin1Char('\n') + ConnectionStatusLabel::describe(*m_dialup, state);
@@ -218,10 +217,10 @@ void TrayIcon::update()
 {
     if (!m_dialup)
         return;
-    const DialupService::State state = m_dialup->state();
+    const ActiveModem::State state = m_dialup->state();
     m_connect->setText(m_dialup->canCancel() ? tr("C&ancel") : MainWindow::connectText(state));
-    m_connect->setEnabled(state == DialupService::State::Disconnected
-        || state == DialupService::State::Connected || m_dialup->canCancel());
+    m_connect->setEnabled(state == ActiveModem::State::Disconnected
+        || state == ActiveModem::State::Connected || m_dialup->canCancel());
     if (m_tray) {
         m_tray->setIcon(icon(state));
         // The operator's name comes from the network.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ModemBackend.h>
+#include <ActiveModem.h>
 
 #include <QIcon>
 #include <QObject>
@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class DialupService;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
@@ -26,7 +25,7 @@ public:
     // Whether the desktop has a tray now; QSystemTrayIcon's answer unless a test gives another.
     using Availability = std::function<bool()>;
 
-    TrayIcon(DialupService* dialup, QWidget* window, QObject* parent = nullptr);
+    TrayIcon(ActiveModem* dialup, QWidget* window, QObject* parent = nullptr);
     ~TrayIcon() override;
 
     void setAvailability(Availability available) { m_available = std::move(available); }
@@ -69,7 +68,7 @@ private:
     void showWindow();
     void sayKeptRunning();
 
-    QPointer<DialupService> m_dialup;
+    QPointer<ActiveModem> m_dialup;
     QPointer<QWidget> m_window;
     Availability m_available;
     std::unique_ptr<QMenu> m_menu;

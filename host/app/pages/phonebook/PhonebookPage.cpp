@@ -219,6 +219,12 @@ bool PhonebookPage::importFile(const QString& fileName)
                 : tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(fileName), reason));
         return false;
     }
+    if (status.st_size > VCard::MaximumFileSize) {
+        ::close(fd);
+        setStatus(tr("Nothing was imported from %1. %2")
+                      .arg(QDir::toNativeSeparators(fileName), VCard::tooLargeText()));
+        return false;
+    }
     const QByteArray data = RegularFile::readAll(fd, status.st_size);
     ::close(fd);
     VCard::Result result = VCard::read(data);

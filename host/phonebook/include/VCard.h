@@ -19,6 +19,12 @@ class VCard {
 public:
     // The most characters a value may have; a card with a longer one is left out.
     static constexpr int MaximumFieldLength = 10000;
+    // The largest file read: well above a phone's 100,000 contacts, and small enough to hold in
+    // memory at once.
+    static constexpr qint64 MaximumFileSize = 64 * 1000 * 1000;
+
+    // Why a file above MaximumFileSize is not read, for the user.
+    static QString tooLargeText();
 
     struct Result {
         QVector<Contact> contacts;

@@ -4,6 +4,7 @@
 
 #include <ContactStore.h>
 #include <Database.h>
+#include <Settings.h>
 
 #include <plugin/Core.h>
 #include <plugin/HelpMenu.h>
@@ -58,7 +59,7 @@ void tst_LanguageManager::initTestCase()
 
 void tst_LanguageManager::init()
 {
-    QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor")).clear();
+    Settings::hostFile().clear();
     m_languages = std::make_unique<LanguageManager>(QStringLiteral(TRANSLATIONS_DIR));
 }
 

@@ -9,9 +9,11 @@
 #include "window/MainWindow.h"
 #include "window/ModulePage.h"
 
+#include "ShippedTables.h"
 #include "UrlRecorder.h"
 
 #include <CustomizationFile.h>
+#include <Settings.h>
 
 #include <QAction>
 #include <QLabel>
@@ -23,11 +25,9 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include <map>
 #include <memory>
 
 using Module = ModuleCatalog::Module;
@@ -79,7 +79,7 @@ void tst_EndToEnd::initTestCase()
 
 void tst_EndToEnd::init()
 {
-    QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor")).clear();
+    Settings::hostFile().clear();
     m_urls = std::make_unique<UrlRecorder>();
 }
 
@@ -127,15 +127,8 @@ void tst_EndToEnd::click(const char* buttonName)
 
 QString tst_EndToEnd::shipped(const QString& language, const char* context, const char* key)
 {
-    static std::map<QString, std::unique_ptr<QTranslator>> tables;
-    std::unique_ptr<QTranslator>& table = tables[language];
-    if (!table) {
-        table = std::make_unique<QTranslator>();
-        if (!table->load(LanguageManager::fileName(QStringLiteral(TRANSLATIONS_DIR), language)))
-            return QStringLiteral("<no table for %1>").arg(language);
-    }
-    const QString text = table->translate(context, key);
-    return text.isEmpty() ? QStringLiteral("<no %1 in %2>").arg(key, language) : text;
+    static ShippedTables tables;
+    return tables.text(language, context, key);
 }
 
 QString tst_EndToEnd::customization(const QString& id)

@@ -1,4 +1,7 @@
+#include "panel/PanelPlugin.h"
 #include "window/MainWindow.h"
+
+#include <Settings.h>
 
 #include <QImage>
 #include <QPluginLoader>
@@ -212,7 +215,7 @@ void tst_HostProcess::panelThatDoesNotLoad()
 {
     QFETCH(QByteArray, library);
     const QString pluginPath = m_dir->filePath(QStringLiteral("lib"));
-    const QString file = pluginPath + "/plugins/ZelnorMainPanelPlugin/ZelnorMainPanelPlugin.so";
+    const QString file = PanelPlugin::fileBelow(pluginPath);
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
     if (!library.isEmpty()) {
         QFile so(file);
@@ -310,10 +313,11 @@ void tst_HostProcess::secondStartHandsOverItsWish()
         host.start(QStringLiteral(DIALHARBOR_EXECUTABLE), arguments);
         return host.waitForStarted();
     };
-    const QString settings = m_dir->filePath(QStringLiteral("config/dialharbor/dialharbor.conf"));
+    const QString name = QLatin1String(Settings::Name);
+    const QString settings = m_dir->filePath(QStringLiteral("config/%1/%1.conf").arg(name));
     const auto rememberedLanguage = [&] {
         return QSettings(settings, QSettings::IniFormat)
-            .value(QStringLiteral("language"))
+            .value(Settings::key(Settings::Key::Language))
             .toString();
     };
 

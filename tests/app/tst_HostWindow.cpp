@@ -17,6 +17,8 @@
 #include "window/MainWindow.h"
 #include "window/ModulePage.h"
 
+#include "ShippedTables.h"
+
 #include <ConnectionProfile.h>
 #include <DataSize.h>
 
@@ -25,6 +27,7 @@
 
 #include <CustomizationFile.h>
 #include <Database.h>
+#include <Settings.h>
 #include <SimulatedBackend.h>
 
 #include <QAbstractButton>
@@ -50,7 +53,6 @@
 #include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
 
@@ -196,7 +198,7 @@ private:
 
     std::unique_ptr<PluginLibraryDir> m_libraryDir;
     std::unique_ptr<Host> m_host;
-    std::map<QString, std::unique_ptr<QTranslator>> m_tables;
+    ShippedTables m_shipped;
 };
 
 void tst_HostWindow::initTestCase()
@@ -206,15 +208,9 @@ void tst_HostWindow::initTestCase()
 
 void tst_HostWindow::init()
 {
-    QSettings(QStringLiteral("dialharbor"), QStringLiteral("dialharbor")).clear();
+    Settings::hostFile().clear();
     m_libraryDir = std::make_unique<PluginLibraryDir>();
-    const QString plugins = m_libraryDir->path() + QStringLiteral("/plugins");
-    QVERIFY(QDir().mkpath(plugins + QStringLiteral("/ZelnorMainPanelPlugin")));
-    QVERIFY(QDir().mkpath(plugins + QStringLiteral("/LanguageChangePlugin")));
-    QVERIFY(QFile::link(QStringLiteral(PLUGIN_FILE),
-        plugins + QStringLiteral("/ZelnorMainPanelPlugin/ZelnorMainPanelPlugin.so")));
-    QVERIFY(QFile::copy(QStringLiteral(SHIPPED_MENU_FILE),
-        plugins + QStringLiteral("/LanguageChangePlugin/Config.xml")));
+    m_libraryDir->holdBuiltPanel();
 }
 
 void tst_HostWindow::cleanup()
@@ -248,14 +244,7 @@ void tst_HostWindow::startHost(const QString& language, const QByteArray& custom
 
 QString tst_HostWindow::shipped(const QString& language, const char* context, const char* key)
 {
-    std::unique_ptr<QTranslator>& table = m_tables[language];
-    if (!table) {
-        table = std::make_unique<QTranslator>();
-        if (!table->load(LanguageManager::fileName(QStringLiteral(TRANSLATIONS_DIR), language)))
-            return QStringLiteral("<no table for %1>").arg(language);
-    }
-    const QString text = table->translate(context, key);
-    return text.isEmpty() ? QStringLiteral("<no %1 in %2>").arg(key, language) : text;
+    return m_shipped.text(language, context, key);
 }
 
 QString tst_HostWindow::indicatorText() const

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class SimulatedBackend;
@@ -29,6 +30,13 @@ public:
     SimulatedBackend* simulation() const { return m_simulation.get(); }
     bool usesSimulation() const;
 
+    // Asked before a connection starts, with what starts it: called at once, later (after a
+    // question to the user) or never. Without one the connection starts at once.
+    using ConnectGate = std::function<void(const std::function<void()>& proceed)>;
+    void setConnectGate(ConnectGate gate) { m_gate = std::move(gate); }
+    // Starts connecting when disconnected and disconnecting when connected; while a step is
+    // under way the press is ignored, the step finishes first.
+    void toggleLink();
     // Takes the link down as asked for, so that its end is no lost link.
     void disconnectLink();
     // Gives up the connection being made, where the backend can.
@@ -64,6 +72,7 @@ private:
 
     std::unique_ptr<SimulatedBackend> m_simulation;
     QPointer<ModemBackend> m_backend;
+    ConnectGate m_gate;
     bool m_wasConnected = false;
     bool m_downRequested = false;
     int m_trafficInterval = 1000;

@@ -13,6 +13,7 @@
 #include <MessageTimes.h>
 #include <SimulatedBackend.h>
 #include <SimulatedMessaging.h>
+#include <VCard.h>
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +76,7 @@ private slots:
     void importingAgainAddsNothingTwice();
     void importSaysShortlyWhatItLeftOut();
     void importRefusesAPipe();
+    void importRefusesAnOversizedFile();
     void exportGoesOnlyToAFile_data();
     void exportGoesOnlyToAFile();
     void damagedDatabaseIsKeptAside();
@@ -382,6 +384,22 @@ void tst_MessagePages::importRefusesAPipe()
     QVERIFY(!fifo.releasedReader());
     const QString status = find<QLabel>(m_phonebook.get(), "phonebookStatus")->text();
     QVERIFY2(status.contains(QLatin1String("not a file")), qPrintable(status));
+}
+
+void tst_MessagePages::importRefusesAnOversizedFile()
+{
+    // A card, then a hole: read whole, the file would fill memory on the window's thread.
+    const QString file = m_dir->filePath(QStringLiteral("huge.vcf"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ana\r\nTEL:+351912345678\r\nEND:VCARD\r\n");
+    QVERIFY(out.resize(VCard::MaximumFileSize + 1));
+    out.close();
+
+    QVERIFY(!m_phonebook->importFile(file));
+    const QString status = find<QLabel>(m_phonebook.get(), "phonebookStatus")->text();
+    QVERIFY2(status.contains(VCard::tooLargeText()), qPrintable(status));
+    QVERIFY(m_contacts->contacts().isEmpty());
 }
 
 void tst_MessagePages::exportGoesOnlyToAFile_data()
