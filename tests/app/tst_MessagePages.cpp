@@ -733,7 +733,7 @@ void tst_MessagePages::longListStartsWithEarlierReadsAndNames()
     auto* list = find<QTreeView>(&page, "messageList");
     QAbstractItemModel* model = list->model();
     // Never more unread than there are.
-    connect(model, &QAbstractItemModel::rowsInserted, this,
+    const QMetaObject::Connection never = connect(model, &QAbstractItemModel::rowsInserted, this,
         [&] { QVERIFY(page.unreadCount() <= unread); });
     QTRY_COMPARE(model->rowCount(), messages + 1);
     QTRY_VERIFY(m_contacts->readyIndex());
@@ -746,6 +746,21 @@ void tst_MessagePages::longListStartsWithEarlierReadsAndNames()
     QTRY_COMPARE(model->index(first.constFirst().row(), PersonColumn).data().toString(),
         QStringLiteral("Person 02999"));
     QCOMPARE(m_contacts->search(QStringLiteral("Person 1234")).size(), 10);
+
+    disconnect(never);
+
+    // A contact added afterwards names its message at once.
+    Contact late;
+    late.name = QStringLiteral("Zoë Late");
+    late.numbers = QStringList { QStringLiteral("+441632960001") };
+    QVERIFY(m_contacts->add(late));
+    simulation()->receive(late.numbers.constFirst(), QStringLiteral("Late text"));
+    QModelIndexList found;
+    QTRY_COMPARE((found = model->match(model->index(0, TextColumn), Qt::DisplayRole,
+                      QStringLiteral("Late text"), 1, Qt::MatchExactly))
+                     .size(),
+        1);
+    QCOMPARE(model->index(found.constFirst().row(), PersonColumn).data().toString(), late.name);
 }
 
 void tst_MessagePages::markupIsShownAsText_data()

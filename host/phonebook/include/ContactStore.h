@@ -40,6 +40,8 @@ public:
     void prepareIndex();
     // The index if the contacts have been read, else null: never waits.
     std::shared_ptr<const ContactIndex> readyIndex() const { return m_index; }
+    // Whether prepareIndex()'s thread is reading them.
+    bool isReading() const { return bool(m_reading); }
     // Reads the contacts again, as after the database was opened again or replaced.
     void reload();
 

@@ -4,7 +4,6 @@
 #include "window/OutsideText.h"
 
 #include <ActiveModem.h>
-#include <ContactIndex.h>
 #include <ContactStore.h>
 #include <MessageTimes.h>
 #include <PhoneNumber.h>
@@ -242,10 +241,7 @@ QString SmsPage::listedName(const QString& number) const
 {
     // The list does not wait for a large phonebook still being read: its rows are named again
     // once it is.
-    const std::shared_ptr<const ContactIndex> index
-        = m_contacts ? m_contacts->readyIndex() : nullptr;
-    const QString name = index ? index->nameForNumber(number) : QString();
-    return name.isEmpty() ? number : name;
+    return m_contacts && m_contacts->isReading() ? number : displayName(number);
 }
 
 void SmsPage::changeEvent(QEvent* event)
