@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "CountedSection.h"
+#include "UsageRows.h"
 
 #include <ActiveModem.h>
 #include <ContactIndex.h>
@@ -145,19 +146,10 @@ void containsInMemory(benchmark::State& state)
     }
 }
 
-// 50,000 rows of an hour each, a few a day over years, summer and winter time alike.
+// 50,000 rows from 2020 on.
 UsageStore::Record usageRow(int i)
 {
-    UsageStore::Record row;
-    row.started = QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(qint64(i) * 3 * 3600);
-    row.ended = row.started.addSecs(3600);
-    row.day = row.started.date();
-    row.received = 1000000 + i;
-    row.sent = 20000 + i;
-    row.operatorName = QStringLiteral("Harbor Mobile");
-    row.backend = QLatin1String(UsageStore::System);
-    row.closed = true;
-    return row;
+    return usageRow(QDateTime(QDate(2020, 1, 1), QTime(8, 0)), i, UsageStore::System);
 }
 
 constexpr int UsageRows = 50000;

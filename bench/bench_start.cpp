@@ -27,6 +27,8 @@
 #include <SimulatedMessaging.h>
 #include <UsageStore.h>
 
+#include "UsageRows.h"
+
 namespace {
 
 constexpr int Contacts = 100000;
@@ -92,15 +94,7 @@ public:
             const QDateTime first
                 = QDateTime::currentDateTime().addSecs(-qint64(UsageRows) * 3 * 3600);
             for (int i = 0; i < UsageRows; ++i) {
-                UsageStore::Record row;
-                row.started = first.addSecs(qint64(i) * 3 * 3600);
-                row.ended = row.started.addSecs(3600);
-                row.day = row.started.date();
-                row.received = 1000000 + i;
-                row.sent = 20000 + i;
-                row.operatorName = QStringLiteral("Harbor Mobile");
-                row.backend = QLatin1String(UsageStore::Simulated);
-                row.closed = true;
+                const UsageStore::Record row = usageRow(first, i, UsageStore::Simulated);
                 if (usage.add(row) <= 0)
                     return false;
             }
