@@ -2,41 +2,37 @@
 
 #include "panel/PluginContainer.h"
 #include "process/HostOptions.h"
-#include "process/ModemSettings.h"
-#include "window/DesktopNotifier.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
 
-class ConnectionChecks;
 class AfterFirstFrame;
-class ConnectionStatusLabel;
-class ContactStore;
-class Database;
+class ConnectionChecks;
+class Desktop;
 class DialupService;
+class HandOver;
 class HelpMenuActions;
 class LanguageManager;
+class LanguageSwitch;
 class MainFrameService;
 class MainMenuService;
 class MainToolbarService;
 class MainWindow;
 class ModemController;
 class ModemDialogs;
+class ModulePages;
+class Notices;
 class PanelHost;
 class PanelStyle;
-class PhonebookPage;
-class Reconnector;
 class Records;
-class SettingsPage;
-class SmsPage;
 class StatusBarService;
-class TrayIcon;
 
-// The host application as a whole: its languages, its services in the plugin container, its
-// main window, and the main panel plugin placed into that window. Everything the executable
-// does between parsing its arguments and running the event loop.
+// The host application as a whole, put together from its parts: its languages, its services in
+// the plugin container, its main window with the module pages, and the main panel plugin placed
+// into that window. Everything the executable does between parsing its arguments and running
+// the event loop.
 class Host : public QObject {
     Q_OBJECT
 
@@ -55,8 +51,8 @@ public:
 
     // Shows the window; the records and the other pages follow once its first frame is out.
     void show();
-    // Shows the window at its size, lets it settle and writes it into a PNG file, without
-    // building what the picture does not show.
+    // Writes the window into a PNG file, without building what the picture does not show; the
+    // system's modem has its first answers first, unless its services are slow.
     bool saveScreenshot(const QString& fileName);
 
     MainWindow* window() const { return m_window.get(); }
@@ -72,32 +68,15 @@ public:
     ConnectionChecks* connectionChecks() const { return m_connectionChecks.get(); }
     ModemDialogs* modemDialogs() const { return m_modemDialogs.get(); }
     HelpMenuActions* helpMenuActions() const { return m_helpMenuActions.get(); }
-    TrayIcon* tray() const { return m_tray.get(); }
-    Reconnector* reconnector() const { return m_reconnector.get(); }
-    // Made once the first frame is out; null for a screenshot.
-    DesktopNotifier* notifier() const { return m_notifier.get(); }
-    // The module pages, built when first asked for.
-    SettingsPage* settingsPage();
-    SmsPage* smsPage();
-    PhonebookPage* phonebookPage();
-    // The records, opened when first asked for.
-    Database* database();
-    ContactStore* contacts();
+    Records* records() const { return m_records.get(); }
+    ModulePages* pages() const { return m_pages.get(); }
+    LanguageSwitch* languageSwitch() const { return m_languageSwitch.get(); }
+    HandOver* handOver() const { return m_handOver.get(); }
+    // Null for a screenshot.
+    Desktop* desktop() const { return m_desktop.get(); }
 
-    // The access point offered for the first connection profile: the customization file's
-    // ID_DEFAULT_APN when it holds a valid one.
-    static QString customizedApn();
-
-    // The user's choice from the language menu: switch, remember, retranslate, tell the panel.
-    void chooseLanguage(const QString& code);
-    // The user's choice from the modem menu: remember it and use it once the link is down.
-    void chooseModem(ModemSettings::Choice choice);
     // Back from a module page to the main panel.
     void showHome();
-    // What a later start asked for: its language, and the window in front.
-    void fulfil(const QStringList& arguments);
-    // Says that no browser took address, and shows it to be copied.
-    void showUnopenedUrl(const QString& address);
     // File › Quit or the tray's Quit: the window closes, also from the tray, and the program
     // ends.
     void quit();
@@ -110,22 +89,11 @@ private:
     void startLanguage();
     void createServices();
     void startModem();
-    // Each module page is built when it is first shown or asked for.
-    void createPages();
-    SettingsPage* createSettingsPage(QWidget* parent);
+    void wire();
     // What the first frame does without, once show() has put it out: the records and the pages
     // not yet shown (the data used is recorded, the SMS page counts and announces the messages,
-    // the update library looks for the settings page), and the system bus.
+    // the update library looks for the settings page), the desktop's notes and the system bus.
     void startTheRest();
-    void showUnreadCount(int count);
-    void showAllowanceWarning(const QString& text);
-    // The tray, the reconnecting and, once the first frame is out, the desktop's notes.
-    void startDesktop();
-    void startNotifier();
-    bool isShownInWindow(DesktopNotifier::Topic topic) const;
-    void openNote(DesktopNotifier::Topic topic, const QString& target);
-    void followWindowShown(bool shown);
-    void retranslate();
 
     HostOptions m_options;
     QString m_error;
@@ -145,14 +113,11 @@ private:
     std::unique_ptr<ModemDialogs> m_modemDialogs;
     std::unique_ptr<HelpMenuActions> m_helpMenuActions;
     std::unique_ptr<PanelHost> m_panel;
+    std::unique_ptr<Notices> m_notices;
+    std::unique_ptr<ModulePages> m_pages;
+    std::unique_ptr<Desktop> m_desktop;
+    std::unique_ptr<LanguageSwitch> m_languageSwitch;
+    std::unique_ptr<HandOver> m_handOver;
     std::unique_ptr<AfterFirstFrame> m_afterFirstFrame;
-    std::unique_ptr<Reconnector> m_reconnector;
-    std::unique_ptr<TrayIcon> m_tray;
-    std::unique_ptr<DesktopNotifier> m_notifier;
-    QPointer<ConnectionStatusLabel> m_connectionStatus;
-    QPointer<SettingsPage> m_settingsPage;
-    QPointer<SmsPage> m_smsPage;
-    QPointer<PhonebookPage> m_phonebookPage;
     QPointer<PanelStyle> m_style;
-    bool m_settingsErrorShown = false;
 };

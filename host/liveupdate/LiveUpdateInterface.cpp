@@ -3,6 +3,8 @@
 #include "UpdateCheck.h"
 #include "UpdateSettingsDialog.h"
 
+#include <Settings.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QSettings>
@@ -59,8 +61,7 @@ void ShowSysSettingDlg()
     if (showHostSettingsPage())
         return;
 
-    // The host's organisation and application names choose where this is kept.
-    QSettings store;
+    QSettings store = Settings::hostFile();
     UpdateSettingsDialog dialog(store, QApplication::activeWindow());
     dialog.exec();
 }

@@ -1,5 +1,7 @@
 #include "ConnectionProfiles.h"
 
+#include <Settings.h>
+
 #include <QSettings>
 
 ConnectionProfiles::ConnectionProfiles(const QString& preferredKey, QObject* parent)
@@ -19,14 +21,14 @@ ConnectionProfile ConnectionProfiles::profile(const QString& uuid) const
 
 QString ConnectionProfiles::preferred() const
 {
-    return QSettings().value(m_preferredKey).toString();
+    return Settings::hostFile().value(m_preferredKey).toString();
 }
 
 void ConnectionProfiles::setPreferred(const QString& uuid)
 {
     if (uuid == preferred())
         return;
-    QSettings settings;
+    QSettings settings = Settings::hostFile();
     if (uuid.isEmpty())
         settings.remove(m_preferredKey);
     else

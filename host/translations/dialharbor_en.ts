@@ -284,6 +284,17 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>the data allowance for this period is used up.</source>
+        <translation>the data allowance for this period is used up.</translation>
+    </message>
+    <message>
+        <source>The connection was lost.</source>
+        <translation>The connection was lost.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>New message from %1</source>
@@ -424,49 +435,6 @@
     <message>
         <source>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;&lt;p&gt;The access point name (APN) is the name of your operator&apos;s gateway to the internet, such as &lt;i&gt;internet&lt;/i&gt;: it is in the papers that came with the SIM card and on the operator&apos;s web site. Without it the first connection asks for it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;&lt;p&gt;The access point name (APN) is the name of your operator&apos;s gateway to the internet, such as &lt;i&gt;internet&lt;/i&gt;: it is in the papers that came with the SIM card and on the operator&apos;s web site. Without it the first connection asks for it.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Host</name>
-    <message>
-        <source>The screenshot %1 could not be written.</source>
-        <translation>The screenshot %1 could not be written.</translation>
-    </message>
-    <message>
-        <source>There is no module named “%1”.</source>
-        <translation>There is no module named “%1”.</translation>
-    </message>
-    <message>
-        <source>Your settings cannot be saved in %1.</source>
-        <translation>Your settings cannot be saved in %1.</translation>
-    </message>
-    <message>
-        <source>The choice of modem could not be saved.</source>
-        <translation>The choice of modem could not be saved.</translation>
-    </message>
-    <message>
-        <source>No web browser</source>
-        <translation>No web browser</translation>
-    </message>
-    <message>
-        <source>No web browser could be started for this address. You can copy it and open it yourself:</source>
-        <translation>No web browser could be started for this address. You can copy it and open it yourself:</translation>
-    </message>
-    <message>
-        <source>New message from %1</source>
-        <translation>New message from %1</translation>
-    </message>
-    <message>
-        <source>Data allowance</source>
-        <translation>Data allowance</translation>
-    </message>
-    <message>
-        <source>the data allowance for this period is used up.</source>
-        <translation>the data allowance for this period is used up.</translation>
-    </message>
-    <message>
-        <source>The connection was lost.</source>
-        <translation>The connection was lost.</translation>
     </message>
 </context>
 <context>
@@ -625,6 +593,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageSwitch</name>
+    <message>
+        <source>Your settings cannot be saved in %1.</source>
+        <translation>Your settings cannot be saved in %1.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>DialHarbor</source>
@@ -744,6 +719,10 @@
         <source>Modem</source>
         <translation>Modem</translation>
     </message>
+    <message>
+        <source>The choice of modem could not be saved.</source>
+        <translation>The choice of modem could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>ModemSettings</name>
@@ -777,6 +756,13 @@
     <message>
         <source>The connection profiles with access point, user name and password, the choice of network and the PIN of the SIM card.</source>
         <translation>The connection profiles with access point, user name and password, the choice of network and the PIN of the SIM card.</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePages</name>
+    <message>
+        <source>New message from %1</source>
+        <translation>New message from %1</translation>
     </message>
 </context>
 <context>
@@ -918,6 +904,25 @@
     <message>
         <source>5G</source>
         <translation>5G</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Data allowance</source>
+        <translation>Data allowance</translation>
+    </message>
+    <message>
+        <source>No web browser</source>
+        <translation>No web browser</translation>
+    </message>
+    <message>
+        <source>No web browser could be started for this address. You can copy it and open it yourself:</source>
+        <translation>No web browser could be started for this address. You can copy it and open it yourself:</translation>
+    </message>
+    <message>
+        <source>There is no module named “%1”.</source>
+        <translation>There is no module named “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1474,13 @@
         <source>IDS_PLUGIN_NAME</source>
         <extracomment>Name of the text message module</extracomment>
         <translation>SMS</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>The screenshot %1 could not be written.</source>
+        <translation>The screenshot %1 could not be written.</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,17 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>the data allowance for this period is used up.</source>
+        <translation>le forfait de données de cette période est épuisé.</translation>
+    </message>
+    <message>
+        <source>The connection was lost.</source>
+        <translation>La connexion a été perdue.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>New message from %1</source>
@@ -424,49 +435,6 @@
     <message>
         <source>&lt;p&gt;%1 opens the settings: the connection profiles with their access point, user name and password, the choice of network, the PIN of the SIM card, and the modem, language and update settings.&lt;/p&gt;&lt;p&gt;The access point name (APN) is the name of your operator&apos;s gateway to the internet, such as &lt;i&gt;internet&lt;/i&gt;: it is in the papers that came with the SIM card and on the operator&apos;s web site. Without it the first connection asks for it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;%1 ouvre les paramètres : les profils de connexion avec leur point d&apos;accès, leur nom d&apos;utilisateur et leur mot de passe, le choix du réseau, le code PIN de la carte SIM, ainsi que les réglages du modem, de la langue et des mises à jour.&lt;/p&gt;&lt;p&gt;Le nom du point d&apos;accès (APN) est le nom de la passerelle Internet de votre opérateur, par exemple &lt;i&gt;internet&lt;/i&gt; : il figure dans les documents fournis avec la carte SIM et sur le site web de l&apos;opérateur. S&apos;il manque, la première connexion le demande.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Host</name>
-    <message>
-        <source>The screenshot %1 could not be written.</source>
-        <translation>La capture d&apos;écran %1 n&apos;a pas pu être écrite.</translation>
-    </message>
-    <message>
-        <source>There is no module named “%1”.</source>
-        <translation>Aucun module ne s&apos;appelle « %1 ».</translation>
-    </message>
-    <message>
-        <source>Your settings cannot be saved in %1.</source>
-        <translation>Vos réglages ne peuvent pas être enregistrés dans %1.</translation>
-    </message>
-    <message>
-        <source>The choice of modem could not be saved.</source>
-        <translation>Le choix du modem n’a pas pu être enregistré.</translation>
-    </message>
-    <message>
-        <source>No web browser</source>
-        <translation>Aucun navigateur web</translation>
-    </message>
-    <message>
-        <source>No web browser could be started for this address. You can copy it and open it yourself:</source>
-        <translation>Aucun navigateur web n’a pu être lancé pour cette adresse. Vous pouvez la copier et l’ouvrir vous-même :</translation>
-    </message>
-    <message>
-        <source>New message from %1</source>
-        <translation>Nouveau message de %1</translation>
-    </message>
-    <message>
-        <source>Data allowance</source>
-        <translation>Forfait de données</translation>
-    </message>
-    <message>
-        <source>the data allowance for this period is used up.</source>
-        <translation>le forfait de données de cette période est épuisé.</translation>
-    </message>
-    <message>
-        <source>The connection was lost.</source>
-        <translation>La connexion a été perdue.</translation>
     </message>
 </context>
 <context>
@@ -625,6 +593,13 @@
     </message>
 </context>
 <context>
+    <name>LanguageSwitch</name>
+    <message>
+        <source>Your settings cannot be saved in %1.</source>
+        <translation>Vos réglages ne peuvent pas être enregistrés dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>DialHarbor</source>
@@ -744,6 +719,10 @@
         <source>Modem</source>
         <translation>Modem</translation>
     </message>
+    <message>
+        <source>The choice of modem could not be saved.</source>
+        <translation>Le choix du modem n’a pas pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>ModemSettings</name>
@@ -777,6 +756,13 @@
     <message>
         <source>The connection profiles with access point, user name and password, the choice of network and the PIN of the SIM card.</source>
         <translation>Les profils de connexion avec point d&apos;accès, nom d&apos;utilisateur et mot de passe, le choix du réseau et le code PIN de la carte SIM.</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePages</name>
+    <message>
+        <source>New message from %1</source>
+        <translation>Nouveau message de %1</translation>
     </message>
 </context>
 <context>
@@ -918,6 +904,25 @@
     <message>
         <source>5G</source>
         <translation>5G</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Data allowance</source>
+        <translation>Forfait de données</translation>
+    </message>
+    <message>
+        <source>No web browser</source>
+        <translation>Aucun navigateur web</translation>
+    </message>
+    <message>
+        <source>No web browser could be started for this address. You can copy it and open it yourself:</source>
+        <translation>Aucun navigateur web n’a pu être lancé pour cette adresse. Vous pouvez la copier et l’ouvrir vous-même :</translation>
+    </message>
+    <message>
+        <source>There is no module named “%1”.</source>
+        <translation>Aucun module ne s&apos;appelle « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1474,13 @@
         <source>IDS_PLUGIN_NAME</source>
         <extracomment>Name of the text message module</extracomment>
         <translation>SMS</translation>
+    </message>
+</context>
+<context>
+    <name>Screenshot</name>
+    <message>
+        <source>The screenshot %1 could not be written.</source>
+        <translation>La capture d&apos;écran %1 n&apos;a pas pu être écrite.</translation>
     </message>
 </context>
 <context>

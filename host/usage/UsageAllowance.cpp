@@ -27,7 +27,7 @@ UsageAllowance::Settings UsageAllowance::loadSettings()
 {
     using ::Settings::Key;
     using ::Settings::key;
-    QSettings file;
+    QSettings file = ::Settings::hostFile();
     Settings settings;
     settings.bytes = file.value(key(Key::AllowanceBytes), 0).toLongLong();
     settings.startDay = qBound(1, file.value(key(Key::PeriodStartDay), 1).toInt(), 31);
@@ -39,7 +39,7 @@ bool UsageAllowance::saveSettings(const Settings& settings)
 {
     using ::Settings::Key;
     using ::Settings::key;
-    QSettings file;
+    QSettings file = ::Settings::hostFile();
     file.setValue(key(Key::AllowanceBytes), settings.bytes);
     file.setValue(key(Key::PeriodStartDay), settings.startDay);
     file.setValue(key(Key::DisconnectAtLimit), settings.disconnectAtLimit);

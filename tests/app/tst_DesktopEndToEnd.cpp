@@ -1,4 +1,6 @@
+#include "Desktop.h"
 #include "Host.h"
+#include "ModulePages.h"
 #include "connection/Reconnector.h"
 #include "pages/sms/SmsPage.h"
 #include "services/DialupService.h"
@@ -11,6 +13,7 @@
 #include "SessionBus.h"
 
 #include <Database.h>
+#include <Settings.h>
 
 #include <QLabel>
 #include <QSettings>
@@ -77,7 +80,7 @@ void tst_DesktopEndToEnd::initTestCase()
 void tst_DesktopEndToEnd::init()
 {
     QFile::remove(Database::defaultFileName());
-    QSettings().clear();
+    Settings::hostFile().clear();
 }
 
 void tst_DesktopEndToEnd::cleanup()
@@ -96,20 +99,20 @@ void tst_DesktopEndToEnd::startHost()
     QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
     m_host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_host->window()));
-    QTRY_VERIFY(m_host->notifier());
+    QTRY_VERIFY(m_host->desktop()->notifier());
 }
 
 void tst_DesktopEndToEnd::messageWhileInTheTray()
 {
     startHost();
     // The entry is in the panel's tray, over D-Bus.
-    QVERIFY(m_host->tray()->isShown());
+    QVERIFY(m_host->desktop()->tray()->isShown());
     QTRY_COMPARE(m_session->trayItems().size(), 1);
 
     MainWindow* window = m_host->window();
     QVERIFY(!window->close());
     QVERIFY(!window->isVisible());
-    QVERIFY(m_host->tray()->isShown());
+    QVERIFY(m_host->desktop()->tray()->isShown());
 
     const int before = m_session->notifications().size();
     m_host->dialup()->simulation()->simulatedMessaging()->receive(
@@ -120,12 +123,13 @@ void tst_DesktopEndToEnd::messageWhileInTheTray()
     QCOMPARE(notes.size(), before + 1);
     QCOMPARE(notes.constLast().summary, QStringLiteral("New message from +4915112345"));
     QCOMPARE(notes.constLast().body, QStringLiteral("Your parcel is at the station."));
-    QCOMPARE(m_host->tray()->messagesAction()->text(), QStringLiteral("&Messages (2 unread)"));
+    QCOMPARE(m_host->desktop()->tray()->messagesAction()->text(),
+        QStringLiteral("&Messages (2 unread)"));
 
     // The template numbers its notes from 1.
     QVERIFY(m_session->invokeAction(uint(notes.size()), QStringLiteral("default")));
     QTRY_VERIFY(window->isVisible());
-    SmsPage* sms = m_host->smsPage();
+    SmsPage* sms = m_host->pages()->sms();
     QTRY_VERIFY(sms->isVisible());
     auto* list = sms->findChild<QTreeView*>(QStringLiteral("messageList"));
     QVERIFY(list && list->currentIndex().isValid());
@@ -147,7 +151,7 @@ void tst_DesktopEndToEnd::droppedLinkComesBack()
     startHost();
     auto clock = std::make_unique<ManualClock>();
     ManualClock* manual = clock.get();
-    m_host->reconnector()->setClock(std::move(clock));
+    m_host->desktop()->reconnector()->setClock(std::move(clock));
     m_host->window()->hide();
 
     DialupService* dialup = m_host->dialup();
@@ -163,7 +167,7 @@ void tst_DesktopEndToEnd::droppedLinkComesBack()
     QTRY_COMPARE(dialup->state(), DialupService::State::Connected);
     QCOMPARE(
         m_host->window()->statusBar()->currentMessage(), QStringLiteral("The connection is back."));
-    QCOMPARE(m_host->tray()->connectAction()->text(), QStringLiteral("&Disconnect"));
+    QCOMPARE(m_host->desktop()->tray()->connectAction()->text(), QStringLiteral("&Disconnect"));
 }
 
 void tst_DesktopEndToEnd::trafficReadOnlyWhileShown()

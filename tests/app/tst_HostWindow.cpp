@@ -1,4 +1,6 @@
 #include "Host.h"
+#include "LanguageSwitch.h"
+#include "ModulePages.h"
 #include "connection/ConnectionChecks.h"
 #include "connection/UnlockDialog.h"
 #include "pages/settings/ProfileDialog.h"
@@ -400,7 +402,7 @@ void tst_HostWindow::helpMenuHoldsThePopUpsEntries()
     QCOMPARE(m_host->helpMenuActions()->action(QStringLiteral("IDS_MENU_HELPTOPICS"))->shortcut(),
         QKeySequence(QKeySequence::HelpContents));
 
-    m_host->chooseLanguage(QStringLiteral("de"));
+    m_host->languageSwitch()->choose(QStringLiteral("de"));
     QCOMPARE(texts(entries), texts(popUp->actions()));
     QCOMPARE(entries.constFirst()->text(),
         shipped(QStringLiteral("de"), "LanguageChangePlugin", "IDS_MENU_HELPTOPICS"));
@@ -546,7 +548,7 @@ void tst_HostWindow::windowKeepsEveryCaptionWhole()
     QVERIFY2(minimum.width() > 400 && minimum.height() > 300,
         qPrintable(QStringLiteral("%1x%2").arg(minimum.width()).arg(minimum.height())));
     for (const LanguageManager::Language& language : LanguageManager::languages()) {
-        m_host->chooseLanguage(language.code);
+        m_host->languageSwitch()->choose(language.code);
         for (const bool connected : { false, true }) {
             if (connected)
                 m_host->dialup()->simulation()->connectNow();
@@ -671,10 +673,10 @@ void tst_HostWindow::unwritableSettingsAreReportedOnce()
     QFile::remove(file);
     QVERIFY(QDir().mkpath(file));
 
-    m_host->chooseLanguage(QStringLiteral("de"));
+    m_host->languageSwitch()->choose(QStringLiteral("de"));
     const QString first = window()->statusBar()->currentMessage();
     window()->statusBar()->clearMessage();
-    m_host->chooseLanguage(QStringLiteral("fr"));
+    m_host->languageSwitch()->choose(QStringLiteral("fr"));
     const QString second = window()->statusBar()->currentMessage();
     QVERIFY(QDir(file).removeRecursively());
 
@@ -743,7 +745,7 @@ void tst_HostWindow::readWelcomeStaysRead()
     QFile::remove(Database::defaultFileName());
     const qint64 firstStart = QDateTime::currentSecsSinceEpoch();
     startHost(QStringLiteral("en"));
-    Messaging* messaging = m_host->smsPage()->messaging();
+    Messaging* messaging = m_host->pages()->sms()->messaging();
     QVERIFY(messaging);
     QCOMPARE(messaging->unreadCount(), 1);
     m_host->mainToolbar()->showModule(ModuleCatalog::Module::Sms);
@@ -756,7 +758,7 @@ void tst_HostWindow::readWelcomeStaysRead()
     // Messages are told apart to the second.
     QTRY_VERIFY(QDateTime::currentSecsSinceEpoch() > firstStart);
     startHost(QStringLiteral("en"));
-    messaging = m_host->smsPage()->messaging();
+    messaging = m_host->pages()->sms()->messaging();
     QVERIFY(messaging);
     QCOMPARE(messaging->unreadCount(), 0);
 }
@@ -940,7 +942,7 @@ void tst_HostWindow::noMnemonicClashes()
         QCoreApplication::processEvents();
         check(ModuleCatalog::objectName(module), windowUses(window));
     }
-    SettingsPage* settings = m_host->settingsPage();
+    SettingsPage* settings = m_host->pages()->settings();
     m_host->mainToolbar()->showModule(ModuleCatalog::Module::Settings);
     for (const SettingsPage::Tab tab : { SettingsPage::Tab::Profiles, SettingsPage::Tab::Network,
              SettingsPage::Tab::SimPin, SettingsPage::Tab::General }) {
@@ -1008,7 +1010,7 @@ void tst_HostWindow::statusMessageGoesWithTheLanguage()
     startHost(QStringLiteral("en"));
     m_host->statusBar()->showMessage(QStringLiteral("The choice of modem could not be saved."));
     QVERIFY(!window()->statusBar()->currentMessage().isEmpty());
-    m_host->chooseLanguage(QStringLiteral("de"));
+    m_host->languageSwitch()->choose(QStringLiteral("de"));
     QVERIFY(window()->statusBar()->currentMessage().isEmpty());
 }
 
@@ -1018,7 +1020,7 @@ void tst_HostWindow::composerSendsWithCtrlReturn()
 {
     startHost(QStringLiteral("en"));
     m_host->mainToolbar()->showModule(ModuleCatalog::Module::Sms);
-    SmsPage* sms = m_host->smsPage();
+    SmsPage* sms = m_host->pages()->sms();
     sms->compose(QStringLiteral("+4917012345678"));
     auto* text = sms->findChild<QPlainTextEdit*>(QStringLiteral("composeText"));
     QTRY_VERIFY(text->hasFocus());
@@ -1042,7 +1044,7 @@ void tst_HostWindow::composerGrowsWithItsText()
 {
     startHost(QStringLiteral("en"));
     m_host->mainToolbar()->showModule(ModuleCatalog::Module::Sms);
-    SmsPage* sms = m_host->smsPage();
+    SmsPage* sms = m_host->pages()->sms();
     auto* text = sms->findChild<QPlainTextEdit*>(QStringLiteral("composeText"));
     QTRY_VERIFY(text->isVisible());
     const int empty = text->height();

@@ -11,6 +11,7 @@
 #include <ContactStore.h>
 #include <Database.h>
 #include <MessageTimes.h>
+#include <Settings.h>
 #include <SimulatedBackend.h>
 #include <SimulatedMessaging.h>
 #include <VCard.h>
@@ -126,7 +127,7 @@ void tst_MessagePages::initTestCase()
 void tst_MessagePages::init()
 {
     // The simulated modem keeps its profiles in the settings, which outlast a test.
-    QSettings().clear();
+    Settings::hostFile().clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_dialup = std::make_unique<DialupService>();

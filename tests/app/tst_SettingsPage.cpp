@@ -1,4 +1,5 @@
 #include "Host.h"
+#include "ModulePages.h"
 #include "pages/settings/GeneralSection.h"
 #include "pages/settings/ProfileDialog.h"
 #include "pages/settings/ProfilesSection.h"
@@ -14,6 +15,7 @@
 #include <ConnectionProfiles.h>
 #include <CustomizationFile.h>
 #include <NetworkSelection.h>
+#include <Settings.h>
 #include <SimPin.h>
 #include <SimulatedBackend.h>
 #include <UpdateSettings.h>
@@ -98,7 +100,7 @@ void tst_SettingsPage::initTestCase()
 
 void tst_SettingsPage::init()
 {
-    QSettings().clear();
+    Settings::hostFile().clear();
     m_dialup = std::make_unique<DialupService>();
     m_dialup->simulation()->setStepInterval(10);
     m_window = std::make_unique<QWidget>();
@@ -114,7 +116,7 @@ void tst_SettingsPage::cleanup()
     m_window.reset();
     m_dialup.reset();
     // No secret reached the settings file.
-    QSettings settings;
+    QSettings settings = Settings::hostFile();
     settings.sync();
     QFile file(settings.fileName());
     if (file.open(QIODevice::ReadOnly))
@@ -446,7 +448,7 @@ void tst_SettingsPage::updateSettingsOpenThePage()
     auto* check = child<QCheckBox>("updateCheckAutomatically");
     QVERIFY(check->isChecked());
     click("updateCheckAutomatically");
-    QVERIFY(!UpdateSettings::load(QSettings()).checkAutomatically());
+    QVERIFY(!UpdateSettings::load(Settings::hostFile()).checkAutomatically());
     QVERIFY(!child<QWidget>("updateIntervalDays")->isEnabled());
 }
 
@@ -469,7 +471,7 @@ void tst_SettingsPage::customizationNamesTheFirstAccessPoint()
     PluginLibraryDir library;
     library.writeFile(QLatin1String(CustomizationFile::RelativePath),
         "<qeltdoc><customize_Info>" + item + "</customize_Info></qeltdoc>");
-    QCOMPARE(Host::customizedApn(), apn);
+    QCOMPARE(ModulePages::customizedApn(), apn);
 }
 
 // In the host, the page's general tab and the window's menus show and change the same choices.
@@ -483,7 +485,7 @@ void tst_SettingsPage::hostPutsThePageInPlace()
     options.modem = QStringLiteral("auto");
     Host host(options);
     QVERIFY2(host.start(), qPrintable(host.errorString()));
-    SettingsPage* page = host.settingsPage();
+    SettingsPage* page = host.pages()->settings();
     QVERIFY(page);
     QCOMPARE(host.mainToolbar()->page(ModuleCatalog::Module::Settings)->content(), page);
     host.show();

@@ -1,6 +1,8 @@
 #include "services/DialupService.h"
 #include "window/TrayIcon.h"
 
+#include <Settings.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -41,7 +43,7 @@ private:
 
 void tst_TrayIcon::init()
 {
-    QSettings().clear();
+    Settings::hostFile().clear();
     QApplication::setQuitOnLastWindowClosed(true);
     m_available = true;
     m_dialup = std::make_unique<DialupService>();

@@ -299,7 +299,7 @@ void tst_UsagePanel::hostKeepsTheRecordsOverARestart()
     options.modem = QStringLiteral("simulated");
     options.stepInterval = 5;
 
-    // The host's names, without which QSettings keeps nothing.
+    // The host's names, as main() gives them.
     QCoreApplication::setOrganizationName(QLatin1String(Settings::Name));
     QCoreApplication::setApplicationName(QLatin1String(Settings::Name));
     // An allowance that the first connection uses up.

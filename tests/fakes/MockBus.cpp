@@ -67,6 +67,12 @@ def split(settings):
 
 def verify(settings):
     gsm = settings.get('gsm', {})
+    # NM_SETTING_SECRET_FLAGS_ALL: agent-owned, not saved, not required.
+    for key in ('password-flags', 'pin-flags'):
+        if key in gsm and int(gsm[key]) > 7:
+            raise dbus.exceptions.DBusException(
+                "gsm.%s: failed to set property: gsm.%s: value of type 'u' is invalid or out of "
+                "range for property '%s'" % (key, key, key), name=INVALID)
     apn = str(gsm.get('apn', ''))
     if not re.fullmatch('[A-Za-z0-9._-]*', apn):
         raise dbus.exceptions.DBusException(
@@ -90,11 +96,132 @@ def get_settings(self):
 def get_secrets(self, name):
     return {name: dbus.Dictionary(split(self.settings)[1].get(name, {}), signature='sv')}
 
+def add(self, settings):
+    verify(settings)
+    return self.SettingsAddConnection(settings)
+
+# Removed on the profile, then ConnectionRemoved, both before the reply.
+def delete(self):
+    path = self.connection_path
+    nm = objects[nmt.MANAGER_OBJ]
+    for active in list(nm.Get(nmt.MANAGER_IFACE, 'ActiveConnections')):
+        if objects[active].Get(nmt.ACTIVE_CONNECTION_IFACE, 'Connection') == path:
+            nm.deactivate(nm, active)
+    for device in nm.GetDevices():
+        available = objects[device].Get(nmt.DEVICE_IFACE, 'AvailableConnections')
+        if path in available:
+            objects[device].Set(nmt.DEVICE_IFACE, 'AvailableConnections',
+                dbus.Array([p for p in available if p != path], signature='o'))
+    self.EmitSignal(nmt.CSETTINGS_IFACE, 'Removed', '', [])
+    settings = objects[nmt.SETTINGS_OBJ]
+    settings.Set(nmt.SETTINGS_IFACE, 'Connections', dbus.Array(
+        [p for p in settings.Get(nmt.SETTINGS_IFACE, 'Connections') if p != path], signature='o'))
+    settings.EmitSignal(nmt.SETTINGS_IFACE, 'ConnectionRemoved', 'o', [dbus.ObjectPath(path)])
+    self.object_manager_emit_removed(path)
+    self.RemoveObject(path)
+
 # Run's exec keeps these names local; the functions look them up as globals.
 globals().update(locals())
 nmt.ConnectionUpdate = update
 nmt.ConnectionGetSettings = get_settings
 nmt.ConnectionGetSecrets = get_secrets
+nmt.ConnectionDelete = delete
+settings = objects[nmt.SETTINGS_OBJ]
+settings.add = add
+settings.AddMethod(nmt.SETTINGS_IFACE, 'AddConnection', 'a{sa{sv}}', 'o', 'ret = self.add(self, args[0])')
+settings.AddMethod(nmt.SETTINGS_IFACE, 'AddConnection2', 'a{sa{sv}}ua{sv}', 'oa{sv}',
+    'ret = (self.add(self, args[0]), dbus.Dictionary({}, signature="sv"))')
+)py");
+
+// NetworkManager's activation and deactivation: ActivateConnection answers with the active
+// connection before the device moves; DeactivateConnection takes the device to deactivating
+// (reason 39, user requested) before its answer and to disconnected after it, and the active
+// connection ends with reason 3 (device disconnected).
+const QString LinkRules = QStringLiteral(R"py(
+import sys
+from gi.repository import GLib
+nmt = sys.modules['dbusmock.templates.networkmanager']
+ACTIVE = nmt.ACTIVE_CONNECTION_IFACE
+
+def device_state(device, new, reason):
+    old = device.Get(nmt.DEVICE_IFACE, 'State')
+    device.Set(nmt.DEVICE_IFACE, 'State', dbus.UInt32(new))
+    device.Set(nmt.DEVICE_IFACE, 'StateReason', dbus.Struct((dbus.UInt32(new), dbus.UInt32(reason)), signature='uu'))
+    device.EmitSignal(nmt.DEVICE_IFACE, 'StateChanged', 'uuu', [dbus.UInt32(new), old, dbus.UInt32(reason)])
+
+def active_state(active, new, reason):
+    active.Set(ACTIVE, 'State', dbus.UInt32(new))
+    active.EmitSignal(ACTIVE, 'StateChanged', 'uu', [dbus.UInt32(new), dbus.UInt32(reason)])
+
+def set_active_connections(nm, paths):
+    nm.SetProperty(nmt.MANAGER_OBJ, nmt.MANAGER_IFACE, 'ActiveConnections', dbus.Array(paths, signature='o'))
+
+def end(nm, path, reason):
+    active = objects[path]
+    for device in active.Get(ACTIVE, 'Devices'):
+        if objects[device].Get(nmt.DEVICE_IFACE, 'ActiveConnection') == path:
+            objects[device].Set(nmt.DEVICE_IFACE, 'ActiveConnection', dbus.ObjectPath('/'))
+    active_state(active, 4, reason)
+    set_active_connections(nm, [p for p in nm.Get(nmt.MANAGER_IFACE, 'ActiveConnections') if p != path])
+    nm.object_manager_emit_removed(path)
+    nm.RemoveObject(path)
+
+def activate(nm, profile, device_path, states, fails):
+    nm.active_count = getattr(nm, 'active_count', 0) + 1
+    path = '/org/freedesktop/NetworkManager/ActiveConnection/%d' % nm.active_count
+    if profile not in objects:
+        raise dbus.exceptions.DBusException('Connection %s does not exist' % profile,
+            name='org.freedesktop.NetworkManager.UnknownConnection')
+    settings = objects[profile].settings
+    nm.AddObject(path, ACTIVE, {
+        'Connection': dbus.ObjectPath(profile), 'SpecificObject': dbus.ObjectPath('/'),
+        'Id': settings['connection']['id'], 'Uuid': settings['connection']['uuid'],
+        'Type': settings['connection']['type'], 'Devices': dbus.Array([dbus.ObjectPath(device_path)], signature='o'),
+        'State': dbus.UInt32(1), 'Default': False, 'Default6': False, 'Vpn': False,
+        'Master': dbus.ObjectPath('/')}, [])
+    nm.object_manager_emit_added(path)
+    set_active_connections(nm, list(nm.Get(nmt.MANAGER_IFACE, 'ActiveConnections')) + [dbus.ObjectPath(path)])
+    device = objects[device_path]
+    device.Set(nmt.DEVICE_IFACE, 'ActiveConnection', dbus.ObjectPath(path))
+    def walk():
+        if path not in objects:
+            return False
+        for new, reason in states:
+            device_state(device, new, reason)
+        if fails:
+            if path in objects:
+                end(nm, path, 3)
+        elif path in objects:
+            device_state(device, 100, 0)
+            active_state(objects[path], 2, 1)
+        return False
+    GLib.idle_add(walk)
+    return dbus.ObjectPath(path)
+
+def deactivate(nm, path):
+    if path not in objects or path not in nm.Get(nmt.MANAGER_IFACE, 'ActiveConnections'):
+        raise dbus.exceptions.DBusException('The connection was not active.',
+            name='org.freedesktop.NetworkManager.ConnectionNotActive')
+    active = objects[path]
+    devices = [objects[d] for d in active.Get(ACTIVE, 'Devices')]
+    for device in devices:
+        device_state(device, 110, 39)
+    active_state(active, 3, 0)
+    def finish():
+        for device in devices:
+            device_state(device, 30, 39)
+        if path in objects:
+            end(nm, path, 3)
+        return False
+    GLib.idle_add(finish)
+
+globals().update(locals())
+nm = objects[nmt.MANAGER_OBJ]
+nm.activate = activate
+nm.deactivate = deactivate
+nm.AddMethod(nmt.MANAGER_IFACE, 'ActivateConnection', 'ooo', 'o',
+    'ret = self.activate(self, args[0], args[1], [(40, 0), (50, 0), (70, 0)], False)')
+nm.AddMethod(nmt.MANAGER_IFACE, 'DeactivateConnection', 'o', '', 'self.deactivate(self, args[0])')
 )py");
 
 } // namespace
@@ -173,7 +300,8 @@ bool MockBus::start(Service service)
                 << ScriptInterface << QStringLiteral("Run") << QStringLiteral("s") << QString()
                 << QStringLiteral("exec(args[0])"))))
         return false;
-    return service != Service::NetworkManager || run(service, ProfileRules);
+    return service != Service::NetworkManager
+        || (run(service, ProfileRules) && run(service, LinkRules));
 }
 
 void MockBus::stop(Service service)
@@ -271,8 +399,8 @@ modem = objects['%2']
 modem.sim_values = sim_values
 modem.signal = %5
 modem.operator = %3
-# ModemManager stops setting up a locked modem after its Modem interface; the others come
-# once the SIM is unlocked.
+# ModemManager stops setting up a locked modem after its Modem and 3GPP interfaces, the
+# latter with nothing known yet; the others come once the SIM is unlocked.
 modem.later = {}
 def export(modem, interface, properties):
     if modem.Get('org.freedesktop.ModemManager1.Modem', 'State') == 2:
@@ -280,6 +408,9 @@ def export(modem, interface, properties):
     else:
         modem.AddProperties(interface, properties)
 modem.export = export
+if locked:
+    modem.AddProperties(M3, {'OperatorName': '', 'OperatorCode': '',
+        'RegistrationState': dbus.UInt32(4), 'EnabledFacilityLocks': dbus.UInt32(0)})
 modem.export(modem, M3, {'OperatorName': '' if locked else %3,
     'OperatorCode': '' if locked else '26201',
     'RegistrationState': dbus.UInt32(0 if locked else 1),
@@ -293,12 +424,20 @@ def unlocked(modem):
     sim = objects[modem.Get(M, 'Sim')]
     for name, value in modem.sim_values.items():
         sim.Set('org.freedesktop.ModemManager1.Sim', name, value)
+    manager = objects['/org/freedesktop/ModemManager1']
+    path = dbus.ObjectPath(modem.path)
+    # An interface it had already (3GPP) is removed and added again, filled in; each comes
+    # with a signal of its own.
     for interface, properties in modem.later.items():
-        modem.AddProperties(interface, properties)
-    added = dbus.Dictionary({i: modem.props[i] for i in modem.later}, signature='sa{sv}')
+        if interface in modem.props:
+            manager.EmitSignal('org.freedesktop.DBus.ObjectManager', 'InterfacesRemoved', 'oas',
+                [path, dbus.Array([interface], signature='s')])
+            modem.props[interface].update(properties)
+        else:
+            modem.AddProperties(interface, properties)
+        manager.EmitSignal('org.freedesktop.DBus.ObjectManager', 'InterfacesAdded',
+            'oa{sa{sv}}', [path, dbus.Dictionary({interface: modem.props[interface]}, signature='sa{sv}')])
     modem.later = {}
-    objects['/org/freedesktop/ModemManager1'].EmitSignal('org.freedesktop.DBus.ObjectManager',
-        'InterfacesAdded', 'oa{sa{sv}}', [dbus.ObjectPath(modem.path), added])
     modem.Set(M, 'State', dbus.Int32(3))
 def begin_enabling(modem):
     M = 'org.freedesktop.ModemManager1.Modem'
@@ -343,8 +482,10 @@ def check(sim, kind, code):
         retries[dbus.UInt32(2)] = dbus.UInt32(%4)
         modem.Set(M, 'UnlockRetries', dbus.Dictionary(retries, signature='uu'))
         modem.Set(M, 'UnlockRequired', dbus.UInt32(1))
+        # ModemManager answers first, then goes on setting up the modem.
         if modem.Get(M, 'State') == 2:
-            modem.unlocked(modem)
+            from gi.repository import GLib
+            GLib.idle_add(lambda: modem.unlocked(modem) and False)
         return
     retries[dbus.UInt32(kind)] = dbus.UInt32(int(retries[dbus.UInt32(kind)]) - 1)
     modem.Set(M, 'UnlockRetries', dbus.Dictionary(retries, signature='uu'))
@@ -439,19 +580,10 @@ bool MockBus::scriptActivation(const QList<Attempt>& attempts)
                           attempt.fails ? QStringLiteral("True") : QStringLiteral("False"));
     }
     const QString code = QStringLiteral(R"(
-D = 'org.freedesktop.NetworkManager.Device'
 attempts = [%1]
 self.activations = getattr(self, 'activations', 0) + 1
 states, fails = attempts[min(self.activations, len(attempts)) - 1]
-dev = objects[args[1]]
-for new, reason in states:
-    old = dev.Get(D, 'State')
-    dev.Set(D, 'State', dbus.UInt32(new))
-    dev.EmitSignal(D, 'StateChanged', 'uuu', [dbus.UInt32(new), old, dbus.UInt32(reason)])
-if fails:
-    ret = dbus.ObjectPath('/org/freedesktop/NetworkManager/ActiveConnection/failed')
-else:
-    ret = self.activate_connection(self, args[0], args[1], args[2])
+ret = self.activate(self, args[0], args[1], states, fails)
 )")
                              .arg(script.join(QStringLiteral(", ")));
     return addMethod(Service::NetworkManager, mainPath(Service::NetworkManager),

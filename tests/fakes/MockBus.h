@@ -46,9 +46,10 @@ public:
     // A modem with a SIM card at ModemPath and SimPath, announced by ModemManager. The SIM's
     // PIN is pin (empty: none asked); a wrong one costs a try, the last wrong try asks for
     // the PUK, whose right value is puk. Without a PIN the modem is registered. With one it is
-    // locked as ModemManager leaves it: no 3GPP interface, no signal, a SIM that tells nothing;
-    // the right PIN or PUK fills in the SIM, announces the modem's other interfaces with
-    // InterfacesAdded and leaves it disabled, for enableModem().
+    // locked as ModemManager leaves it: a 3GPP interface that knows nothing yet, no signal, a
+    // SIM that tells nothing; the right PIN or PUK fills in the SIM, removes the 3GPP interface
+    // and adds it again filled in, announces the modem's other interfaces one InterfacesAdded
+    // each and leaves it disabled, for enableModem().
     bool addModem(const QString& operatorName, uint signalPercent, const QString& pin = QString(),
         uint pinRetries = 3, const QString& puk = QStringLiteral("12345678"));
     // Modem.Enable, as NetworkManager calls it once the SIM is unlocked: enabling (when the
@@ -62,9 +63,9 @@ public:
     bool addModemDevice();
     void removeModemDevice();
 
-    // One answer of ActivateConnection: the device walks through states, each a pair of new
-    // state and reason, then the profile is activated as the template does; a failing attempt
-    // answers with an active connection that never comes up.
+    // One answer of ActivateConnection, as NetworkManager gives it: the active connection first,
+    // then the device walks through states, each a pair of new state and reason, and is
+    // activated (100); a failing attempt's active connection ends after its states instead.
     struct Attempt {
         QList<QPair<uint, uint>> states;
         bool fails = false;

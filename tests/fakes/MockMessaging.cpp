@@ -29,8 +29,10 @@ def add_sms(modem, props, received):
     SMS = 'org.freedesktop.ModemManager1.Sms'
     modem.sms_count += 1
     path = '/org/freedesktop/ModemManager1/SMS/%d' % modem.sms_count
+    # A message made to be sent has no time and no storage (0) until it is stored.
     base = {'Number': '', 'Text': '', 'State': dbus.UInt32(0), 'PduType': dbus.UInt32(2),
-            'Timestamp': '', 'Storage': dbus.UInt32(2), 'MessageReference': dbus.UInt32(0)}
+            'Timestamp': '', 'Storage': dbus.UInt32(2 if received else 0),
+            'MessageReference': dbus.UInt32(0)}
     base.update(props)
     objects['/org/freedesktop/ModemManager1'].AddObject(path, SMS, base, [])
     sms = objects[path]

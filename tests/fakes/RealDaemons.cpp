@@ -20,6 +20,9 @@ const QString ModemManagerPath = QStringLiteral("/org/freedesktop/ModemManager1"
 const QString NetworkManagerName = QStringLiteral("org.freedesktop.NetworkManager");
 const QString BusConnectionName = QStringLiteral("realdaemons");
 const QString Python = QStringLiteral("/usr/bin/python3");
+// How long a process may take to start, or a daemon to be there on the bus: far more than they
+// need, for a machine under load.
+constexpr int StartTimeout = 20000;
 
 // Mobile broadband only: no DHCP client, no resolver, no connectivity check, no profile made by
 // itself, no polkit; its profiles in the test's folder.
@@ -158,9 +161,9 @@ bool RealDaemons::startModem(const QJsonObject& scenario)
                 path(QStringLiteral("at.log")), QStringLiteral("--control"),
                 path(QStringLiteral("control")), QStringLiteral("--ready"),
                 path(QStringLiteral("ready")) }));
-    if (!m_modem.waitForStarted(10000))
+    if (!m_modem.waitForStarted(StartTimeout))
         return false;
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(StartTimeout);
     while (!QFile::exists(path(QStringLiteral("ready")))) {
         if (deadline.hasExpired() || m_modem.state() == QProcess::NotRunning) {
             qWarning("real daemons: the simulated modem did not start");
@@ -202,7 +205,7 @@ bool RealDaemons::startModemManager()
             { QStringLiteral("--test-session"), QStringLiteral("--test-enable"),
                 QStringLiteral("--test-no-udev"), QStringLiteral("--test-no-suspend-resume"),
                 QStringLiteral("--log-level=DEBUG") }));
-    if (!m_modemManager.waitForStarted(10000) || !waitForName(ModemManagerName, true)) {
+    if (!m_modemManager.waitForStarted(StartTimeout) || !waitForName(ModemManagerName, true)) {
         qWarning("real daemons: ModemManager did not come up");
         stopProcess(m_modemManager);
         return false;
@@ -235,10 +238,24 @@ bool RealDaemons::startNetworkManager()
         diesWithTheTest(QStringLiteral("sh"),
             { QStringLiteral("-c"), QString::fromLatin1(NetworkManagerNamespace),
                 QString::fromLatin1(NetworkManagerStart), folder.path() }));
-    if (!m_networkManager.waitForStarted(10000) || !waitForName(NetworkManagerName, true)) {
+    if (!m_networkManager.waitForStarted(StartTimeout) || !waitForName(NetworkManagerName, true)) {
         qWarning("real daemons: NetworkManager did not come up");
         stopProcess(m_networkManager);
         return false;
+    }
+    // It owns its name some milliseconds before its objects are there.
+    const QDBusMessage listing = QDBusMessage::createMethodCall(NetworkManagerName,
+        QStringLiteral("/org/freedesktop/NetworkManager/Settings"),
+        QStringLiteral("org.freedesktop.NetworkManager.Settings"),
+        QStringLiteral("ListConnections"));
+    QDeadlineTimer deadline(StartTimeout);
+    while (connection().call(listing).type() != QDBusMessage::ReplyMessage) {
+        if (deadline.hasExpired()) {
+            qWarning("real daemons: NetworkManager has no settings");
+            stopProcess(m_networkManager);
+            return false;
+        }
+        QThread::msleep(20);
     }
     return true;
 }
@@ -260,7 +277,7 @@ void RealDaemons::stopAll()
 bool RealDaemons::waitForName(const QString& name, bool present)
 {
     QDBusConnectionInterface* bus = connection().interface();
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(StartTimeout);
     while (!deadline.hasExpired()) {
         if (bus && bus->isServiceRegistered(name).value() == present)
             return true;

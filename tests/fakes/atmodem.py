@@ -31,6 +31,8 @@ DEFAULTS = {
     "pin_tries": 3,
     "puk_tries": 10,
     "pin_enabled": False,
+    # Seconds the SIM takes after a right PIN or PUK before its files can be read.
+    "sim_ready_delay": 0,
     "operator": {"name": "Harbor Mobile", "code": "26201"},
     # +CREG stat: 0 not registered, 1 home, 2 searching, 3 denied, 5 roaming.
     "registration": 1,
@@ -454,6 +456,7 @@ class Modem:
         return [], "+CME ERROR: 3" if s["lock"] == "READY" else "+CME ERROR: 16"
 
     def after_unlock(self):
+        self.sim_ready_at = time.monotonic() + self.s["sim_ready_delay"]
         if self.registered():
             self.urc(self.creg_line("+CREG"))
 
@@ -512,14 +515,25 @@ class Modem:
         if parts[0] == "0":
             self.s["registration"] = 1
             self.s["operator"] = {"name": self.s["scan"][0]["long"], "code": self.s["scan"][0]["code"]}
+            self.reregister()
             return [], "OK"
         code = parts[2] if len(parts) > 2 else ""
         for n in self.s["scan"]:
             if n["code"] == code and n["stat"] != 3:
                 self.s["operator"] = {"name": n["long"], "code": n["code"]}
                 self.s["registration"] = 1
+                self.reregister()
                 return [], "OK"
         return [], "+CME ERROR: 30"
+
+    def reregister(self):
+        # The modem leaves the network it was on and registers anew, and says so for each
+        # domain: ModemManager reads the operator again only when the registration changes.
+        due = time.monotonic() + 0.05
+        for stat in (2, self.s["registration"]):
+            for reg in ("+CREG", "+CGREG", "+CEREG"):
+                self.scheduled.append((due, "%s: %d" % (reg, stat)))
+            due += 0.3
 
     def cusd(self, args):
         parts = [a.strip('"') for a in args.split(",")]
@@ -624,21 +638,28 @@ class Connection:
         pieces = [p for p in re.split(r";(?=\+|\^|&|[A-Z])", rest)] if rest else [""]
         lines = []
         result = "OK"
+        when = 0
         for piece in pieces:
             if piece.upper().startswith("+CMGS="):
                 self.prompt_number = piece[6:].strip('"')
+            if re.match(r"(\+CRSM|\+CCID|\+ICCID|\^ICCID|\+CIMI)", piece.upper()):
+                when = max(when, getattr(self.modem, "sim_ready_at", 0))
             more, result = self.modem.command(piece)
             lines += more
             if result != "OK":
                 break
-        self.reply(lines, result)
+        self.reply(lines, result, when)
 
-    def reply(self, lines, result):
+    def reply(self, lines, result, when=0):
         # Information lines share one frame, as a modem sends them: a header and its PDU are
         # on consecutive lines.
         text = "\r\n%s\r\n" % "\r\n".join(lines) if lines else ""
         text += "\r\n%s\r\n" % result
-        self.sock.sendall(text.encode("latin-1", "replace"))
+        data = text.encode("latin-1", "replace")
+        if when > time.monotonic():
+            self.modem.scheduled.append((when, lambda: self.sock.sendall(data)))
+            return
+        self.sock.sendall(data)
         pending = getattr(self.modem, "pending_urc", None)
         if pending:
             self.modem.pending_urc = None
@@ -686,7 +707,10 @@ def main():
         now = time.monotonic()
         for item in [item for item in modem.scheduled if item[0] <= now]:
             modem.scheduled.remove(item)
-            modem.urc(item[1])
+            if callable(item[1]):
+                item[1]()
+            else:
+                modem.urc(item[1])
         for sock in readable:
             if sock is server:
                 client, _ = server.accept()

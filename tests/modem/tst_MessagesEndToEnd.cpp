@@ -1,4 +1,6 @@
 #include "Host.h"
+#include "ModulePages.h"
+#include "Records.h"
 #include "SystemBackend.h"
 #include "connection/ModemController.h"
 #include "pages/sms/SmsPage.h"
@@ -96,7 +98,8 @@ void tst_MessagesEndToEnd::startHost()
     // Typing goes to the focused field, which needs the window active.
     m_host->window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_host->window()));
-    QTRY_VERIFY(m_host->smsPage()->messaging() && m_host->smsPage()->messaging()->isAvailable());
+    QTRY_VERIFY(
+        m_host->pages()->sms()->messaging() && m_host->pages()->sms()->messaging()->isAvailable());
 }
 
 void tst_MessagesEndToEnd::click(QAction* action)
@@ -131,7 +134,7 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
     QTest::keyClicks(find<QLineEdit>("contactName"), QStringLiteral("Ana Lima"));
     QTest::keyClicks(find<QPlainTextEdit>("contactNumbers"), QStringLiteral("0912 345 678"));
     click("saveContactButton");
-    QTRY_COMPARE(m_host->contacts()->contacts().size(), 1);
+    QTRY_COMPARE(m_host->records()->contacts()->contacts().size(), 1);
 
     // A message from her, in the international form of her number.
     QAction* smsAction = m_host->mainToolbar()->action(ModuleCatalog::Module::Sms);
@@ -157,8 +160,8 @@ void tst_MessagesEndToEnd::receiveReadReplyDelete()
 
     // Read stays read in the next run, though the modem keeps no such flag.
     startHost();
-    QTRY_COMPARE(m_host->smsPage()->messaging()->messages().size(), 1);
-    QCOMPARE(m_host->smsPage()->messaging()->unreadCount(), 0);
+    QTRY_COMPARE(m_host->pages()->sms()->messaging()->messages().size(), 1);
+    QCOMPARE(m_host->pages()->sms()->messaging()->unreadCount(), 0);
     smsAction = m_host->mainToolbar()->action(ModuleCatalog::Module::Sms);
     QCOMPARE(smsAction->text(), QStringLiteral("SMS"));
     click(smsAction);

@@ -45,7 +45,9 @@ private slots:
     void autoMovesToAModemThatTurnsUp();
     void failuresAskTheUser_data();
     void failuresAskTheUser();
+    void firstFrameComesWhileTheBusHangs_data();
     void firstFrameComesWhileTheBusHangs();
+    void screenshotShowsTheSystemModem();
 
 private:
     void startHost(const QString& modem, const QString& apn = QStringLiteral("internet.example"));
@@ -259,10 +261,20 @@ void tst_ModemEndToEnd::failuresAskTheUser()
     }
 }
 
-// bin/dialharbor with the system's modem while the bus daemon answers nothing, not even a new
-// connection's welcome: the first frame comes all the same.
+void tst_ModemEndToEnd::firstFrameComesWhileTheBusHangs_data()
+{
+    QTest::addColumn<bool>("hangsToTheEnd");
+    QTest::newRow("bus comes back as the host ends") << false;
+    QTest::newRow("bus hangs until the host has ended") << true;
+}
+
+// bin/dialharbor's picture of the system's modem while the bus daemon answers nothing, not even
+// a new connection's welcome: the picture comes all the same, and the host ends without a
+// crash, also while its connection is still being made.
 void tst_ModemEndToEnd::firstFrameComesWhileTheBusHangs()
 {
+    QFETCH(bool, hangsToTheEnd);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString frame = dir.filePath(QStringLiteral("frame.png"));
@@ -279,11 +291,38 @@ void tst_ModemEndToEnd::firstFrameComesWhileTheBusHangs()
         { QStringLiteral("--screenshot"), frame, QStringLiteral("--modem"),
             QStringLiteral("system"), QStringLiteral("--lang"), QStringLiteral("en") });
     QTRY_VERIFY_WITH_TIMEOUT(!QImage(frame).isNull(), 20000);
+    const bool endedWhileHanging
+        = hangsToTheEnd && (host.state() == QProcess::NotRunning || host.waitForFinished(20000));
     m_bus->resumeDaemon();
+    if (hangsToTheEnd)
+        QVERIFY2(endedWhileHanging, "the host's end waits for the hanging bus");
     if (host.state() != QProcess::NotRunning)
         QVERIFY(host.waitForFinished(30000));
     QCOMPARE(host.exitStatus(), QProcess::NormalExit);
     QCOMPARE(host.exitCode(), 0);
+}
+
+// A picture of the system's modem is taken once the services have answered, not before.
+void tst_ModemEndToEnd::screenshotShowsTheSystemModem()
+{
+    QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 60));
+    QVERIFY(m_bus->addModemDevice());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString frame = dir.filePath(QStringLiteral("frame.png"));
+    HostOptions options;
+    options.translationsPath = QStringLiteral(TRANSLATIONS_DIR);
+    options.language = QStringLiteral("en");
+    options.modem = QStringLiteral("system");
+    options.screenshotFile = frame;
+    m_host = std::make_unique<Host>(options);
+    QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
+    QVERIFY2(m_host->saveScreenshot(frame), qPrintable(m_host->errorString()));
+    QVERIFY(!QImage(frame).isNull());
+    // What the picture shows, read before any later event could change it.
+    QVERIFY2(
+        statusText().contains(QLatin1String("Harbor Mobile, signal 60")), qPrintable(statusText()));
+    QVERIFY(!m_host->dialup()->usesSimulation());
 }
 
 QTEST_MAIN(tst_ModemEndToEnd)

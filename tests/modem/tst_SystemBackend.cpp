@@ -52,6 +52,7 @@ private slots:
     void linkLostWhileConnected();
     void switchesMobileBroadbandOn();
     void cancelGivesUpTheAttempt();
+    void activatesOnceTheModemIsUnlocked();
     void roamingFollowsTheRegistration();
 
 private:
@@ -558,6 +559,35 @@ void tst_SystemBackend::cancelGivesUpTheAttempt()
     // The next press connects as ever.
     m_dialup->ConnectOrDisconnect();
     QTRY_COMPARE(m_dialup->state(), State::Connected);
+}
+
+// ModemManager answers the PIN before it has set the modem up again, and NetworkManager still
+// takes the modem for locked until it has: an activation started in between would wait for a
+// PIN and be dropped once the modem turns up. Connecting goes on once the modem is unlocked.
+void tst_SystemBackend::activatesOnceTheModemIsUnlocked()
+{
+    startModem(QStringLiteral("1234"));
+    QVERIFY(m_bus->scriptActivation(WayUp));
+    // The modem stays locked after the right PIN until the test lets it go on.
+    QVERIFY(m_bus->run(Service::ModemManager,
+        QStringLiteral("modem = objects['%1']\n"
+                       "modem.go_on = modem.unlocked\n"
+                       "modem.unlocked = lambda modem: None")
+            .arg(MockBus::ModemPath)));
+    QSignalSpy asked(m_backend.get(), &ModemBackend::unlockRequired);
+    m_dialup->ConnectOrDisconnect();
+    QTRY_COMPARE(asked.count(), 1);
+    m_backend->sendPin(QStringLiteral("1234"));
+    QTRY_COMPARE(m_backend->pendingUnlock(), Unlock::None);
+    QTest::qWait(300);
+    QCOMPARE(m_dialup->state(), State::Connecting);
+    QVERIFY(!m_bus->calledMethods(Service::NetworkManager, NetworkManagerPath)
+                 .contains(QStringLiteral("ActivateConnection")));
+
+    QVERIFY(m_bus->run(Service::ModemManager,
+        QStringLiteral("objects['%1'].go_on(objects['%1'])").arg(MockBus::ModemPath)));
+    QTRY_COMPARE(m_dialup->state(), State::Connected);
+    QCOMPARE(m_problems->count(), 0);
 }
 
 // ModemManager's registration state says whether the modem is roaming.

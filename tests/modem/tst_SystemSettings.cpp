@@ -95,7 +95,7 @@ void tst_SystemSettings::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("dialharbor-test"));
     QCoreApplication::setApplicationName(QStringLiteral("tst_SystemSettings"));
-    QSettings().clear();
+    Settings::hostFile().clear();
     qRegisterMetaType<QVector<NetworkSelection::Network>>();
     qRegisterMetaType<SimPin::Action>();
     qRegisterMetaType<SimPin::Failure>();
@@ -125,7 +125,7 @@ void tst_SystemSettings::cleanupTestCase()
 {
     qInstallMessageHandler(m_previousHandler);
     // Neither the settings file nor anything said on the way holds a secret.
-    QSettings settings;
+    QSettings settings = Settings::hostFile();
     settings.sync();
     QFile file(settings.fileName());
     if (file.open(QIODevice::ReadOnly)) {
@@ -342,8 +342,8 @@ void tst_SystemSettings::theChosenProfileIsActivated()
     profiles->setPreferred(second.uuid);
     QCOMPARE(m_backend->preferredProfile(), second.uuid);
     // Remembered for the next start.
-    QCOMPARE(
-        QSettings().value(Settings::key(Settings::Key::SystemProfile)).toString(), second.uuid);
+    QCOMPARE(Settings::hostFile().value(Settings::key(Settings::Key::SystemProfile)).toString(),
+        second.uuid);
 
     QVERIFY(m_bus->scriptActivation({ { 40, 0 }, { 70, 0 } }));
     m_backend->connectLink();

@@ -8,6 +8,8 @@
 #include "MockBus.h"
 #include "ShownText.h"
 
+#include <Settings.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDBusArgument>
@@ -82,7 +84,7 @@ void tst_SystemSettingsPage::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("dialharbor-test"));
     QCoreApplication::setApplicationName(QStringLiteral("tst_SystemSettingsPage"));
-    QSettings().clear();
+    Settings::hostFile().clear();
     QVERIFY(m_bus->start(Service::ModemManager));
     QVERIFY(m_bus->start(Service::NetworkManager));
     QVERIFY(m_bus->addModem(QStringLiteral("Harbor Mobile"), 75));
@@ -106,7 +108,7 @@ void tst_SystemSettingsPage::cleanupTestCase()
     m_dialup.reset();
     m_backend.reset();
     m_bus.reset();
-    QSettings settings;
+    QSettings settings = Settings::hostFile();
     settings.sync();
     QFile file(settings.fileName());
     if (file.open(QIODevice::ReadOnly))

@@ -1,3 +1,4 @@
+#include "NetworkSelection.h"
 #include "SimPin.h"
 #include "SystemBackend.h"
 #include "services/DialupService.h"
@@ -14,6 +15,7 @@ using State = ModemBackend::State;
 using Problem = ModemBackend::Problem;
 using Unlock = ModemBackend::Unlock;
 using Service = RealDaemons::Service;
+Q_DECLARE_METATYPE(QVector<NetworkSelection::Network>)
 
 namespace {
 
@@ -40,6 +42,7 @@ private slots:
     void activationFailsWithTheDevicesReason();
     void otherLocksAreNamed_data();
     void otherLocksAreNamed();
+    void scansAndRegisters();
 
 private:
     void startAll(const QJsonObject& scenario = {});
@@ -58,6 +61,7 @@ void tst_RealBackend::initTestCase()
     qRegisterMetaType<ModemBackend::Problem>();
     qRegisterMetaType<ModemBackend::Unlock>();
     qRegisterMetaType<ModemBackend::State>();
+    qRegisterMetaType<QVector<NetworkSelection::Network>>();
 }
 
 void tst_RealBackend::cleanup()
@@ -246,6 +250,79 @@ void tst_RealBackend::otherLocksAreNamed()
     QVERIFY(m_unlocks->isEmpty());
     QVERIFY(states.isEmpty());
     QVERIFY(!m_daemons->modemCommands().contains(QStringLiteral("ATD*99***1#")));
+}
+
+// The settings page's network choice: the modem's scan (AT+COPS=?) as ModemManager reports it,
+// a manual registration on another operator, which the modem takes (AT+COPS=1,2,...), and back
+// to automatic; a forbidden network is refused with the network's words.
+void tst_RealBackend::scansAndRegisters()
+{
+    const QJsonArray scan {
+        QJsonObject { { QStringLiteral("stat"), 2 }, { QStringLiteral("long"), "Harbor Mobile" },
+            { QStringLiteral("short"), "Harbor" }, { QStringLiteral("code"), "26201" },
+            { QStringLiteral("act"), 7 } },
+        QJsonObject { { QStringLiteral("stat"), 1 }, { QStringLiteral("long"), "Quay Net" },
+            { QStringLiteral("short"), "Quay" }, { QStringLiteral("code"), "26202" },
+            { QStringLiteral("act"), 2 } },
+        QJsonObject { { QStringLiteral("stat"), 3 }, { QStringLiteral("long"), "Pier Télécom" },
+            { QStringLiteral("short"), "Pier" }, { QStringLiteral("code"), "26203" },
+            { QStringLiteral("act"), 0 } },
+    };
+    startAll({ { QStringLiteral("scan"), scan } });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_daemons->enableModem());
+    NetworkSelection* networks = m_backend->networks();
+    QTRY_COMPARE_WITH_TIMEOUT(networks->operatorCode(), QStringLiteral("26201"), ModemTimeout);
+
+    QSignalSpy scanned(networks, &NetworkSelection::scanFinished);
+    QSignalSpy scanFailed(networks, &NetworkSelection::scanFailed);
+    networks->scan();
+    QVERIFY(networks->isScanning());
+    QTRY_COMPARE_WITH_TIMEOUT(scanned.count() + scanFailed.count(), 1, ModemTimeout);
+    QVERIFY2(scanFailed.isEmpty(), qPrintable(scanFailed.value(0).value(0).toString()));
+    const auto found = scanned.first().first().value<QVector<NetworkSelection::Network>>();
+    QCOMPARE(found.size(), 3);
+    QHash<QString, NetworkSelection::Network> byCode;
+    for (const NetworkSelection::Network& network : found)
+        byCode.insert(network.code, network);
+    // Names travel as UCS2 between ModemManager and the modem.
+    QCOMPARE(byCode.value(QStringLiteral("26201")).name, QStringLiteral("Harbor Mobile"));
+    QCOMPARE(byCode.value(QStringLiteral("26201")).availability,
+        NetworkSelection::Availability::Current);
+    QCOMPARE(byCode.value(QStringLiteral("26201")).technology, NetworkSelection::Technology::Lte4G);
+    QCOMPARE(byCode.value(QStringLiteral("26202")).availability,
+        NetworkSelection::Availability::Available);
+    // The access technology of 27.007: 0 GSM, 2 UTRAN, 7 E-UTRAN.
+    QCOMPARE(
+        byCode.value(QStringLiteral("26202")).technology, NetworkSelection::Technology::Umts3G);
+    QCOMPARE(byCode.value(QStringLiteral("26203")).name, QStringLiteral("Pier Télécom"));
+    QCOMPARE(byCode.value(QStringLiteral("26203")).availability,
+        NetworkSelection::Availability::Forbidden);
+    QCOMPARE(byCode.value(QStringLiteral("26203")).technology, NetworkSelection::Technology::Gsm2G);
+    QVERIFY(m_daemons->modemCommands().contains(QStringLiteral("AT+COPS=?")));
+
+    QSignalSpy registered(networks, &NetworkSelection::registered);
+    QSignalSpy refused(networks, &NetworkSelection::registrationFailed);
+    networks->registerOn(QStringLiteral("26202"));
+    QTRY_COMPARE_WITH_TIMEOUT(registered.count() + refused.count(), 1, ModemTimeout);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.value(0).value(0).toString()));
+    QCOMPARE(registered.first().first().toString(), QStringLiteral("26202"));
+    QVERIFY(!networks->isAutomatic());
+    QTRY_COMPARE_WITH_TIMEOUT(networks->operatorCode(), QStringLiteral("26202"), ModemTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_backend->displayName(), QStringLiteral("Quay Net"), ModemTimeout);
+    QVERIFY(m_daemons->modemCommands().contains(QStringLiteral("AT+COPS=1,2,\"26202\"")));
+
+    networks->registerOn(QStringLiteral("26203"));
+    QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, ModemTimeout);
+    QVERIFY2(refused.first().first().toString().startsWith(QLatin1String("The network refused: ")),
+        qPrintable(refused.first().first().toString()));
+    QCOMPARE(registered.count(), 1);
+
+    networks->registerOn(QString());
+    QTRY_COMPARE_WITH_TIMEOUT(registered.count(), 2, ModemTimeout);
+    QVERIFY(networks->isAutomatic());
+    QVERIFY(m_daemons->modemCommands().contains(QStringLiteral("AT+COPS=0")));
 }
 
 QTEST_GUILESS_MAIN(tst_RealBackend)

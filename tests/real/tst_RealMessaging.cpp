@@ -43,6 +43,7 @@ private slots:
     void storedMessagesAreListed_data();
     void storedMessagesAreListed();
     void receivesSendsAndDeletes();
+    void keptAcrossDisableAndEnable();
     void saysWhenModemManagerIsNotRunning();
 
 private:
@@ -148,6 +149,41 @@ void tst_RealMessaging::receivesSendsAndDeletes()
     const QStringList commands = m_daemons->modemCommands();
     QVERIFY(commands.contains(QStringLiteral("AT+CMGD=0")));
     QVERIFY(commands.contains(QStringLiteral("AT+CMGD=1")));
+}
+
+// ModemManager drops its messages when the modem is disabled, without Deleted, and loads them
+// again from the modem as it is enabled, each announced as Added: they are the stored ones, not
+// new arrivals, and one deleted before stays deleted.
+void tst_RealMessaging::keptAcrossDisableAndEnable()
+{
+    start({ { QStringLiteral("messages"),
+        QJsonArray { message(QStringLiteral("Your balance is 5.00 EUR.")),
+            message(QStringLiteral("Top up today"), 0),
+            message(QStringLiteral("Delete me"), 0) } } });
+    if (QTest::currentTestFailed())
+        return;
+    Messaging* messaging = m_backend->messaging();
+    QTRY_COMPARE_WITH_TIMEOUT(incoming().size(), 3, ModemTimeout);
+    QSignalSpy received(messaging, &Messaging::received);
+    messaging->remove(incoming().constFirst().id);
+    QTRY_COMPARE(incoming().size(), 2);
+
+    QVERIFY(m_daemons->enableModem(false));
+    QTRY_VERIFY_WITH_TIMEOUT(messaging->messages().isEmpty(), ModemTimeout);
+    QVERIFY(messaging->isAvailable());
+
+    QVERIFY(m_daemons->enableModem());
+    QTRY_COMPARE_WITH_TIMEOUT(incoming().size(), 2, ModemTimeout);
+    const QList<Messaging::Message> again = incoming();
+    QCOMPARE(again.at(0).text, QStringLiteral("Top up today"));
+    QCOMPARE(again.at(1).text, QStringLiteral("Your balance is 5.00 EUR."));
+    for (const Messaging::Message& stored : again)
+        QCOMPARE(stored.timestamp.toUTC(), Stored);
+    // A little longer for a late announcement to show.
+    QTest::qWait(500);
+    QCOMPARE(received.count(), 0);
+    // Read from the modem once per enabling.
+    QCOMPARE(m_daemons->modemCommands().count(QStringLiteral("AT+CMGL=4")), 2);
 }
 
 void tst_RealMessaging::saysWhenModemManagerIsNotRunning()

@@ -65,12 +65,15 @@ void ModemController::useBus(const QDBusConnection& bus)
         = std::exchange(m_system, std::make_unique<SystemBackend>(bus));
     follow(m_system.get());
     apply();
+    if (m_system->isSettled())
+        emit systemSettled();
 }
 
 void ModemController::follow(SystemBackend* system)
 {
     system->setApn(m_apn);
     connect(system, &SystemBackend::availabilityChanged, this, &ModemController::apply);
+    connect(system, &SystemBackend::settled, this, &ModemController::systemSettled);
     emit systemBackendChanged(system);
 }
 

@@ -41,6 +41,9 @@ signals:
     void choiceChanged(ModemSettings::Choice choice);
     // A system backend was made, or replaced by one on the connected bus.
     void systemBackendChanged(SystemBackend* system);
+    // The system's modem on the connected bus has had its first answers, with or without a
+    // modem, or found that there is no bus.
+    void systemSettled();
 
 private:
     void apply();

@@ -29,6 +29,13 @@ ModemDialogs::ModemDialogs(ModemController* controller, DialupService* dialup,
         follow(modem);
 }
 
+void ModemDialogs::choose(ModemSettings::Choice choice)
+{
+    if (!ModemSettings::setChoice(choice))
+        m_statusBar->showMessage(tr("The choice of modem could not be saved."));
+    m_controller->setChoice(choice);
+}
+
 void ModemDialogs::follow(SystemBackend* system)
 {
     connect(system, &ModemBackend::problem, this, &ModemDialogs::showProblem, Qt::UniqueConnection);

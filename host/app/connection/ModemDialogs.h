@@ -1,5 +1,7 @@
 #pragma once
 
+#include "process/ModemSettings.h"
+
 #include <ModemBackend.h>
 
 #include <QObject>
@@ -26,6 +28,9 @@ public:
 
     // The dialog open for the modem, if any.
     QDialog* dialog() const { return m_dialog; }
+    // The user's choice from the modem menu or the General tab: remembered, and used once the
+    // link is down.
+    void choose(ModemSettings::Choice choice);
 
 private:
     void follow(SystemBackend* system);

@@ -46,7 +46,7 @@ Reconnector::Settings Reconnector::loadSettings()
 {
     using ::Settings::Key;
     using ::Settings::key;
-    const QSettings file;
+    const QSettings file = ::Settings::hostFile();
     Settings settings;
     settings.connectAtStart = file.value(key(Key::ConnectAtStart), false).toBool();
     settings.reconnect = file.value(key(Key::Reconnect), false).toBool();
@@ -57,7 +57,7 @@ bool Reconnector::saveSettings(const Settings& settings)
 {
     using ::Settings::Key;
     using ::Settings::key;
-    QSettings file;
+    QSettings file = ::Settings::hostFile();
     file.setValue(key(Key::ConnectAtStart), settings.connectAtStart);
     file.setValue(key(Key::Reconnect), settings.reconnect);
     return ::Settings::commit(file);

@@ -46,8 +46,7 @@ public:
     static QString rememberedLanguage();
     // False when the settings file cannot be written; settingsFileName() names it.
     static bool rememberLanguage(const QString& code);
-    // The file that holds the host's settings: the one that QSettings() opens once main() has
-    // set the organisation and application names.
+    // The file that holds the host's settings, Settings::hostFile().
     static QString settingsFileName();
     // The known language closest to the system's, English when none is.
     static QString systemLanguage();

@@ -203,7 +203,7 @@ void TrayIcon::sayKeptRunning()
 {
     // Said once for good: the user knows from then on where the program went.
     const QString said = Settings::key(Settings::Key::KeptRunningSaid);
-    QSettings file;
+    QSettings file = Settings::hostFile();
     if (file.value(said, false).toBool())
         return;
     file.setValue(said, true);

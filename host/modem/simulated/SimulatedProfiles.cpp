@@ -15,7 +15,7 @@ SimulatedProfiles::SimulatedProfiles(QObject* parent)
 
 void SimulatedProfiles::refresh()
 {
-    QSettings settings;
+    QSettings settings = Settings::hostFile();
     settings.beginGroup(Settings::key(Settings::Key::SimulatedProfiles));
     QVector<ConnectionProfile> profiles;
     const QStringList uuids = settings.childGroups();
@@ -51,7 +51,7 @@ void SimulatedProfiles::save(ConnectionProfile profile, const std::optional<QStr
     }
     if (profile.uuid.isEmpty())
         profile.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QSettings settings;
+    QSettings settings = Settings::hostFile();
     settings.beginGroup(
         Settings::key(Settings::Key::SimulatedProfiles) + QLatin1Char('/') + profile.uuid);
     settings.setValue(QStringLiteral("name"), profile.name.trimmed());
@@ -74,7 +74,7 @@ void SimulatedProfiles::remove(const QString& uuid)
 {
     if (uuid.isEmpty() || profile(uuid).uuid.isEmpty())
         return;
-    QSettings settings;
+    QSettings settings = Settings::hostFile();
     settings.remove(Settings::key(Settings::Key::SimulatedProfiles) + QLatin1Char('/') + uuid);
     if (preferred() == uuid)
         setPreferred(QString());

@@ -40,6 +40,13 @@ SystemBackend::SystemBackend(const QDBusConnection& bus, QObject* parent)
     connect(m_modem.get(), &SystemModem::modemChanged, this, &SystemBackend::followModem);
     connect(m_modem.get(), &SystemModem::propertiesChanged, this,
         [this](const QString& interface, const QVariantMap& changed) {
+            if (m_activateOnceUnlocked && interface == ModemInterface
+                && changed.contains(QStringLiteral("State"))
+                && m_modem->state() != MM::ModemLocked) {
+                m_activateOnceUnlocked = false;
+                if (m_state == State::Connecting)
+                    activate();
+            }
             if ((interface == ModemInterface && changed.contains(QStringLiteral("SignalQuality")))
                 || (interface == Modem3gppInterface
                     && (changed.contains(QStringLiteral("OperatorName"))
@@ -881,10 +888,16 @@ void SystemBackend::pinAnswered(const QDBusMessage& reply)
 void SystemBackend::unlocked()
 {
     m_modem->setUnlockRequired(MM::LockNone);
-    if (m_waitingForUnlock && m_state == State::Connecting) {
-        m_waitingForUnlock = false;
-        activate();
+    if (!m_waitingForUnlock || m_state != State::Connecting)
+        return;
+    m_waitingForUnlock = false;
+    // ModemManager answers before it tells NetworkManager that the modem is unlocked; an
+    // activation started in between waits for a PIN and is dropped once the modem turns up.
+    if (m_modem->state() == MM::ModemLocked) {
+        m_activateOnceUnlocked = true;
+        return;
     }
+    activate();
 }
 
 void SystemBackend::unblockFailed(SimPin::Failure failure, const QString& text)
@@ -901,8 +914,10 @@ void SystemBackend::unblockFailed(SimPin::Failure failure, const QString& text)
 
 void SystemBackend::setState(State state)
 {
-    if (state == State::Disconnected)
+    if (state == State::Disconnected) {
         m_givingUp = false;
+        m_activateOnceUnlocked = false;
+    }
     if (state == m_state)
         return;
     m_state = state;

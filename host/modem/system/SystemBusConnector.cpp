@@ -2,6 +2,15 @@
 
 #include <QThread>
 
+#include <atomic>
+
+namespace {
+
+// Threads started and not yet ended, their last copy of the connection released.
+std::atomic<int> connecting { 0 };
+
+} // namespace
+
 SystemBusConnector::SystemBusConnector(QObject* parent)
     : QObject(parent)
 {
@@ -28,5 +37,16 @@ void SystemBusConnector::start()
     m_thread.reset(QThread::create([bus] { *bus = QDBusConnection::systemBus(); }));
     m_thread->setObjectName(QStringLiteral("dialharbor system bus"));
     connect(m_thread.get(), &QThread::finished, this, [this, bus] { emit finished(*bus); });
+    // In the thread itself, once its function, and with it its copy of the connection, is gone
+    // and the result is on its way.
+    ++connecting;
+    connect(
+        m_thread.get(), &QThread::finished, m_thread.get(), [] { --connecting; },
+        Qt::DirectConnection);
     m_thread->start();
+}
+
+bool SystemBusConnector::isConnecting()
+{
+    return connecting > 0;
 }

@@ -39,7 +39,8 @@ enum class Key {
 
 QString key(Key key);
 
-// The host's own file, whatever names the application runs under.
+// The host's own file, whatever names the application runs under: every part, and the update
+// library in whatever host loads it, opens its settings here and nowhere else.
 inline QSettings hostFile()
 {
     return QSettings(QLatin1String(Name), QLatin1String(Name));

@@ -2,6 +2,7 @@
 
 #include "process/LanguageManager.h"
 
+#include <Settings.h>
 #include <UpdateSettings.h>
 
 #include <QCheckBox>
@@ -100,7 +101,7 @@ void GeneralSection::setCurrentLanguage(const QString& code)
 
 void GeneralSection::reloadUpdateSettings()
 {
-    const UpdateSettings settings = UpdateSettings::load(QSettings());
+    const UpdateSettings settings = UpdateSettings::load(Settings::hostFile());
     const QSignalBlocker checkBlocker(m_checkAutomatically);
     const QSignalBlocker intervalBlocker(m_intervalDays);
     m_checkAutomatically->setChecked(settings.checkAutomatically());
@@ -131,6 +132,6 @@ void GeneralSection::saveUpdateSettings()
     UpdateSettings settings;
     settings.setCheckAutomatically(m_checkAutomatically->isChecked());
     settings.setIntervalDays(m_intervalDays->value());
-    QSettings store;
+    QSettings store = Settings::hostFile();
     m_message->setText(settings.save(store));
 }

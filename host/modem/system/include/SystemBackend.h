@@ -174,6 +174,8 @@ private:
     State m_state = State::Disconnected;
     // Connecting waits for the SIM to be unlocked.
     bool m_waitingForUnlock = false;
+    // The SIM took its code, but ModemManager has not yet set the modem up again.
+    bool m_activateOnceUnlocked = false;
     // Counts the attempts given up, so that a late answer to one is undone.
     quint64 m_cancelledAttempts = 0;
     // ActivateConnection is on its way; once it was given up, the device's steps up are not

@@ -19,6 +19,11 @@ public:
 
     void start();
 
+    // Whether a connection is still being made anywhere in the process, whose end must then not
+    // wait for Qt's bus manager: that waits for the daemon as long as it hangs, and then takes
+    // the connection apart under the thread that asked for it.
+    static bool isConnecting();
+
 signals:
     // Once, with the system bus, or with a connection that is not connected when there is none.
     void finished(const QDBusConnection& bus);
