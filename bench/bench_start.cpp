@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "Host.h"
+#include "Records.h"
 #include "pages/sms/SmsPage.h"
 #include "services/DialupService.h"
 #include "window/MainWindow.h"
@@ -162,7 +163,7 @@ double longestGapAfterFirstFrame(const FullRecords& records, benchmark::State& s
         auto* page = host.window()->findChild<SmsPage*>();
         auto* list = page ? page->findChild<QTreeView*>(QStringLiteral("messageList")) : nullptr;
         return probe.isActive() && list && list->model()->rowCount() == listed
-            && host.contacts()->readyIndex();
+            && host.records()->contacts()->readyIndex();
     };
     QEventLoop loop;
     QTimer check;
