@@ -306,7 +306,19 @@ void Host::show()
 
 void Host::startTheRest()
 {
-    m_panel->keepWholeInEveryLanguage(m_languages->directory());
+    // Measuring the captions reads every language's table: a window in the tray or minimized
+    // waits with it until it first comes into sight.
+    if (m_desktop && (!m_window->isVisible() || m_window->isMinimized())) {
+        m_measureWhenShown
+            = connect(m_desktop->tray(), &TrayIcon::windowShownChanged, this, [this](bool shown) {
+                  if (!shown)
+                      return;
+                  disconnect(m_measureWhenShown);
+                  m_panel->keepWholeInEveryLanguage(m_languages->directory());
+              });
+    } else {
+        m_panel->keepWholeInEveryLanguage(m_languages->directory());
+    }
     // Each step in a turn of its own, so that the window paints between them; the phonebook
     // is read on a thread of its own.
     QTimer::singleShot(0, this, [this] {

@@ -120,4 +120,6 @@ private:
     std::unique_ptr<HandOver> m_handOver;
     std::unique_ptr<AfterFirstFrame> m_afterFirstFrame;
     QPointer<PanelStyle> m_style;
+    // Until a window that started out of sight comes into it.
+    QMetaObject::Connection m_measureWhenShown;
 };

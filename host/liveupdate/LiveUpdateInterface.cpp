@@ -1,12 +1,13 @@
 #include "LiveUpdateInterface.h"
 
 #include "UpdateCheck.h"
+#include "UpdateCheckDialog.h"
 #include "UpdateSettingsDialog.h"
+#include "UpdateSource.h"
 
 #include <Settings.h>
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QSettings>
 
 namespace {
@@ -39,19 +40,13 @@ void CheckNewVersion()
     if (!haveWidgets("CheckNewVersion"))
         return;
 
-    const UpdateCheck check = UpdateCheck::run(
-        QStringLiteral(DIALHARBOR_VERSION), UpdateCheck::defaultVersionFilePath());
-    if (check.outcome() == UpdateCheck::Outcome::CannotCheck)
-        qWarning("LiveUpdateInterface: %s", qUtf8Printable(check.details()));
-
-    const QMessageBox::Icon icon = check.outcome() == UpdateCheck::Outcome::CannotCheck
-        ? QMessageBox::Warning
-        : QMessageBox::Information;
-    QMessageBox box(icon, UpdateCheck::tr("Check for updates"), check.summary(), QMessageBox::Ok,
-        QApplication::activeWindow());
-    box.setInformativeText(check.details());
-    box.setObjectName(QStringLiteral("LiveUpdate_CheckResult"));
-    box.exec();
+    UpdateCheckDialog dialog(QStringLiteral(DIALHARBOR_VERSION), QApplication::activeWindow());
+    QObject::connect(dialog.check(), &UpdateCheck::finished, &dialog, [&dialog] {
+        if (dialog.check()->outcome() == UpdateCheck::Outcome::CannotCheck)
+            qWarning("LiveUpdateInterface: %s", qUtf8Printable(dialog.check()->details()));
+    });
+    dialog.start(UpdateSource::read());
+    dialog.exec();
 }
 
 void ShowSysSettingDlg()

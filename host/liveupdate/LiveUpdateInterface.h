@@ -6,8 +6,8 @@
 #include <QtGlobal>
 
 extern "C" {
-// Compares the running version with the version file in the plugin library path and tells the
-// user the result.
+// Asks the operator's list of releases named by the customization file for the latest version
+// and tells the user how it compares with the running one; the window answers while it asks.
 Q_DECL_EXPORT void CheckNewVersion();
 // Lets the user edit the settings of the automatic update check: on the host's settings page
 // when it has one (a widget named "settingsContent" with a showUpdateSettings() slot), else in

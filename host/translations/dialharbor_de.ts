@@ -875,16 +875,20 @@
         <translation>aktuell</translation>
     </message>
     <message>
-        <source>forbidden</source>
-        <translation>gesperrt</translation>
-    </message>
-    <message>
         <source>Networks found</source>
         <translation>Gefundene Netze</translation>
     </message>
     <message>
         <source>Searching for networks</source>
         <translation>Netze werden gesucht</translation>
+    </message>
+    <message>
+        <source>A forbidden network: your SIM card&apos;s operator does not let you use it.</source>
+        <translation>Ein gesperrtes Netz: Der Anbieter Ihrer SIM-Karte lässt Sie es nicht nutzen.</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>nicht erlaubt</translation>
     </message>
 </context>
 <context>
@@ -1186,10 +1190,6 @@
         <translation>Das Netz wartet auf Ihre Auswahl aus seinem Menü. Senden Sie sie oder beenden Sie die Sitzung; „Guthaben abfragen“ und „Guthaben aufladen“ beenden sie ebenfalls.</translation>
     </message>
     <message>
-        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
-        <translation>Ein USSD-Code besteht nur aus Ziffern, * und #, beginnt mit * oder # und endet mit #, zum Beispiel *100#.</translation>
-    </message>
-    <message>
         <source>&amp;Other code:</source>
         <translation>Anderer &amp;Code:</translation>
     </message>
@@ -1205,6 +1205,14 @@
         <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
         <translation>Die Codes von %1 aus der Liste der Mobilfunkanbieter, da die Anpassungsdatei des Betreibers keine nennt.</translation>
     </message>
+    <message>
+        <source>A service code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>Ein Dienstcode besteht nur aus Ziffern, * und #, beginnt mit * oder # und endet mit #, zum Beispiel *100#.</translation>
+    </message>
+    <message>
+        <source>A service code of your operator, also called a USSD code, such as *100# for the balance. The network answers it in a message.</source>
+        <translation>Ein Dienstcode Ihres Anbieters, auch USSD-Code genannt, etwa *100# für das Guthaben. Das Netz antwortet mit einer Nachricht.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1217,10 +1225,6 @@
         <translation>Für dieses Profil ist kein Passwort nötig. Geben Sie hier eines ein, um es zu behalten.</translation>
     </message>
     <message>
-        <source>Keep the password in the system&apos;s settings, not in my key ring</source>
-        <translation>Das Passwort in den Einstellungen des Systems aufbewahren, nicht in meinem Schlüsselbund</translation>
-    </message>
-    <message>
         <source>New profile</source>
         <translation>Neues Profil</translation>
     </message>
@@ -1229,16 +1233,8 @@
         <translation>Profil bearbeiten</translation>
     </message>
     <message>
-        <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
-        <translation>Sonst bewahrt der Schlüsselbund Ihrer Arbeitsumgebung das Passwort auf und fragt danach, wenn er keines hat.</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Name:</translation>
-    </message>
-    <message>
-        <source>&amp;Access point (APN):</source>
-        <translation>&amp;Zugangspunkt (APN):</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
@@ -1263,6 +1259,22 @@
     <message>
         <source>Choose from the Pro&amp;vider List…</source>
         <translation>Aus der Anbieter&amp;liste wählen …</translation>
+    </message>
+    <message>
+        <source>Keep the password in the system&apos;s settings</source>
+        <translation>Das Passwort in den Einstellungen des Systems aufbewahren</translation>
+    </message>
+    <message>
+        <source>Otherwise your desktop keeps the password in your key ring, its password store, and asks for it when it has none.</source>
+        <translation>Sonst bewahrt Ihre Arbeitsumgebung das Passwort in Ihrem Schlüsselbund, ihrem Passwortspeicher, auf und fragt danach, wenn es dort fehlt.</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) that your operator gives, such as internet.example.com. Help says where to find it.</source>
+        <translation>Der Name des Zugangspunkts (APN), den Ihr Anbieter nennt, etwa internet.example.com. Die Hilfe sagt, wo Sie ihn finden.</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>&amp;Zugangspunkt:</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1478,29 @@
     <message>
         <source>the network refused the modem, as where roaming is not allowed.</source>
         <translation>Das Netz hat das Modem abgewiesen, wie dort, wo Roaming nicht erlaubt ist.</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseFeed</name>
+    <message>
+        <source>The list of releases is too large.</source>
+        <translation>Die Liste der Versionen ist zu groß.</translation>
+    </message>
+    <message>
+        <source>A document type declaration is not allowed.</source>
+        <translation>Eine Dokumenttyp-Deklaration ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>The list of releases is damaged at line %1: %2</source>
+        <translation>Die Liste der Versionen ist in Zeile %1 beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>The file is not a list of releases.</source>
+        <translation>Die Datei ist keine Liste von Versionen.</translation>
+    </message>
+    <message>
+        <source>The list of releases names no stable version.</source>
+        <translation>Die Liste der Versionen nennt keine stabile Version.</translation>
     </message>
 </context>
 <context>
@@ -2322,20 +2357,12 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <source>Check for updates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
         <source>Could not check for a newer version.</source>
         <translation>Die Suche nach einer neueren Version ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The running version &quot;%1&quot; is not a version number.</source>
         <translation>Die laufende Version „%1“ ist keine Versionsnummer.</translation>
-    </message>
-    <message>
-        <source>A newer version is available: %1.</source>
-        <translation>Eine neuere Version ist verfügbar: %1.</translation>
     </message>
     <message>
         <source>You are running version %1.</source>
@@ -2348,6 +2375,65 @@
     <message>
         <source>You are running version %1; the latest release is %2.</source>
         <translation>Sie verwenden Version %1; die neueste Ausgabe ist %2.</translation>
+    </message>
+    <message>
+        <source>Updates come with your system&apos;s packages.</source>
+        <translation>Updates kommen mit den Paketen Ihres Systems.</translation>
+    </message>
+    <message>
+        <source>Your system&apos;s software updater installs new versions of this program.</source>
+        <translation>Die Softwareaktualisierung Ihres Systems installiert neue Versionen dieses Programms.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time. Try again later.</source>
+        <translation>Der Update-Server hat nicht rechtzeitig geantwortet. Versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The update server sent far more than a list of releases.</source>
+        <translation>Der Update-Server hat weit mehr als eine Liste von Versionen gesendet.</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error (HTTP %1). Try again later.</source>
+        <translation>Der Update-Server hat mit einem Fehler geantwortet (HTTP %1). Versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s identity could not be verified.</source>
+        <translation>Die Identität des Update-Servers konnte nicht überprüft werden.</translation>
+    </message>
+    <message>
+        <source>The update server sent the check elsewhere, where it cannot follow.</source>
+        <translation>Der Update-Server hat die Anfrage an eine Adresse weitergeleitet, der die Suche nicht folgen kann.</translation>
+    </message>
+    <message>
+        <source>The update server cannot be reached. Check your internet connection.</source>
+        <translation>Der Update-Server ist nicht erreichbar. Prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s list of releases cannot be read. %1</source>
+        <translation>Die Liste der Versionen des Update-Servers kann nicht gelesen werden. %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Version %1 ist verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckDialog</name>
+    <message>
+        <source>&amp;Open the download page</source>
+        <translation>Download-Seite ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Checking for a newer version…</source>
+        <translation>Suche nach einer neueren Version…</translation>
+    </message>
+    <message>
+        <source>Download page: %1</source>
+        <translation>Download-Seite: %1</translation>
     </message>
 </context>
 <context>
@@ -2370,6 +2456,21 @@
     <message>
         <source>Interval in days:</source>
         <translation>Abstand in Tagen:</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSource</name>
+    <message>
+        <source>The address of the list of releases is not an http or https address: %1</source>
+        <translation>Die Adresse der Liste der Versionen ist keine http- oder https-Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Updates of this program come with your system&apos;s packages; your system&apos;s software updater installs them.</source>
+        <translation>Updates dieses Programms kommen mit den Paketen Ihres Systems; die Softwareaktualisierung Ihres Systems installiert sie.</translation>
+    </message>
+    <message>
+        <source>New versions are looked for in your provider&apos;s list of releases.</source>
+        <translation>Neue Versionen werden in der Versionsliste Ihres Anbieters gesucht.</translation>
     </message>
 </context>
 <context>
@@ -2570,33 +2671,6 @@
     <message>
         <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
         <translation>Die vCard in Zeile %1 wird ausgelassen: %2 ist länger als %3 Zeichen.</translation>
-    </message>
-</context>
-<context>
-    <name>VersionFile</name>
-    <message>
-        <source>The version file %1 does not exist.</source>
-        <translation>Die Versionsdatei %1 existiert nicht.</translation>
-    </message>
-    <message>
-        <source>The version file %1 cannot be read: %2</source>
-        <translation>Die Versionsdatei %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>The version file %1 is too large.</source>
-        <translation>Die Versionsdatei %1 ist zu groß.</translation>
-    </message>
-    <message>
-        <source>The version file %1 is garbled at line %2.</source>
-        <translation>Die Versionsdatei %1 ist in Zeile %2 beschädigt.</translation>
-    </message>
-    <message>
-        <source>The version file %1 names no version.</source>
-        <translation>Die Versionsdatei %1 nennt keine Version.</translation>
-    </message>
-    <message>
-        <source>The version file %1 is not a regular file.</source>
-        <translation>Die Versionsdatei %1 ist keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>

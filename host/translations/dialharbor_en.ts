@@ -875,16 +875,20 @@
         <translation>current</translation>
     </message>
     <message>
-        <source>forbidden</source>
-        <translation>forbidden</translation>
-    </message>
-    <message>
         <source>Networks found</source>
         <translation>Networks found</translation>
     </message>
     <message>
         <source>Searching for networks</source>
         <translation>Searching for networks</translation>
+    </message>
+    <message>
+        <source>A forbidden network: your SIM card&apos;s operator does not let you use it.</source>
+        <translation>A forbidden network: your SIM card&apos;s operator does not let you use it.</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>not allowed</translation>
     </message>
 </context>
 <context>
@@ -1186,10 +1190,6 @@
         <translation>The network waits for your choice from its menu. Send it, or end the session; Check balance and Top up end it too.</translation>
     </message>
     <message>
-        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
-        <translation>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</translation>
-    </message>
-    <message>
         <source>&amp;Other code:</source>
         <translation>&amp;Other code:</translation>
     </message>
@@ -1205,6 +1205,14 @@
         <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
         <translation>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</translation>
     </message>
+    <message>
+        <source>A service code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>A service code has only digits, * and #, starts with * or # and ends with #, for example *100#.</translation>
+    </message>
+    <message>
+        <source>A service code of your operator, also called a USSD code, such as *100# for the balance. The network answers it in a message.</source>
+        <translation>A service code of your operator, also called a USSD code, such as *100# for the balance. The network answers it in a message.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1217,10 +1225,6 @@
         <translation>This profile is set to need no password. Type one here to keep it.</translation>
     </message>
     <message>
-        <source>Keep the password in the system&apos;s settings, not in my key ring</source>
-        <translation>Keep the password in the system&apos;s settings, not in my key ring</translation>
-    </message>
-    <message>
         <source>New profile</source>
         <translation>New profile</translation>
     </message>
@@ -1229,16 +1233,8 @@
         <translation>Edit profile</translation>
     </message>
     <message>
-        <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
-        <translation>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Name:</translation>
-    </message>
-    <message>
-        <source>&amp;Access point (APN):</source>
-        <translation>&amp;Access point (APN):</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
@@ -1263,6 +1259,22 @@
     <message>
         <source>Choose from the Pro&amp;vider List…</source>
         <translation>Choose from the Pro&amp;vider List…</translation>
+    </message>
+    <message>
+        <source>Keep the password in the system&apos;s settings</source>
+        <translation>Keep the password in the system&apos;s settings</translation>
+    </message>
+    <message>
+        <source>Otherwise your desktop keeps the password in your key ring, its password store, and asks for it when it has none.</source>
+        <translation>Otherwise your desktop keeps the password in your key ring, its password store, and asks for it when it has none.</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) that your operator gives, such as internet.example.com. Help says where to find it.</source>
+        <translation>The access point name (APN) that your operator gives, such as internet.example.com. Help says where to find it.</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>&amp;Access point:</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1478,29 @@
     <message>
         <source>the network refused the modem, as where roaming is not allowed.</source>
         <translation>the network refused the modem, as where roaming is not allowed.</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseFeed</name>
+    <message>
+        <source>The list of releases is too large.</source>
+        <translation>The list of releases is too large.</translation>
+    </message>
+    <message>
+        <source>A document type declaration is not allowed.</source>
+        <translation>A document type declaration is not allowed.</translation>
+    </message>
+    <message>
+        <source>The list of releases is damaged at line %1: %2</source>
+        <translation>The list of releases is damaged at line %1: %2</translation>
+    </message>
+    <message>
+        <source>The file is not a list of releases.</source>
+        <translation>The file is not a list of releases.</translation>
+    </message>
+    <message>
+        <source>The list of releases names no stable version.</source>
+        <translation>The list of releases names no stable version.</translation>
     </message>
 </context>
 <context>
@@ -2322,20 +2357,12 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <source>Check for updates</source>
-        <translation>Check for updates</translation>
-    </message>
-    <message>
         <source>Could not check for a newer version.</source>
         <translation>Could not check for a newer version.</translation>
     </message>
     <message>
         <source>The running version &quot;%1&quot; is not a version number.</source>
         <translation>The running version &quot;%1&quot; is not a version number.</translation>
-    </message>
-    <message>
-        <source>A newer version is available: %1.</source>
-        <translation>A newer version is available: %1.</translation>
     </message>
     <message>
         <source>You are running version %1.</source>
@@ -2348,6 +2375,65 @@
     <message>
         <source>You are running version %1; the latest release is %2.</source>
         <translation>You are running version %1; the latest release is %2.</translation>
+    </message>
+    <message>
+        <source>Updates come with your system&apos;s packages.</source>
+        <translation>Updates come with your system&apos;s packages.</translation>
+    </message>
+    <message>
+        <source>Your system&apos;s software updater installs new versions of this program.</source>
+        <translation>Your system&apos;s software updater installs new versions of this program.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time. Try again later.</source>
+        <translation>The update server did not answer in time. Try again later.</translation>
+    </message>
+    <message>
+        <source>The update server sent far more than a list of releases.</source>
+        <translation>The update server sent far more than a list of releases.</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error (HTTP %1). Try again later.</source>
+        <translation>The update server answered with an error (HTTP %1). Try again later.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s identity could not be verified.</source>
+        <translation>The update server&apos;s identity could not be verified.</translation>
+    </message>
+    <message>
+        <source>The update server sent the check elsewhere, where it cannot follow.</source>
+        <translation>The update server sent the check elsewhere, where it cannot follow.</translation>
+    </message>
+    <message>
+        <source>The update server cannot be reached. Check your internet connection.</source>
+        <translation>The update server cannot be reached. Check your internet connection.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s list of releases cannot be read. %1</source>
+        <translation>The update server&apos;s list of releases cannot be read. %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>Version %1 is available.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckDialog</name>
+    <message>
+        <source>&amp;Open the download page</source>
+        <translation>&amp;Open the download page</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Checking for a newer version…</source>
+        <translation>Checking for a newer version…</translation>
+    </message>
+    <message>
+        <source>Download page: %1</source>
+        <translation>Download page: %1</translation>
     </message>
 </context>
 <context>
@@ -2370,6 +2456,21 @@
     <message>
         <source>Interval in days:</source>
         <translation>Interval in days:</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSource</name>
+    <message>
+        <source>The address of the list of releases is not an http or https address: %1</source>
+        <translation>The address of the list of releases is not an http or https address: %1</translation>
+    </message>
+    <message>
+        <source>Updates of this program come with your system&apos;s packages; your system&apos;s software updater installs them.</source>
+        <translation>Updates of this program come with your system&apos;s packages; your system&apos;s software updater installs them.</translation>
+    </message>
+    <message>
+        <source>New versions are looked for in your provider&apos;s list of releases.</source>
+        <translation>New versions are looked for in your provider&apos;s list of releases.</translation>
     </message>
 </context>
 <context>
@@ -2570,33 +2671,6 @@
     <message>
         <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
         <translation>The vCard on line %1 is left out: its %2 is longer than %3 characters.</translation>
-    </message>
-</context>
-<context>
-    <name>VersionFile</name>
-    <message>
-        <source>The version file %1 does not exist.</source>
-        <translation>The version file %1 does not exist.</translation>
-    </message>
-    <message>
-        <source>The version file %1 cannot be read: %2</source>
-        <translation>The version file %1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>The version file %1 is too large.</source>
-        <translation>The version file %1 is too large.</translation>
-    </message>
-    <message>
-        <source>The version file %1 is garbled at line %2.</source>
-        <translation>The version file %1 is garbled at line %2.</translation>
-    </message>
-    <message>
-        <source>The version file %1 names no version.</source>
-        <translation>The version file %1 names no version.</translation>
-    </message>
-    <message>
-        <source>The version file %1 is not a regular file.</source>
-        <translation>The version file %1 is not a regular file.</translation>
     </message>
 </context>
 <context>

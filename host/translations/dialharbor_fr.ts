@@ -875,16 +875,20 @@
         <translation>actuel</translation>
     </message>
     <message>
-        <source>forbidden</source>
-        <translation>interdit</translation>
-    </message>
-    <message>
         <source>Networks found</source>
         <translation>Réseaux trouvés</translation>
     </message>
     <message>
         <source>Searching for networks</source>
         <translation>Recherche des réseaux</translation>
+    </message>
+    <message>
+        <source>A forbidden network: your SIM card&apos;s operator does not let you use it.</source>
+        <translation>Un réseau interdit : l’opérateur de votre carte SIM ne vous permet pas de l’utiliser.</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>non autorisé</translation>
     </message>
 </context>
 <context>
@@ -1186,10 +1190,6 @@
         <translation>Le réseau attend votre choix dans son menu. Envoyez-le ou terminez la session ; « Consulter le solde » et « Recharger » la terminent aussi.</translation>
     </message>
     <message>
-        <source>A USSD code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
-        <translation>Un code USSD ne contient que des chiffres, * et #, commence par * ou # et finit par #, par exemple *100#.</translation>
-    </message>
-    <message>
         <source>&amp;Other code:</source>
         <translation>Au&amp;tre code :</translation>
     </message>
@@ -1205,6 +1205,14 @@
         <source>The codes of %1 from the list of mobile broadband providers, as the operator&apos;s customization file gives none.</source>
         <translation>Les codes de %1 d’après la liste des opérateurs mobiles, car le fichier de personnalisation de l’opérateur n’en donne pas.</translation>
     </message>
+    <message>
+        <source>A service code has only digits, * and #, starts with * or # and ends with #, for example *100#.</source>
+        <translation>Un code de service ne contient que des chiffres, * et #, commence par * ou # et finit par #, par exemple *100#.</translation>
+    </message>
+    <message>
+        <source>A service code of your operator, also called a USSD code, such as *100# for the balance. The network answers it in a message.</source>
+        <translation>Un code de service de votre opérateur, aussi appelé code USSD, comme *100# pour le solde. Le réseau y répond par un message.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1217,10 +1225,6 @@
         <translation>Ce profil est réglé pour se passer de mot de passe. Saisissez-en un ici pour le conserver.</translation>
     </message>
     <message>
-        <source>Keep the password in the system&apos;s settings, not in my key ring</source>
-        <translation>Conserver le mot de passe dans les réglages du système, pas dans mon trousseau</translation>
-    </message>
-    <message>
         <source>New profile</source>
         <translation>Nouveau profil</translation>
     </message>
@@ -1229,16 +1233,8 @@
         <translation>Modifier le profil</translation>
     </message>
     <message>
-        <source>Otherwise the password is kept by your desktop&apos;s key ring and asked for when it has none.</source>
-        <translation>Sinon, le trousseau de votre bureau conserve le mot de passe et le demande s’il n’en a pas.</translation>
-    </message>
-    <message>
         <source>&amp;Name:</source>
         <translation>&amp;Nom :</translation>
-    </message>
-    <message>
-        <source>&amp;Access point (APN):</source>
-        <translation>&amp;Point d’accès (APN) :</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
@@ -1263,6 +1259,22 @@
     <message>
         <source>Choose from the Pro&amp;vider List…</source>
         <translation>Choisir dans la &amp;liste des opérateurs…</translation>
+    </message>
+    <message>
+        <source>Keep the password in the system&apos;s settings</source>
+        <translation>Conserver le mot de passe dans les réglages du système</translation>
+    </message>
+    <message>
+        <source>Otherwise your desktop keeps the password in your key ring, its password store, and asks for it when it has none.</source>
+        <translation>Sinon, votre bureau conserve le mot de passe dans votre trousseau, son coffre à mots de passe, et le demande s’il n’en a pas.</translation>
+    </message>
+    <message>
+        <source>The access point name (APN) that your operator gives, such as internet.example.com. Help says where to find it.</source>
+        <translation>Le nom du point d’accès (APN) que donne votre opérateur, par exemple internet.example.com. L’aide indique où le trouver.</translation>
+    </message>
+    <message>
+        <source>&amp;Access point:</source>
+        <translation>&amp;Point d’accès :</translation>
     </message>
 </context>
 <context>
@@ -1409,7 +1421,7 @@
     </message>
     <message>
         <source>&amp;Access point:</source>
-        <translation>Point d’&amp;accès :</translation>
+        <translation>&amp;Point d’accès :</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1478,29 @@
     <message>
         <source>the network refused the modem, as where roaming is not allowed.</source>
         <translation>le réseau a refusé le modem, comme là où l’itinérance n’est pas permise.</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseFeed</name>
+    <message>
+        <source>The list of releases is too large.</source>
+        <translation>La liste des versions est trop volumineuse.</translation>
+    </message>
+    <message>
+        <source>A document type declaration is not allowed.</source>
+        <translation>Une déclaration de type de document n’est pas autorisée.</translation>
+    </message>
+    <message>
+        <source>The list of releases is damaged at line %1: %2</source>
+        <translation>La liste des versions est endommagée à la ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>The file is not a list of releases.</source>
+        <translation>Le fichier n’est pas une liste de versions.</translation>
+    </message>
+    <message>
+        <source>The list of releases names no stable version.</source>
+        <translation>La liste des versions ne nomme aucune version stable.</translation>
     </message>
 </context>
 <context>
@@ -2322,20 +2357,12 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <source>Check for updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
         <source>Could not check for a newer version.</source>
         <translation>Impossible de rechercher une version plus récente.</translation>
     </message>
     <message>
         <source>The running version &quot;%1&quot; is not a version number.</source>
         <translation>La version en cours « %1 » n&apos;est pas un numéro de version.</translation>
-    </message>
-    <message>
-        <source>A newer version is available: %1.</source>
-        <translation>Une version plus récente est disponible : %1.</translation>
     </message>
     <message>
         <source>You are running version %1.</source>
@@ -2348,6 +2375,65 @@
     <message>
         <source>You are running version %1; the latest release is %2.</source>
         <translation>Vous utilisez la version %1 ; la dernière version publiée est la %2.</translation>
+    </message>
+    <message>
+        <source>Updates come with your system&apos;s packages.</source>
+        <translation>Les mises à jour arrivent avec les paquets de votre système.</translation>
+    </message>
+    <message>
+        <source>Your system&apos;s software updater installs new versions of this program.</source>
+        <translation>Le gestionnaire de mises à jour de votre système installe les nouvelles versions de ce programme.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time. Try again later.</source>
+        <translation>Le serveur de mises à jour n’a pas répondu à temps. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The update server sent far more than a list of releases.</source>
+        <translation>Le serveur de mises à jour a envoyé bien plus qu’une liste de versions.</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error (HTTP %1). Try again later.</source>
+        <translation>Le serveur de mises à jour a répondu par une erreur (HTTP %1). Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s identity could not be verified.</source>
+        <translation>L’identité du serveur de mises à jour n’a pas pu être vérifiée.</translation>
+    </message>
+    <message>
+        <source>The update server sent the check elsewhere, where it cannot follow.</source>
+        <translation>Le serveur de mises à jour a redirigé la recherche vers une adresse qu’elle ne peut pas suivre.</translation>
+    </message>
+    <message>
+        <source>The update server cannot be reached. Check your internet connection.</source>
+        <translation>Le serveur de mises à jour est injoignable. Vérifiez votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s list of releases cannot be read. %1</source>
+        <translation>La liste des versions du serveur de mises à jour est illisible. %1</translation>
+    </message>
+    <message>
+        <source>Version %1 is available.</source>
+        <translation>La version %1 est disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckDialog</name>
+    <message>
+        <source>&amp;Open the download page</source>
+        <translation>&amp;Ouvrir la page de téléchargement</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Checking for a newer version…</source>
+        <translation>Recherche d’une version plus récente…</translation>
+    </message>
+    <message>
+        <source>Download page: %1</source>
+        <translation>Page de téléchargement : %1</translation>
     </message>
 </context>
 <context>
@@ -2370,6 +2456,21 @@
     <message>
         <source>Interval in days:</source>
         <translation>Intervalle en jours :</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSource</name>
+    <message>
+        <source>The address of the list of releases is not an http or https address: %1</source>
+        <translation>L’adresse de la liste des versions n’est pas une adresse http ou https : %1</translation>
+    </message>
+    <message>
+        <source>Updates of this program come with your system&apos;s packages; your system&apos;s software updater installs them.</source>
+        <translation>Les mises à jour de ce programme arrivent avec les paquets de votre système ; son gestionnaire de mises à jour les installe.</translation>
+    </message>
+    <message>
+        <source>New versions are looked for in your provider&apos;s list of releases.</source>
+        <translation>Les nouvelles versions sont recherchées dans la liste des versions de votre opérateur.</translation>
     </message>
 </context>
 <context>
@@ -2570,33 +2671,6 @@
     <message>
         <source>The vCard on line %1 is left out: its %2 is longer than %3 characters.</source>
         <translation>La vCard de la ligne %1 est ignorée : %2 dépasse %3 caractères.</translation>
-    </message>
-</context>
-<context>
-    <name>VersionFile</name>
-    <message>
-        <source>The version file %1 does not exist.</source>
-        <translation>Le fichier de version %1 n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>The version file %1 cannot be read: %2</source>
-        <translation>Le fichier de version %1 est illisible : %2</translation>
-    </message>
-    <message>
-        <source>The version file %1 is too large.</source>
-        <translation>Le fichier de version %1 est trop grand.</translation>
-    </message>
-    <message>
-        <source>The version file %1 is garbled at line %2.</source>
-        <translation>Le fichier de version %1 est corrompu à la ligne %2.</translation>
-    </message>
-    <message>
-        <source>The version file %1 names no version.</source>
-        <translation>Le fichier de version %1 n&apos;indique aucune version.</translation>
-    </message>
-    <message>
-        <source>The version file %1 is not a regular file.</source>
-        <translation>Le fichier de version %1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,10 @@
 #include <Database.h>
 #include <Settings.h>
 
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
 #include <QLabel>
 #include <QSettings>
 #include <QStackedWidget>
@@ -29,6 +33,37 @@
 #include <memory>
 
 namespace {
+
+const QString ItemPath = QStringLiteral("/StatusNotifierItem");
+const QString MenuInterface = QStringLiteral("com.canonical.dbusmenu");
+
+// One entry of a menu as com.canonical.dbusmenu lays it out, with its label's mnemonic
+// marks taken out.
+struct MenuEntry {
+    int id = 0;
+    QString label;
+    bool enabled = true;
+};
+
+void readLayout(const QDBusArgument& layout, QList<MenuEntry>& entries)
+{
+    MenuEntry entry;
+    QVariantMap properties;
+    layout.beginStructure();
+    layout >> entry.id >> properties;
+    entry.label = properties.value(QStringLiteral("label")).toString().remove(QLatin1Char('_'));
+    entry.enabled = properties.value(QStringLiteral("enabled"), true).toBool();
+    if (entry.id != 0)
+        entries.append(entry);
+    layout.beginArray();
+    while (!layout.atEnd()) {
+        QDBusVariant child;
+        layout >> child;
+        readLayout(child.variant().value<QDBusArgument>(), entries);
+    }
+    layout.endArray();
+    layout.endStructure();
+}
 
 // The reconnecting's clock, moved on by the test.
 class ManualClock : public Reconnector::Clock {
@@ -58,9 +93,17 @@ private slots:
     void messageWhileInTheTray();
     void droppedLinkComesBack();
     void trafficReadOnlyWhileShown();
+    void trayMenuOverTheBus();
 
 private:
     void startHost();
+    // The menu that the panel reads from the tray's entry over the bus.
+    QList<MenuEntry> trayMenu();
+    bool clickTrayMenu(int id);
+    // The entry is served in this process: a call waits with the event loop running.
+    QDBusMessage call(const QDBusMessage& message);
+    QString m_menuService;
+    QString m_menuPath;
 
     std::unique_ptr<SessionBus> m_session;
     std::unique_ptr<Host> m_host;
@@ -121,8 +164,8 @@ void tst_DesktopEndToEnd::messageWhileInTheTray()
     QTest::qWait(200);
     const QList<SessionBus::Notification> notes = m_session->notifications();
     QCOMPARE(notes.size(), before + 1);
-    QCOMPARE(notes.constLast().summary, QStringLiteral("New message from +4915112345"));
-    QCOMPARE(notes.constLast().body, QStringLiteral("Your parcel is at the station."));
+    QCOMPARE(notes.constLast().summary, QStringLiteral("New message from \u2068+4915112345\u2069"));
+    QCOMPARE(notes.constLast().body, QStringLiteral("\u2068Your parcel is at the station.\u2069"));
     QCOMPARE(m_host->desktop()->tray()->messagesAction()->text(),
         QStringLiteral("&Messages (2 unread)"));
 
@@ -160,8 +203,8 @@ void tst_DesktopEndToEnd::droppedLinkComesBack()
     dialup->simulation()->dropLink(QStringLiteral("The network ended the link."));
     QVERIFY(m_session->waitForNotifications(before + 1));
     QCOMPARE(m_session->notifications().constLast().summary, QStringLiteral("Connection lost"));
-    QCOMPARE(
-        m_session->notifications().constLast().body, QStringLiteral("The network ended the link."));
+    QCOMPARE(m_session->notifications().constLast().body,
+        QStringLiteral("\u2068The network ended the link.\u2069"));
     QVERIFY(manual->isWaiting());
     manual->fire();
     QTRY_COMPARE(dialup->state(), DialupService::State::Connected);
@@ -196,6 +239,92 @@ void tst_DesktopEndToEnd::trafficReadOnlyWhileShown()
     QTRY_VERIFY(window->isVisible() && !window->isMinimized());
     QCOMPARE(simulation->trafficInterval(), 1000);
     QTRY_VERIFY(indicator->text() != hidden);
+}
+
+QDBusMessage tst_DesktopEndToEnd::call(const QDBusMessage& message)
+{
+    const QDBusPendingCall pending = m_session->connection().asyncCall(message, 5000);
+    if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 6000))
+        qWarning("%s: no answer", qPrintable(message.member()));
+    return pending.reply();
+}
+
+QList<MenuEntry> tst_DesktopEndToEnd::trayMenu()
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        m_menuService, m_menuPath, MenuInterface, QStringLiteral("GetLayout"));
+    get << 0 << -1 << QStringList();
+    const QDBusMessage reply = call(get);
+    QList<MenuEntry> entries;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) {
+        qWarning("GetLayout: %s", qPrintable(reply.errorMessage()));
+        return entries;
+    }
+    readLayout(reply.arguments().at(1).value<QDBusArgument>(), entries);
+    return entries;
+}
+
+bool tst_DesktopEndToEnd::clickTrayMenu(int id)
+{
+    QDBusMessage event = QDBusMessage::createMethodCall(
+        m_menuService, m_menuPath, MenuInterface, QStringLiteral("Event"));
+    event << id << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(0)) << 0u;
+    return call(event).type() == QDBusMessage::ReplyMessage;
+}
+
+// What the panel does with the entry: it finds the item registered with the watcher, reads its
+// menu over com.canonical.dbusmenu and sends the user's clicks back.
+void tst_DesktopEndToEnd::trayMenuOverTheBus()
+{
+    // Every host of this test registered its own entry.
+    const int before = m_session->trayItems().size();
+    startHost();
+    QTRY_COMPARE(m_session->trayItems().size(), before + 1);
+    m_menuService = m_session->trayItems().constLast();
+    QDBusMessage get = QDBusMessage::createMethodCall(m_menuService, ItemPath,
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.kde.StatusNotifierItem") << QStringLiteral("Menu");
+    const QDBusMessage menu = call(get);
+    QVERIFY2(menu.type() == QDBusMessage::ReplyMessage,
+        qPrintable(m_menuService + QLatin1Char(' ') + menu.errorMessage()));
+    m_menuPath = qvariant_cast<QDBusVariant>(menu.arguments().value(0))
+                     .variant()
+                     .value<QDBusObjectPath>()
+                     .path();
+    QVERIFY(!m_menuPath.isEmpty());
+
+    const auto labels = [](const QList<MenuEntry>& entries) {
+        QStringList texts;
+        for (const MenuEntry& entry : entries) {
+            if (!entry.label.isEmpty())
+                texts.append(entry.label);
+        }
+        return texts;
+    };
+    const auto find = [](const QList<MenuEntry>& entries, const QString& label) {
+        for (const MenuEntry& entry : entries) {
+            if (entry.label == label)
+                return entry;
+        }
+        return MenuEntry();
+    };
+    QList<MenuEntry> entries = trayMenu();
+    QCOMPARE(labels(entries),
+        QStringList({ QStringLiteral("Hide DialHarbor"), QStringLiteral("Connect"),
+            QStringLiteral("Messages (1 unread)"), QStringLiteral("Quit") }));
+    const MenuEntry connectEntry = find(entries, QStringLiteral("Connect"));
+    QVERIFY(connectEntry.enabled);
+
+    DialupService* dialup = m_host->dialup();
+    QVERIFY(clickTrayMenu(connectEntry.id));
+    QTRY_COMPARE(dialup->state(), DialupService::State::Connected);
+    // The panel reads the menu again on the change and finds the entry's new text.
+    QTRY_COMPARE(find(trayMenu(), QStringLiteral("Disconnect")).id, connectEntry.id);
+
+    QSignalSpy quit(m_host.get(), &Host::quitRequested);
+    QVERIFY(clickTrayMenu(find(trayMenu(), QStringLiteral("Quit")).id));
+    QTRY_COMPARE(quit.size(), 1);
+    QVERIFY(!m_host->window()->isVisible());
 }
 
 QTEST_MAIN(tst_DesktopEndToEnd)

@@ -1,4 +1,5 @@
 #include "SessionBus.h"
+#include "ShownText.h"
 
 #include "window/DesktopNotifier.h"
 
@@ -21,6 +22,8 @@ private slots:
     void messageNote();
     void bodyMarkupFollowsTheService_data();
     void bodyMarkupFollowsTheService();
+    void outsideTextIsIsolated_data();
+    void outsideTextIsIsolated();
     void repeatedNotesReplaceTheirOwn();
     void noteClosedIsNotReplaced();
     void actionOpensTheMessage_data();
@@ -62,8 +65,8 @@ void tst_DesktopNotifier::messageNote()
     QCOMPARE(note.appName, QStringLiteral("DialHarbor"));
     QCOMPARE(note.replacesId, 0u);
     QCOMPARE(note.icon, QStringLiteral(DIALHARBOR_APP_ID));
-    QCOMPARE(note.summary, QStringLiteral("New message from Anna Berg"));
-    QCOMPARE(note.body, QStringLiteral("See you at the station at eight"));
+    QCOMPARE(note.summary, QStringLiteral("New message from \u2068Anna Berg\u2069"));
+    QCOMPARE(note.body, QStringLiteral("\u2068See you at the station at eight\u2069"));
     QVERIFY(note.actions.contains(QStringLiteral("default")));
     QCOMPARE(note.actions.size() % 2, 0);
     QCOMPARE(note.hints.value(QStringLiteral("desktop-entry")).toString(),
@@ -77,8 +80,9 @@ void tst_DesktopNotifier::bodyMarkupFollowsTheService_data()
     QTest::addColumn<QStringList>("capabilities");
     QTest::addColumn<QString>("body");
     const QStringList plain { QStringLiteral("body"), QStringLiteral("actions") };
-    QTest::newRow("markup escaped") << QStringList() << "&lt;b&gt;Win&lt;/b&gt; &amp; more";
-    QTest::newRow("plain as it is") << plain << "<b>Win</b> & more";
+    QTest::newRow("markup escaped")
+        << QStringList() << "\u2068&lt;b&gt;Win&lt;/b&gt; &amp; more\u2069";
+    QTest::newRow("plain as it is") << plain << "\u2068<b>Win</b> & more\u2069";
 }
 
 // A message's words are shown as they came, never as markup.
@@ -96,6 +100,33 @@ void tst_DesktopNotifier::bodyMarkupFollowsTheService()
     QCOMPARE(m_bus->notifications().constFirst().body, body);
 }
 
+void tst_DesktopNotifier::outsideTextIsIsolated_data()
+{
+    ShownText::addMarkupRows();
+    // Would turn the rest of the line around where it is not isolated.
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202eknaB");
+}
+
+// A sender, a message and a reason come from outside: the service shows them as they are, and
+// their direction marks end with them.
+void tst_DesktopNotifier::outsideTextIsIsolated()
+{
+    QFETCH(QString, text);
+    const QString isolated = QChar(0x2068) + text + QChar(0x2069);
+    m_notifier->notifyMessage(QStringLiteral("1"), text, text);
+    m_notifier->notifyLinkLost(text);
+    QVERIFY(m_bus->waitForNotifications(2));
+    // Both waited for the service's capabilities, and went out in either order.
+    QList<SessionBus::Notification> notes = m_bus->notifications();
+    if (notes.at(0).summary == QLatin1String("Connection lost"))
+        notes.swapItemsAt(0, 1);
+    // The template takes markup in the body, never in the summary.
+    QCOMPARE(notes.at(0).summary, QStringLiteral("New message from ") + isolated);
+    QCOMPARE(ShownText::of(notes.at(0).body, Qt::RichText), isolated);
+    QCOMPARE(notes.at(1).summary, QStringLiteral("Connection lost"));
+    QCOMPARE(ShownText::of(notes.at(1).body, Qt::RichText), isolated);
+}
+
 void tst_DesktopNotifier::repeatedNotesReplaceTheirOwn()
 {
     m_notifier->notifyLinkLost(QStringLiteral("The modem was removed."));
@@ -111,7 +142,7 @@ void tst_DesktopNotifier::repeatedNotesReplaceTheirOwn()
     const QList<SessionBus::Notification> notes = m_bus->notifications();
     QCOMPARE(notes.size(), 4);
     QCOMPARE(notes.at(0).summary, QStringLiteral("Connection lost"));
-    QCOMPARE(notes.at(0).body, QStringLiteral("The modem was removed."));
+    QCOMPARE(notes.at(0).body, QStringLiteral("\u2068The modem was removed.\u2069"));
     QCOMPARE(notes.at(0).replacesId, 0u);
     QCOMPARE(notes.at(1).summary, QStringLiteral("Data allowance"));
     QCOMPARE(notes.at(1).body, QStringLiteral("80 % used."));
@@ -119,7 +150,7 @@ void tst_DesktopNotifier::repeatedNotesReplaceTheirOwn()
     // The template numbers its notes from 1.
     QCOMPARE(notes.at(2).body, QStringLiteral("100 % used."));
     QCOMPARE(notes.at(2).replacesId, 2u);
-    QCOMPARE(notes.at(3).body, QStringLiteral("The network ended the link."));
+    QCOMPARE(notes.at(3).body, QStringLiteral("\u2068The network ended the link.\u2069"));
     QCOMPARE(notes.at(3).replacesId, 1u);
 }
 
@@ -194,7 +225,7 @@ void tst_DesktopNotifier::withoutServiceNothingIsSentUntilItComes()
     QVERIFY(m_bus->waitForNotifications(1));
     QTest::qWait(200);
     QCOMPARE(m_bus->notifications().size(), 1);
-    QCOMPARE(m_bus->notifications().constFirst().body, QStringLiteral("Here"));
+    QCOMPARE(m_bus->notifications().constFirst().body, QStringLiteral("\u2068Here\u2069"));
 }
 
 void tst_DesktopNotifier::firstWords_data()

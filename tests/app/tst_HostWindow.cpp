@@ -18,6 +18,7 @@
 #include "window/HelpWindow.h"
 #include "window/MainWindow.h"
 #include "window/ModulePage.h"
+#include "window/TrayIcon.h"
 
 #include "ShippedTables.h"
 
@@ -41,6 +42,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -166,6 +168,8 @@ private slots:
     void moduleButtonsShowTheirState_data();
     void moduleButtonsShowTheirState();
     void windowKeepsEveryCaptionWhole();
+    void minimizedWindowMeasuresItsCaptionsOnceInSight();
+    void toolBarExtensionShowsTheBaseStylesArrows();
     void darkPaletteGivesADarkPanel_data();
     void darkPaletteGivesADarkPanel();
     void unwritableSettingsAreReportedOnce();
@@ -539,6 +543,48 @@ void tst_HostWindow::moduleButtonsShowTheirState()
 
 // Shrunk as far as it goes, in every language and in both states, no caption is cut and the
 // indicator stays on the toolbar; in a large window the panel's contents sit in its middle.
+// Out of sight the other languages' tables are not read; brought into sight, the window keeps
+// every caption whole as one that started in sight.
+void tst_HostWindow::minimizedWindowMeasuresItsCaptionsOnceInSight()
+{
+    startHost(QStringLiteral("en"));
+    QTRY_VERIFY(m_host->mainToolbar()->page(ModuleCatalog::Module::Sms)->content());
+    const QSize inSight = window()->panelPage()->minimumSize();
+    m_host.reset();
+
+    HostOptions minimized = options(QStringLiteral("en"));
+    minimized.minimized = true;
+    m_host = std::make_unique<Host>(minimized);
+    QVERIFY2(m_host->start(), qPrintable(m_host->errorString()));
+    m_host->show();
+    QTRY_VERIFY(m_host->mainToolbar()->page(ModuleCatalog::Module::Sms)->content());
+    QVERIFY(window()->isMinimized());
+    // English alone needs less room than the widest language.
+    QVERIFY(window()->panelPage()->minimumSize().width() < inSight.width());
+
+    TrayIcon::bringToFront(window());
+    QTRY_COMPARE(window()->panelPage()->minimumSize(), inSight);
+}
+
+// Read only when first drawn, the arrows are the base style's own.
+void tst_HostWindow::toolBarExtensionShowsTheBaseStylesArrows()
+{
+    startHost(QStringLiteral("en"));
+    auto* extension = window()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(extension);
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(style);
+    for (const int size : { 16, 32 }) {
+        const QImage shown = extension->icon().pixmap(size).toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown,
+            style->baseStyle()
+                ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                .pixmap(size)
+                .toImage());
+    }
+}
+
 void tst_HostWindow::windowKeepsEveryCaptionWhole()
 {
     startHost(QStringLiteral("en"));

@@ -68,6 +68,8 @@ private slots:
     void switchesThePinOnAndChangesIt();
     void blockedSimIsUnblockedWithThePuk();
     void updateSettingsOpenThePage();
+    void updatesSayWhereTheyComeFrom_data();
+    void updatesSayWhereTheyComeFrom();
     void customizationNamesTheFirstAccessPoint_data();
     void customizationNamesTheFirstAccessPoint();
     void hostPutsThePageInPlace();
@@ -431,6 +433,10 @@ void tst_SettingsPage::blockedSimIsUnblockedWithThePuk()
 
 void tst_SettingsPage::updateSettingsOpenThePage()
 {
+    PluginLibraryDir customization;
+    customization.writeFile(QLatin1String(CustomizationFile::RelativePath),
+        R"(<qeltdoc><customize_Info><item name="ID_RELEASE_FEED" )"
+        R"(value="https://example.com/releases.xml"/></customize_Info></qeltdoc>)");
     QLibrary library(QStringLiteral(LIVEUPDATE_LIBRARY));
     QVERIFY2(library.load(), qPrintable(library.errorString()));
     using ShowSysSettingDlg = void (*)();
@@ -450,6 +456,42 @@ void tst_SettingsPage::updateSettingsOpenThePage()
     click("updateCheckAutomatically");
     QVERIFY(!UpdateSettings::load(Settings::hostFile()).checkAutomatically());
     QVERIFY(!child<QWidget>("updateIntervalDays")->isEnabled());
+}
+
+void tst_SettingsPage::updatesSayWhereTheyComeFrom_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<bool>("checkable");
+
+    QTest::newRow("no list of releases")
+        << QByteArray(R"(<item name="ID_3GWEBSITE" value="https://x.example/"/>)")
+        << "Updates of this program come with your system's packages; your system's software "
+           "updater installs them."
+        << false;
+    QTest::newRow("list of releases")
+        << QByteArray(R"(<item name="ID_RELEASE_FEED" value="https://x.example/r.xml"/>)")
+        << "New versions are looked for in your provider's list of releases." << true;
+    QTest::newRow("address with markup, not the web")
+        << QByteArray(R"(<item name="ID_RELEASE_FEED" value="&lt;b&gt;r.xml"/>)")
+        << "The address of the list of releases is not an http or https address: <b>r.xml" << true;
+}
+
+void tst_SettingsPage::updatesSayWhereTheyComeFrom()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QString, says);
+    QFETCH(bool, checkable);
+
+    PluginLibraryDir customization;
+    customization.writeFile(QLatin1String(CustomizationFile::RelativePath),
+        "<qeltdoc><customize_Info>" + item + "</customize_Info></qeltdoc>");
+    m_page->showUpdateSettings();
+    auto* source = child<QLabel>("updateSource");
+    QCOMPARE(source->text(), says);
+    QCOMPARE(source->textFormat(), Qt::PlainText);
+    QCOMPARE(child<QCheckBox>("updateCheckAutomatically")->isVisibleTo(m_page), checkable);
+    QCOMPARE(child<QWidget>("updateIntervalDays")->isVisibleTo(m_page), checkable);
 }
 
 void tst_SettingsPage::customizationNamesTheFirstAccessPoint_data()

@@ -581,7 +581,7 @@ void tst_ChargePage::anyCode_data()
                                                      << "*100#"
                                                      << "Your balance is 12.50 EUR.";
         QTest::addRow("%s: not a code", backend)
-            << system << "*101*98765abc#" << QString() << "A USSD code has only digits";
+            << system << "*101*98765abc#" << QString() << "A service code has only digits";
     }
 }
 

@@ -1,10 +1,13 @@
 #include "PanelStyle.h"
 
+#include "DeferredIconEngine.h"
+
 #include <plugin/PanelNames.h>
 
 #include <QEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyleOption>
 #include <QToolBar>
 #include <QtMath>
@@ -214,6 +217,17 @@ void PanelStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
     painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 3, 3);
     painter->restore();
+}
+
+QIcon PanelStyle::standardIcon(
+    StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    // The button may outlive the style; its option and widget, the moment.
+    const QPointer<const PanelStyle> style(this);
+    return QIcon(new DeferredIconEngine(
+        [style, icon] { return style ? style->QProxyStyle::standardIcon(icon) : QIcon(); }));
 }
 
 qreal PanelStyle::contrast(const QColor& one, const QColor& other)

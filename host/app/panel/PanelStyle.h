@@ -33,6 +33,10 @@ public:
         const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
         QPainter* painter, const QWidget* widget) const override;
+    // The toolbar's extension arrows are read when first shown: every toolbar makes its
+    // extension button, and reading them loads every image format plugin there is.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+        const QWidget* widget = nullptr) const override;
 
     // The contrast ratio of two colours as WCAG defines it, from 1 to 21.
     static qreal contrast(const QColor& one, const QColor& other);

@@ -1,5 +1,7 @@
 #include "DesktopNotifier.h"
 
+#include "OutsideText.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -46,7 +48,9 @@ DesktopNotifier::DesktopNotifier(const QDBusConnection& bus, QObject* parent)
 void DesktopNotifier::notifyMessage(
     const QString& messageId, const QString& sender, const QString& text)
 {
-    notify(Topic::Message, { tr("New message from %1").arg(sender), firstWords(text), messageId });
+    notify(Topic::Message,
+        { tr("New message from %1").arg(OutsideText::isolated(sender)),
+            OutsideText::isolated(firstWords(text)), messageId });
 }
 
 void DesktopNotifier::notifyAllowance(const QString& text)
@@ -58,7 +62,8 @@ void DesktopNotifier::notifyLinkLost(const QString& reason)
 {
     notify(Topic::LinkLost,
         { tr("Connection lost"),
-            reason.isEmpty() ? tr("The mobile broadband connection ended unexpectedly.") : reason,
+            reason.isEmpty() ? tr("The mobile broadband connection ended unexpectedly.")
+                             : OutsideText::isolated(reason),
             QString() });
 }
 

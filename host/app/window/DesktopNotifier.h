@@ -16,7 +16,8 @@ class QDBusPendingCallWatcher;
 // (org.freedesktop.Notifications): a new message, the data allowance, a link lost, a SIM that
 // waits for its PIN. One note per topic at a time, a newer one replacing the older; none for
 // what the window shows in front of the user. Where no service answers nothing is shown, and
-// the window says it all as before.
+// the window says it all as before. Text from outside (a sender, a message, a reason) is
+// isolated in direction: services show summary and body side by side in their lists.
 class DesktopNotifier : public QObject {
     Q_OBJECT
 

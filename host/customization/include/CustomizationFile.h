@@ -18,6 +18,9 @@ inline constexpr char BalanceCode[] = "ID_USSD_BALANCE";
 inline constexpr char TopUpCode[] = "ID_USSD_TOPUP";
 inline constexpr char TopUpPage[] = "ID_WEBTOPUP";
 inline constexpr char TariffPage[] = "ID_WEBTARIFF";
+// The operator's list of releases that "Check Now" asks; without it the system's packages bring
+// new versions.
+inline constexpr char ReleaseFeed[] = "ID_RELEASE_FEED";
 
 // <Results> entries.
 inline constexpr char Logo[] = "ID_LOGO";

@@ -175,8 +175,8 @@ void PrepaidPanel::sendCode()
     const QString code = m_codeEdit->text().remove(QLatin1Char(' '));
     // Said without the code, which may hold a voucher number.
     if (!UssdSession::isValidCode(code)) {
-        m_answer->setText(tr("A USSD code has only digits, * and #, starts with * or # and ends "
-                             "with #, for example *100#."));
+        m_answer->setText(tr("A service code has only digits, * and #, starts with * or # and "
+                             "ends with #, for example *100#."));
         m_codeEdit->setFocus();
         return;
     }
@@ -219,6 +219,8 @@ void PrepaidPanel::retranslate()
     m_topUpButton->setText(tr("Top up"));
     m_codeLabel->setText(tr("&Other code:"));
     m_codeEdit->setPlaceholderText(tr("For example *100#"));
+    m_codeEdit->setToolTip(tr("A service code of your operator, also called a USSD code, such as "
+                              "*100# for the balance. The network answers it in a message."));
     m_codeButton->setText(tr("Send code"));
     m_responseEdit->setPlaceholderText(tr("Your choice"));
     m_respondButton->setText(tr("Send"));

@@ -4,6 +4,7 @@
 
 #include <Settings.h>
 #include <UpdateSettings.h>
+#include <UpdateSource.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,7 @@ GeneralSection::GeneralSection(QWidget* parent)
     , m_checkAutomatically(new QCheckBox(m_updateBox))
     , m_intervalLabel(new QLabel(m_updateBox))
     , m_intervalDays(new QSpinBox(m_updateBox))
+    , m_updateSource(new QLabel(m_updateBox))
     , m_message(new QLabel(this))
 {
     setObjectName(QStringLiteral("generalSection"));
@@ -34,6 +36,10 @@ GeneralSection::GeneralSection(QWidget* parent)
     m_language->setObjectName(QStringLiteral("languageChoice"));
     m_checkAutomatically->setObjectName(QStringLiteral("updateCheckAutomatically"));
     m_intervalDays->setObjectName(QStringLiteral("updateIntervalDays"));
+    m_updateSource->setObjectName(QStringLiteral("updateSource"));
+    // It may quote the customization file's address.
+    m_updateSource->setTextFormat(Qt::PlainText);
+    m_updateSource->setWordWrap(true);
     m_message->setObjectName(QStringLiteral("generalMessage"));
     m_message->setWordWrap(true);
     for (const ModemSettings::Choice choice : { ModemSettings::Choice::Auto,
@@ -51,6 +57,7 @@ GeneralSection::GeneralSection(QWidget* parent)
     language->addRow(m_languageLabel, m_language);
     m_languageLabel->setBuddy(m_language);
     auto* updates = new QFormLayout(m_updateBox);
+    updates->addRow(m_updateSource);
     updates->addRow(m_checkAutomatically);
     updates->addRow(m_intervalLabel, m_intervalDays);
     m_intervalLabel->setBuddy(m_intervalDays);
@@ -106,7 +113,18 @@ void GeneralSection::reloadUpdateSettings()
     const QSignalBlocker intervalBlocker(m_intervalDays);
     m_checkAutomatically->setChecked(settings.checkAutomatically());
     m_intervalDays->setValue(settings.intervalDays());
-    m_intervalDays->setEnabled(settings.checkAutomatically());
+    showUpdateSource();
+}
+
+void GeneralSection::showUpdateSource()
+{
+    const UpdateSource source = UpdateSource::read();
+    m_updateSource->setText(source.description());
+    // Without a list of releases there is nothing for this program to check.
+    m_checkAutomatically->setVisible(source.isConfigured());
+    m_intervalLabel->setVisible(source.isConfigured());
+    m_intervalDays->setVisible(source.isConfigured());
+    m_intervalDays->setEnabled(m_checkAutomatically->isChecked());
 }
 
 void GeneralSection::retranslate()
@@ -123,6 +141,7 @@ void GeneralSection::retranslate()
     m_updateBox->setTitle(tr("Updates"));
     m_checkAutomatically->setText(tr("Check for a new version a&utomatically"));
     m_intervalLabel->setText(tr("&Interval in days:"));
+    showUpdateSource();
 }
 
 void GeneralSection::saveUpdateSettings()

@@ -36,6 +36,7 @@ signals:
 
 private:
     void saveUpdateSettings();
+    void showUpdateSource();
 
     QGroupBox* m_modemBox;
     QLabel* m_modemLabel;
@@ -47,5 +48,6 @@ private:
     QCheckBox* m_checkAutomatically;
     QLabel* m_intervalLabel;
     QSpinBox* m_intervalDays;
+    QLabel* m_updateSource;
     QLabel* m_message;
 };

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int CodeRole = Qt::UserRole;
+// Network, technology, availability.
+constexpr int AvailabilityColumn = 2;
 
 } // namespace
 
@@ -204,8 +206,11 @@ void NetworkSection::showScan(const QVector<NetworkSelection::Network>& networks
                 availabilityText(network.availability) });
         item->setData(0, CodeRole, network.code);
         // The network itself refuses a forbidden one; offering it would only fail.
-        if (network.availability == NetworkSelection::Availability::Forbidden)
+        if (network.availability == NetworkSelection::Availability::Forbidden) {
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+            item->setToolTip(AvailabilityColumn,
+                tr("A forbidden network: your SIM card's operator does not let you use it."));
+        }
     }
     updateButtons();
 }
@@ -261,7 +266,7 @@ QString NetworkSection::availabilityText(NetworkSelection::Availability availabi
     case NetworkSelection::Availability::Current:
         return tr("current");
     case NetworkSelection::Availability::Forbidden:
-        return tr("forbidden");
+        return tr("not allowed");
     case NetworkSelection::Availability::Unknown:
         break;
     }

@@ -20,8 +20,7 @@ ProfileDialog::ProfileDialog(
     , m_apn(new QLineEdit(profile.apn, this))
     , m_user(new QLineEdit(profile.user, this))
     , m_password(new QLineEdit(this))
-    , m_keptBySystem(
-          new QCheckBox(tr("Keep the password in the system's settings, not in my key ring"), this))
+    , m_keptBySystem(new QCheckBox(tr("Keep the password in the system's settings"), this))
     , m_passwordNote(new QLabel(this))
     , m_error(new QLabel(this))
 {
@@ -45,8 +44,10 @@ ProfileDialog::ProfileDialog(
         m_password->setPlaceholderText(tr("Left empty, the password stays as it is"));
     m_keptBySystem->setChecked(
         profile.passwordStorage == ConnectionProfile::PasswordStorage::System);
-    m_keptBySystem->setToolTip(tr("Otherwise the password is kept by your desktop's key ring "
-                                  "and asked for when it has none."));
+    m_keptBySystem->setToolTip(tr("Otherwise your desktop keeps the password in your key ring, "
+                                  "its password store, and asks for it when it has none."));
+    m_apn->setToolTip(tr("The access point name (APN) that your operator gives, such as "
+                         "internet.example.com. Help says where to find it."));
     // Set by another tool; kept unless the user types a password or picks where it is kept.
     switch (profile.passwordStorage) {
     case ConnectionProfile::PasswordStorage::AskEveryTime:
@@ -78,7 +79,7 @@ ProfileDialog::ProfileDialog(
     auto* form = new QFormLayout;
     form->addRow(fromList);
     form->addRow(tr("&Name:"), m_name);
-    form->addRow(tr("&Access point (APN):"), m_apn);
+    form->addRow(tr("&Access point:"), m_apn);
     form->addRow(tr("&User name:"), m_user);
     form->addRow(tr("&Password:"), m_password);
     form->addRow(m_keptBySystem);
