@@ -16,6 +16,10 @@ public:
         std::string measured;
         std::string floor;
         double goal; // 0: information, printed without a goal and never missed
+        // bench/count-instructions' goal for the counts, where it is not goal; NotCounted for
+        // the pairs of waits, whose floor is a time and whose cost is another process's.
+        double instructionGoal = 0;
+        static constexpr double NotCounted = -1;
     };
 
     explicit RatioReporter(std::vector<Pair> pairs);

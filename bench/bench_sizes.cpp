@@ -15,6 +15,9 @@
 
 #include <memory>
 
+#include "CountedSection.h"
+#include "UsageRows.h"
+
 #include <ActiveModem.h>
 #include <ContactIndex.h>
 #include <Database.h>
@@ -69,6 +72,7 @@ void markOneRead(benchmark::State& state)
     QCoreApplication::processEvents();
     int next = 0;
     for (auto _ : state) {
+        const CountedSection counted;
         messaging->markRead(unread.at(next++));
         QCoreApplication::processEvents();
     }
@@ -81,6 +85,7 @@ void namesFromTheIndex(benchmark::State& state)
     for (int i = 0; i < 10000; ++i)
         numbers.append(numberOf(i * 7 % 120000));
     for (auto _ : state) {
+        const CountedSection counted;
         int named = 0;
         for (const QString& number : numbers)
             named += int(!index.nameForNumber(number).isEmpty());
@@ -97,6 +102,7 @@ void namesFromAHash(benchmark::State& state)
     for (int i = 0; i < 10000; ++i)
         numbers.append(PhoneNumber::normalized(numberOf(i * 7 % 120000)));
     for (auto _ : state) {
+        const CountedSection counted;
         int named = 0;
         for (const QString& number : numbers)
             named += int(!names.value(number).isEmpty());
@@ -117,6 +123,7 @@ void searchInThePhonebook(benchmark::State& state)
     model.show(index, QStringLiteral("Person 0123"));
     QCoreApplication::processEvents();
     for (auto _ : state) {
+        const CountedSection counted;
         model.show(index, QStringLiteral("Person 01234"));
         QCoreApplication::processEvents();
     }
@@ -129,6 +136,7 @@ void containsInMemory(benchmark::State& state)
         names.append(contact.name);
     const QString wanted = QStringLiteral("Person 01234");
     for (auto _ : state) {
+        const CountedSection counted;
         QVector<int> found;
         for (int i = 0; i < names.size(); ++i) {
             if (names.at(i).contains(wanted, Qt::CaseInsensitive))
@@ -138,19 +146,10 @@ void containsInMemory(benchmark::State& state)
     }
 }
 
-// 50,000 rows of an hour each, a few a day over years, summer and winter time alike.
+// 50,000 rows from 2020 on.
 UsageStore::Record usageRow(int i)
 {
-    UsageStore::Record row;
-    row.started = QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(qint64(i) * 3 * 3600);
-    row.ended = row.started.addSecs(3600);
-    row.day = row.started.date();
-    row.received = 1000000 + i;
-    row.sent = 20000 + i;
-    row.operatorName = QStringLiteral("Harbor Mobile");
-    row.backend = QLatin1String(UsageStore::System);
-    row.closed = true;
-    return row;
+    return usageRow(QDateTime(QDate(2020, 1, 1), QTime(8, 0)), i, UsageStore::System);
 }
 
 constexpr int UsageRows = 50000;
@@ -170,6 +169,7 @@ void exportUsage(benchmark::State& state)
         return true;
     });
     for (auto _ : state) {
+        const CountedSection counted;
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         store.exportCsv(&buffer);
@@ -190,6 +190,7 @@ void writeUsageFromMemory(benchmark::State& state)
         return utc.toOffsetFromUtc(zone.offsetFromUtc(utc)).toString(Qt::ISODate);
     };
     for (auto _ : state) {
+        const CountedSection counted;
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QTextStream out(&buffer);

@@ -1,6 +1,7 @@
 // The whole host process to its first painted frame (screenshot mode), with the simulated modem
-// and with the system's modem on a bus whose services never answer, against a minimal Qt
-// program that shows one window with six buttons and grabs it the same way.
+// and with the system's modem on a bus whose services never answer, against the same kind of
+// window built by hand (bench_like_window) and, for information, a minimal Qt program that
+// shows one window with six buttons, each painted and grabbed the same way.
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -148,17 +149,27 @@ void hostScreenshotWithSilentSystemBus(benchmark::State& state)
     startHost(state, { "--modem", "system" }, { "DBUS_SYSTEM_BUS_ADDRESS=" + bus->address() });
 }
 
-void minimalWindow(benchmark::State& state)
+// A program of the build that takes the picture's file name as its one argument.
+void startFloor(benchmark::State& state, const char* program)
 {
     QTemporaryDir folder;
-    const Start start { "bench_minimal_window", { folder.path().toStdString() + "/frame.png" },
-        {} };
+    const Start start { program, { folder.path().toStdString() + "/frame.png" }, {} };
     for (auto _ : state) {
         if (!run(start)) {
-            state.SkipWithError("bench_minimal_window failed");
+            state.SkipWithError((std::string(program) + " failed").c_str());
             break;
         }
     }
+}
+
+void minimalWindow(benchmark::State& state)
+{
+    startFloor(state, "bench_minimal_window");
+}
+
+void likeWindow(benchmark::State& state)
+{
+    startFloor(state, "bench_like_window");
 }
 
 // Few starts per repetition and many repetitions: in random order, the repetitions of the host
@@ -181,3 +192,4 @@ BENCHMARK(hostScreenshotWithSilentSystemBus)
     ->Name("startup/dialharbor-screenshot-silent-system-bus")
     ->Apply(asStartup);
 BENCHMARK(minimalWindow)->Name("startup/minimal-window")->Apply(asStartup);
+BENCHMARK(likeWindow)->Name("startup/like-window")->Apply(asStartup);

@@ -78,21 +78,30 @@ int main(int argc, char* argv[])
         { "language-change", "panel/Notify(1024)", "panel/translate+setText-by-hand", 1.25 },
         // Information only: the bare setText calls, which no language change can come down to.
         { "language-change-over-setText", "panel/Notify(1024)", "panel/setText-by-hand", 0 },
-        { "host-first-frame", "startup/dialharbor-screenshot", "startup/minimal-window", 1.25 },
-        { "sms-list-10k", "messages/sms-page-10k", "messages/List+GetAll-10k", 1.5 },
-        { "sms-stall-10k", "messages/sms-page-10k-longest-gap", "messages/one-frame", 3 },
+        { "host-first-frame", "startup/dialharbor-screenshot", "startup/like-window", 1.15, 1.10 },
+        // Information only: the host against the least window there is.
+        { "host-first-frame-over-minimal-window", "startup/dialharbor-screenshot",
+            "startup/minimal-window", 0 },
+        // The mock's answers, in another process, are most of either side.
+        { "sms-list-10k", "messages/sms-page-10k", "messages/List+GetAll-10k", 1.5,
+            RatioReporter::Pair::NotCounted },
+        { "sms-stall-10k", "messages/sms-page-10k-longest-gap", "messages/one-frame", 3,
+            RatioReporter::Pair::NotCounted },
         { "sms-read-growth", "sizes/mark-read-10000", "sizes/mark-read-100", 1.5 },
         { "sms-names-10k", "sizes/names-10k-index", "sizes/names-10k-QHash", 3 },
         { "contacts-search-100k", "sizes/contacts-search-100k", "sizes/contains-100k", 2 },
+        { "start-stall-100k", "start/longest-gap-100k", "messages/one-frame", 3,
+            RatioReporter::Pair::NotCounted },
         { "usage-export-50k", "sizes/usage-export-50k", "sizes/usage-QTextStream-50k", 1.5 },
         { "host-first-frame-silent-system-bus", "startup/dialharbor-screenshot-silent-system-bus",
-            "startup/minimal-window", 1.25 },
+            "startup/like-window", 1.15, 1.10 },
     };
-    // For bench/count-instructions: the pairs, and nothing run.
+    // For bench/count-instructions: the pairs with their goals for instructions (below 0: not
+    // counted), and nothing run.
     if (argc == 2 && std::strcmp(argv[1], "--list-ratios") == 0) {
         for (const RatioReporter::Pair& pair : pairs) {
             std::printf("%s %s %s %g\n", pair.name.c_str(), pair.measured.c_str(),
-                pair.floor.c_str(), pair.goal);
+                pair.floor.c_str(), pair.instructionGoal != 0 ? pair.instructionGoal : pair.goal);
         }
         return 0;
     }

@@ -28,6 +28,7 @@
 #include "window/Screenshot.h"
 #include "window/TrayIcon.h"
 
+#include <ContactStore.h>
 #include <SimulatedBackend.h>
 
 #include <plugin/Core.h>
@@ -38,6 +39,7 @@
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -304,9 +306,6 @@ void Host::show()
 
 void Host::startTheRest()
 {
-    if (m_desktop)
-        m_desktop->startAfterFirstFrame();
-    m_modem->startBus();
     // Measuring the captions reads every language's table: a window in the tray or minimized
     // waits with it until it first comes into sight.
     if (m_desktop && (!m_window->isVisible() || m_window->isMinimized())) {
@@ -320,14 +319,27 @@ void Host::startTheRest()
     } else {
         m_panel->keepWholeInEveryLanguage(m_languages->directory());
     }
-    m_records->open();
-    // The other pages are built when opened: the SMS page keeps the read state of the
-    // messages, from which the toolbar counts the unread ones and the status bar tells of new
-    // ones.
-    m_pages->sms();
-    // None of the pages built may need more room than the window allows; a page built later
-    // is measured when it is shown.
-    m_window->keepToolBarWhole();
-    connect(m_mainToolbar.get(), &MainToolbarService::moduleShown, m_window.get(),
-        &MainWindow::keepToolBarWhole);
+    // Each step in a turn of its own, so that the window paints between them; the phonebook
+    // is read on a thread of its own.
+    QTimer::singleShot(0, this, [this] {
+        m_records->open();
+        if (ContactStore* contacts = m_records->contacts())
+            contacts->prepareIndex();
+        // The other pages are built when opened: the SMS page keeps the read state of the
+        // messages, from which the toolbar counts the unread ones and the status bar tells of
+        // new ones.
+        QTimer::singleShot(0, this, [this] {
+            m_pages->sms();
+            // None of the pages built may need more room than the window allows; a page built
+            // later is measured when it is shown.
+            m_window->keepToolBarWhole();
+            connect(m_mainToolbar.get(), &MainToolbarService::moduleShown, m_window.get(),
+                &MainWindow::keepToolBarWhole);
+            // Once the page is there to tell of new messages; before the system bus, whose
+            // connecting holds Qt's bus manager, which the session bus's needs too.
+            if (m_desktop)
+                m_desktop->startAfterFirstFrame();
+            m_modem->startBus();
+        });
+    });
 }

@@ -151,8 +151,7 @@ QWidget* ModulePages::createSms(QWidget* parent)
             if (Messaging* messaging = m_sms->messaging())
                 emit messageReceived(id, sender, messaging->message(id).text);
         });
-    if (Messaging* messaging = m_sms->messaging())
-        showUnreadCount(messaging->unreadCount());
+    showUnreadCount(m_sms->unreadCount());
     return scrolling(m_sms, parent);
 }
 

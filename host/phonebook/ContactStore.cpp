@@ -2,11 +2,14 @@
 
 #include "ContactIndex.h"
 #include "Database.h"
+#include "OwnConnection.h"
 
 #include <PhoneNumber.h>
 
 #include <QCollator>
+#include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <algorithm>
 #include <utility>
@@ -22,10 +25,24 @@ QString text(const QString& value)
 
 } // namespace
 
+struct ContactStore::Reading {
+    std::unique_ptr<QThread> thread;
+    quint64 serial = 0;
+    quint64 generation = 0;
+    // Written by the thread, read once it has finished.
+    std::shared_ptr<const ContactIndex> index;
+};
+
 ContactStore::ContactStore(Database& database, QObject* parent)
     : QObject(parent)
     , m_database(database)
 {
+}
+
+ContactStore::~ContactStore()
+{
+    if (m_reading)
+        m_reading->thread->wait();
 }
 
 QVector<Contact> ContactStore::contacts() const
@@ -35,9 +52,52 @@ QVector<Contact> ContactStore::contacts() const
 
 std::shared_ptr<const ContactIndex> ContactStore::index() const
 {
-    if (!m_index)
-        m_index = std::make_shared<const ContactIndex>(load());
+    if (m_reading)
+        takeReading();
+    if (!m_index) {
+        m_index = std::make_shared<const ContactIndex>(
+            m_database.isOpen() ? load(m_database.connection()) : QVector<Contact>());
+    }
     return m_index;
+}
+
+void ContactStore::prepareIndex()
+{
+    const QString fileName = m_database.fileName();
+    if (m_index || m_reading || !m_database.isOpen() || fileName.isEmpty()
+        || fileName == QLatin1String(":memory:"))
+        return;
+    static quint64 readings = 0;
+    m_reading = std::make_unique<Reading>();
+    m_reading->generation = m_generation;
+    m_reading->serial = ++readings;
+    Reading* reading = m_reading.get();
+    reading->thread.reset(QThread::create([reading, fileName] {
+        const OwnConnection own(fileName);
+        if (own.isOpen())
+            reading->index = std::make_shared<const ContactIndex>(load(own.connection()));
+    }));
+    connect(reading->thread.get(), &QThread::finished, this, [this, serial = reading->serial] {
+        // index() may have taken it already.
+        if (!m_reading || m_reading->serial != serial)
+            return;
+        const bool current = m_reading->generation == m_generation;
+        takeReading();
+        if (!current)
+            return;
+        // Read here when the thread could not open the file.
+        index();
+        emit changed();
+    });
+    reading->thread->start(QThread::LowPriority);
+}
+
+void ContactStore::takeReading() const
+{
+    const std::unique_ptr<Reading> reading = std::move(m_reading);
+    reading->thread->wait();
+    if (reading->generation == m_generation && !m_index)
+        m_index = reading->index;
 }
 
 void ContactStore::reload()
@@ -47,16 +107,15 @@ void ContactStore::reload()
 
 void ContactStore::changedNow()
 {
+    ++m_generation;
     m_index.reset();
     emit changed();
 }
 
-QVector<Contact> ContactStore::load() const
+QVector<Contact> ContactStore::load(const QSqlDatabase& connection)
 {
     QVector<Contact> all;
-    if (!m_database.isOpen())
-        return all;
-    QSqlQuery query(m_database.connection());
+    QSqlQuery query(connection);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT id, name, note FROM contacts")))
         return all;

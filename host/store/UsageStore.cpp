@@ -3,6 +3,7 @@
 #include "Database.h"
 
 #include <QIODevice>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <QTimeZone>
@@ -177,6 +178,16 @@ bool UsageStore::noteWarning(const QString& backend, const QDate& periodStart, i
 
 bool UsageStore::exportCsv(QIODevice* device) const
 {
+    return exportCsv(m_database.connection(), device);
+}
+
+QString UsageStore::fileName() const
+{
+    return m_database.fileName();
+}
+
+bool UsageStore::exportCsv(const QSqlDatabase& connection, QIODevice* device, QString* error)
+{
     // The zone is looked up once: a local time per row asks the C library, which looks at the
     // system's zone file again each time when TZ is not set.
     const QTimeZone zone = QTimeZone::systemTimeZone();
@@ -201,12 +212,14 @@ bool UsageStore::exportCsv(QIODevice* device) const
         }
         return utc.toOffsetFromUtc(offset).toString(Qt::ISODate);
     };
-    QSqlQuery query(m_database.connection());
+    QSqlQuery query(connection);
     query.setForwardOnly(true);
-    if (!m_database.exec(query,
-            QStringLiteral("SELECT day, started, ended, received, sent, operator, backend"
-                           " FROM usage_sessions ORDER BY started, id")))
+    if (!query.exec(QStringLiteral("SELECT day, started, ended, received, sent, operator, backend"
+                                   " FROM usage_sessions ORDER BY started, id"))) {
+        if (error)
+            *error = query.lastError().text();
         return false;
+    }
     QTextStream out(device);
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     out.setCodec("UTF-8");
@@ -219,5 +232,9 @@ bool UsageStore::exportCsv(QIODevice* device) const
             << csvField(query.value(6).toString()) << "\r\n";
     }
     out.flush();
-    return out.status() == QTextStream::Ok;
+    if (out.status() == QTextStream::Ok)
+        return true;
+    if (error)
+        *error = device->errorString();
+    return false;
 }

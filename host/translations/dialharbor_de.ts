@@ -2571,6 +2571,10 @@
         <translation>Die Aufzeichnungen konnten nicht nach %1 geschrieben werden: %2</translation>
     </message>
     <message>
+        <source>Writing the records to %1…</source>
+        <translation>Die Aufzeichnungen werden nach %1 geschrieben…</translation>
+    </message>
+    <message>
         <source>The records were written to %1.</source>
         <translation>Die Aufzeichnungen wurden nach %1 geschrieben.</translation>
     </message>

@@ -2571,6 +2571,10 @@
         <translation>The records could not be written to %1: %2</translation>
     </message>
     <message>
+        <source>Writing the records to %1…</source>
+        <translation>Writing the records to %1…</translation>
+    </message>
+    <message>
         <source>The records were written to %1.</source>
         <translation>The records were written to %1.</translation>
     </message>

@@ -2571,6 +2571,10 @@
         <translation>Les relevés n’ont pas pu être écrits dans %1 : %2</translation>
     </message>
     <message>
+        <source>Writing the records to %1…</source>
+        <translation>Écriture des relevés dans %1…</translation>
+    </message>
+    <message>
         <source>The records were written to %1.</source>
         <translation>Les relevés ont été écrits dans %1.</translation>
     </message>

@@ -10,6 +10,7 @@
 #include <ConnectionProfiles.h>
 #include <ContactStore.h>
 #include <Database.h>
+#include <MessageTimes.h>
 #include <Settings.h>
 #include <SimulatedBackend.h>
 #include <SimulatedMessaging.h>
@@ -48,6 +49,7 @@ namespace {
 const QString Number = QStringLiteral("+351912345678");
 
 // The message list's column of the text; beside it the person's and the date's.
+const int PersonColumn = 0;
 const int TextColumn = 1;
 const QChar FirstStrongIsolate(0x2068);
 const QChar PopDirectionalIsolate(0x2069);
@@ -84,6 +86,7 @@ private slots:
     void phonebookEditorKeepsTheWork();
     void markupIsShownAsText_data();
     void markupIsShownAsText();
+    void longListStartsWithEarlierReadsAndNames();
     void piecesAreIsolated_data();
     void piecesAreIsolated();
 
@@ -684,6 +687,81 @@ void tst_MessagePages::receiveFrom(const QString& name)
         Qt::DisplayRole, QStringLiteral("Hi"), -1, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     list->setCurrentIndex(found.constFirst());
+}
+
+// Right after a start with a long list and a large phonebook still being read: the list never
+// shows a message read in an earlier run as unread, every row comes with its sender's name once
+// the phonebook is read, and a search finds the whole phonebook.
+void tst_MessagePages::longListStartsWithEarlierReadsAndNames()
+{
+    // Started afresh, without the pages of init(), whose reading of the welcome is still due.
+    m_phonebook.reset();
+    m_sms.reset();
+    QCoreApplication::processEvents();
+    QVector<Contact> contacts;
+    for (int i = 0; i < 20000; ++i) {
+        Contact contact;
+        contact.name = QStringLiteral("Person %1").arg(i, 5, 10, QLatin1Char('0'));
+        contact.numbers
+            = QStringList { QStringLiteral("+49170%1").arg(i, 7, 10, QLatin1Char('0')) };
+        contacts.append(contact);
+    }
+    QVERIFY(m_contacts->addAll(contacts));
+    const int messages = 3000;
+    for (int i = 0; i < messages; ++i)
+        simulation()->receive(
+            contacts.at(i).numbers.constFirst(), QStringLiteral("Text %1").arg(i));
+    // Every third one was read in an earlier run.
+    MessageTimes reads(*m_database, MessageTimes::Kind::Read);
+    int unread = 0;
+    for (const Messaging::Message& message : simulation()->messages()) {
+        const bool readBefore = message.text.startsWith(QLatin1String("Text "))
+            && QStringView(message.text).mid(5).toInt() % 3 == 0;
+        if (readBefore) {
+            QVERIFY(
+                reads.add(MessageTimes::readKey(message.number, message.timestamp, message.text),
+                    QDateTime::currentDateTime()));
+        } else if (message.incoming && !message.read) {
+            ++unread;
+        }
+    }
+
+    m_contacts = std::make_unique<ContactStore>(*m_database);
+    m_contacts->prepareIndex();
+    SmsPage page(m_dialup.get(), m_contacts.get(), &reads);
+    QSignalSpy counts(&page, &SmsPage::unreadCountChanged);
+    page.show();
+    auto* list = find<QTreeView>(&page, "messageList");
+    QAbstractItemModel* model = list->model();
+    // Never more unread than there are.
+    const QMetaObject::Connection never = connect(model, &QAbstractItemModel::rowsInserted, this,
+        [&] { QVERIFY(page.unreadCount() <= unread); });
+    QTRY_COMPARE(model->rowCount(), messages + 1);
+    QTRY_VERIFY(m_contacts->readyIndex());
+    QCOMPARE(page.unreadCount(), unread);
+    for (const QList<QVariant>& told : qAsConst(counts))
+        QCOMPARE(told.value(0).toInt(), unread);
+    const QModelIndexList first = model->match(model->index(0, TextColumn), Qt::DisplayRole,
+        QStringLiteral("Text 2999"), 1, Qt::MatchExactly);
+    QCOMPARE(first.size(), 1);
+    QTRY_COMPARE(model->index(first.constFirst().row(), PersonColumn).data().toString(),
+        QStringLiteral("Person 02999"));
+    QCOMPARE(m_contacts->search(QStringLiteral("Person 1234")).size(), 10);
+
+    disconnect(never);
+
+    // A contact added afterwards names its message at once.
+    Contact late;
+    late.name = QStringLiteral("Zoë Late");
+    late.numbers = QStringList { QStringLiteral("+441632960001") };
+    QVERIFY(m_contacts->add(late));
+    simulation()->receive(late.numbers.constFirst(), QStringLiteral("Late text"));
+    QModelIndexList found;
+    QTRY_COMPARE((found = model->match(model->index(0, TextColumn), Qt::DisplayRole,
+                      QStringLiteral("Late text"), 1, Qt::MatchExactly))
+                     .size(),
+        1);
+    QCOMPARE(model->index(found.constFirst().row(), PersonColumn).data().toString(), late.name);
 }
 
 void tst_MessagePages::markupIsShownAsText_data()

@@ -14,16 +14,20 @@
 #include <Settings.h>
 #include <UsageStore.h>
 
+#include <QBuffer>
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -89,6 +93,7 @@ class tst_UsagePanel : public QObject {
 
 private slots:
     void showsTheRecords();
+    void exportRunsBesideTheWindow();
     void hostKeepsTheRecordsOverARestart();
     void screenshotOfThePage();
     void chartLabelsAreInTheLanguage_data();
@@ -187,7 +192,10 @@ void tst_UsagePanel::showsTheRecords()
     }
 
     const QString csv = dir.filePath(QStringLiteral("export.csv"));
+    QSignalSpy exported(&panel, &UsagePanel::exportFinished);
     QVERIFY(panel.exportTo(csv));
+    QVERIFY(exported.wait());
+    QCOMPARE(exported.constFirst().constFirst().toBool(), true);
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().count('\n'), store.records().size() + 1);
@@ -200,6 +208,81 @@ void tst_UsagePanel::showsTheRecords()
                  .contains(QLatin1String("not a file")),
         qPrintable(panel.findChild<QLabel*>(QStringLiteral("usageStatus"))->text()));
     QVERIFY(dialup.setBackend(nullptr));
+}
+
+// 50,000 records go out on a thread of their own: the call returns before the file is there,
+// the window's timers keep running meanwhile, and the file holds exactly what the store has.
+// A target that cannot be written is reported in the panel, and the export can be tried again.
+void tst_UsagePanel::exportRunsBesideTheWindow()
+{
+    QTemporaryDir dir;
+    Database database;
+    QVERIFY(database.open(dir.filePath(QStringLiteral("usage.sqlite"))));
+    UsageStore store(database);
+    QVERIFY(database.transact([&store] {
+        const QDateTime first(QDate(2020, 1, 1), QTime(8, 0));
+        for (int i = 0; i < 50000; ++i) {
+            UsageStore::Record record;
+            record.started = first.addSecs(qint64(i) * 3 * 3600);
+            record.ended = record.started.addSecs(3600);
+            record.day = record.started.date();
+            record.received = 1000000 + i;
+            record.sent = 20000 + i;
+            record.operatorName = i % 1000 == 0 ? QStringLiteral("=Harbor, \"Mobile\"")
+                                                : QStringLiteral("Harbor Mobile");
+            record.backend = System;
+            record.closed = true;
+            if (store.add(record) <= 0)
+                return false;
+        }
+        return true;
+    }));
+    QBuffer expected;
+    QVERIFY(expected.open(QIODevice::WriteOnly));
+    QVERIFY(store.exportCsv(&expected));
+
+    DialupService dialup;
+    UsagePanel panel(&dialup, &store, nullptr, nullptr, QString());
+    panel.show();
+    auto* status = panel.findChild<QLabel*>(QStringLiteral("usageStatus"));
+    auto* button = panel.findChild<QPushButton*>(QStringLiteral("usageExportButton"));
+    QSignalSpy exported(&panel, &UsagePanel::exportFinished);
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    tick.start(1);
+
+    const QString csv = dir.filePath(QStringLiteral("usage.csv"));
+    QVERIFY(panel.exportTo(csv));
+    QVERIFY(!QFileInfo::exists(csv));
+    QVERIFY(!button->isEnabled());
+    QVERIFY2(status->text().contains(QLatin1String("Writing")), qPrintable(status->text()));
+    QVERIFY(exported.wait(20000));
+    QVERIFY(ticks > 0);
+    QCOMPARE(exported.constFirst().constFirst().toBool(), true);
+    QVERIFY(button->isEnabled());
+    QCOMPARE(status->text(),
+        UsagePanel::tr("The records were written to %1.").arg(QDir::toNativeSeparators(csv)));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QCOMPARE(written.count('\n'), 50001);
+    QVERIFY(written == expected.data());
+
+    // A folder that is not there: said in the panel, nothing left behind, tried again at will.
+    const QString nowhere = dir.filePath(QStringLiteral("gone/usage.csv"));
+    QVERIFY(panel.exportTo(nowhere));
+    QVERIFY(exported.wait(20000));
+    QCOMPARE(exported.constLast().constFirst().toBool(), false);
+    QVERIFY2(status->text().startsWith(UsagePanel::tr("The records could not be written to %1: %2")
+                                           .arg(QDir::toNativeSeparators(nowhere), QString())),
+        qPrintable(status->text()));
+    QVERIFY(status->text().size() > nowhere.size() + 40);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
+    QVERIFY(button->isEnabled());
+    QVERIFY(panel.exportTo(csv));
+    QVERIFY(exported.wait(20000));
+    QCOMPARE(exported.constLast().constFirst().toBool(), true);
 }
 
 void tst_UsagePanel::hostKeepsTheRecordsOverARestart()

@@ -1,3 +1,4 @@
+#include "ContactIndex.h"
 #include "ContactStore.h"
 #include "Database.h"
 
@@ -25,8 +26,13 @@ private slots:
     void refusesBadContacts_data();
     void refusesBadContacts();
     void lockedFileLosesNothing();
+    void readsOnAThreadOfItsOwn();
+    void changeWhileReadingIsKept_data();
+    void changeWhileReadingIsKept();
 
 private:
+    // count contacts "Person N", each with a number of its own, stored in one go.
+    void fill(int count);
     void reopen();
     Contact make(const QString& name, const QStringList& numbers, const QString& note = {});
 
@@ -57,6 +63,16 @@ void tst_ContactStore::reopen()
     QVERIFY2(m_database->open(m_dir->filePath(QStringLiteral("dialharbor.sqlite"))),
         qPrintable(m_database->errorString()));
     m_store = std::make_unique<ContactStore>(*m_database);
+}
+
+void tst_ContactStore::fill(int count)
+{
+    QVector<Contact> contacts;
+    for (int i = 0; i < count; ++i) {
+        contacts.append(make(QStringLiteral("Person %1").arg(i, 5, 10, QLatin1Char('0')),
+            { QStringLiteral("+49170%1").arg(i, 7, 10, QLatin1Char('0')) }));
+    }
+    QVERIFY(m_store->addAll(contacts));
 }
 
 Contact tst_ContactStore::make(const QString& name, const QStringList& numbers, const QString& note)
@@ -226,6 +242,57 @@ void tst_ContactStore::lockedFileLosesNothing()
     }
     QSqlDatabase::removeDatabase(other);
     QCOMPARE(m_store->contacts(), QVector<Contact> { kept });
+}
+
+// A large phonebook read on a thread: not there at once, told when it is, and whoever asks
+// meanwhile waits for it rather than getting an empty or partial phonebook.
+void tst_ContactStore::readsOnAThreadOfItsOwn()
+{
+    fill(20000);
+    reopen();
+    QSignalSpy changed(m_store.get(), &ContactStore::changed);
+    m_store->prepareIndex();
+    QVERIFY(!m_store->readyIndex());
+    QVERIFY(changed.wait(10000));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(m_store->readyIndex());
+    QCOMPARE(m_store->readyIndex()->contacts().size(), 20000);
+    QCOMPARE(m_store->nameForNumber(QStringLiteral("01700012345")), QStringLiteral("Person 12345"));
+
+    // Asked right after the start of a reading: all of them, and the reading is not told again.
+    reopen();
+    QSignalSpy again(m_store.get(), &ContactStore::changed);
+    m_store->prepareIndex();
+    const QVector<Contact> found = m_store->search(QStringLiteral("Person 1999"));
+    QCOMPARE(found.size(), 10);
+    QCOMPARE(found.constFirst().name, QStringLiteral("Person 19990"));
+    QCOMPARE(found.constLast().name, QStringLiteral("Person 19999"));
+    QTest::qWait(50);
+    QCOMPARE(again.count(), 0);
+}
+
+void tst_ContactStore::changeWhileReadingIsKept_data()
+{
+    QTest::addColumn<bool>("askedMeanwhile");
+    QTest::newRow("told when read") << false;
+    QTest::newRow("asked meanwhile") << true;
+}
+
+// A contact added while the thread reads is in the phonebook, whichever comes first.
+void tst_ContactStore::changeWhileReadingIsKept()
+{
+    QFETCH(bool, askedMeanwhile);
+    fill(20000);
+    reopen();
+    m_store->prepareIndex();
+    Contact late = make(QStringLiteral("Aaron Late"), { QStringLiteral("+441632960000") });
+    QVERIFY(m_store->add(late));
+    if (!askedMeanwhile)
+        QTest::qWait(500);
+    const QVector<Contact> contacts = m_store->contacts();
+    QCOMPARE(contacts.size(), 20001);
+    QCOMPARE(contacts.constFirst(), late);
+    QCOMPARE(m_store->nameForNumber(QStringLiteral("+441632960000")), late.name);
 }
 
 QTEST_GUILESS_MAIN(tst_ContactStore)

@@ -7,6 +7,7 @@
 #include <QVector>
 
 class Database;
+class QSqlDatabase;
 class QIODevice;
 
 // The data used, as the host's database keeps it: one row per connection and local day (a
@@ -58,6 +59,12 @@ public:
 
     // Every row as CSV (a header line, then one line per row, times in ISO 8601 with offset).
     bool exportCsv(QIODevice* device) const;
+    // The same from connection, as a thread with a connection of its own does; error, when
+    // given, receives why it failed.
+    static bool exportCsv(
+        const QSqlDatabase& connection, QIODevice* device, QString* error = nullptr);
+    // The file the rows are in, for such a connection.
+    QString fileName() const;
 
 private:
     Database& m_database;

@@ -8,6 +8,7 @@
 #include <ActiveModem.h>
 #include <BillingPeriod.h>
 #include <UsageAllowance.h>
+#include <UsageExport.h>
 #include <UsageRecorder.h>
 #include <UsageStore.h>
 
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 
 namespace {
@@ -64,6 +64,7 @@ UsagePanel::UsagePanel(ActiveModem* dialup, UsageStore* store, UsageAllowance* a
     , m_disconnect(new QCheckBox(this))
     , m_status(new QLabel(this))
     , m_exportButton(new QPushButton(this))
+    , m_export(new UsageExport(this))
 {
     setObjectName(QStringLiteral("usagePanel"));
     m_todayValue->setObjectName(QStringLiteral("usageToday"));
@@ -138,6 +139,7 @@ UsagePanel::UsagePanel(ActiveModem* dialup, UsageStore* store, UsageAllowance* a
         m_startDay, QOverload<int>::of(&QSpinBox::valueChanged), this, &UsagePanel::applySettings);
     connect(m_disconnect, &QCheckBox::toggled, this, &UsagePanel::applySettings);
     connect(m_exportButton, &QPushButton::clicked, this, &UsagePanel::chooseExportFile);
+    connect(m_export, &UsageExport::finished, this, &UsagePanel::showExported);
     if (recorder)
         connect(recorder, &UsageRecorder::recorded, this, [this] {
             if (isVisible())
@@ -208,16 +210,21 @@ bool UsagePanel::exportTo(const QString& fileName)
         m_status->setText(refusal);
         return false;
     }
-    // Written beside the target and renamed over it, so that a failure leaves no half a file.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !m_store->exportCsv(&file) || !file.commit()) {
-        m_status->setText(tr("The records could not be written to %1: %2")
-                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    if (!m_export->start(m_store->fileName(), fileName))
         return false;
-    }
-    m_status->setText(
-        tr("The records were written to %1.").arg(QDir::toNativeSeparators(fileName)));
+    m_exportButton->setEnabled(false);
+    m_status->setText(tr("Writing the records to %1…").arg(QDir::toNativeSeparators(fileName)));
     return true;
+}
+
+void UsagePanel::showExported(const QString& fileName, const QString& error)
+{
+    m_exportButton->setEnabled(true);
+    m_status->setText(error.isEmpty()
+            ? tr("The records were written to %1.").arg(QDir::toNativeSeparators(fileName))
+            : tr("The records could not be written to %1: %2")
+                  .arg(QDir::toNativeSeparators(fileName), error));
+    emit exportFinished(error.isEmpty());
 }
 
 void UsagePanel::changeEvent(QEvent* event)

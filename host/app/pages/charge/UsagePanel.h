@@ -13,6 +13,7 @@ class QPushButton;
 class QSpinBox;
 class UsageAllowance;
 class UsageChart;
+class UsageExport;
 class UsageRecorder;
 class UsageStore;
 
@@ -31,8 +32,12 @@ public:
     // Reads the totals again; today is the last day shown.
     void refresh();
     void setToday(const QDate& today);
-    // Writes every record to fileName; false with the reason in the panel.
+    // Starts writing every record to fileName, on a thread of its own; false with the reason
+    // in the panel when it cannot begin. exportFinished() follows, the outcome in the panel.
     bool exportTo(const QString& fileName);
+
+signals:
+    void exportFinished(bool written);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -42,6 +47,7 @@ private:
     void retranslate();
     void applySettings();
     void chooseExportFile();
+    void showExported(const QString& fileName, const QString& error);
     QString backend() const;
 
     QPointer<ActiveModem> m_dialup;
@@ -67,5 +73,6 @@ private:
     QCheckBox* m_disconnect;
     QLabel* m_status;
     QPushButton* m_exportButton;
+    UsageExport* m_export;
     QLabel* m_note;
 };

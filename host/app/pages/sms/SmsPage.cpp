@@ -66,7 +66,7 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
     , m_reads(reads)
     , m_sentTimes(sentTimes)
     , m_notice(new QLabel(this))
-    , m_model(new MessageListModel([this](const QString& number) { return displayName(number); },
+    , m_model(new MessageListModel([this](const QString& number) { return listedName(number); },
           [this](Messaging::Message& message) { applySentTime(message); }, this))
     , m_list(new QTreeView(this))
     , m_header(new QLabel(this))
@@ -189,6 +189,9 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
     connect(m_compose->document()->documentLayout(),
         &QAbstractTextDocumentLayout::documentSizeChanged, this, &SmsPage::fitComposeHeight);
     connect(m_recipient, &QLineEdit::textChanged, this, [this] { m_sendStatus->clear(); });
+    m_earlierReadsSlice.setSingleShot(true);
+    m_earlierReadsSlice.setInterval(0);
+    connect(&m_earlierReadsSlice, &QTimer::timeout, this, &SmsPage::applyEarlierReadsSlice);
     if (m_dialup)
         connect(m_dialup, &ActiveModem::backendChanged, this, &SmsPage::follow);
     if (m_contacts) {
@@ -201,6 +204,11 @@ SmsPage::SmsPage(ActiveModem* dialup, ContactStore* contacts, MessageTimes* read
 
     retranslate();
     follow();
+}
+
+int SmsPage::unreadCount() const
+{
+    return m_model->unreadCount();
 }
 
 void SmsPage::compose(const QString& number)
@@ -227,6 +235,13 @@ QString SmsPage::displayName(const QString& number) const
 {
     const QString name = m_contacts ? m_contacts->nameForNumber(number) : QString();
     return name.isEmpty() ? number : name;
+}
+
+QString SmsPage::listedName(const QString& number) const
+{
+    // The list does not wait for a large phonebook still being read: its rows are named again
+    // once it is.
+    return m_contacts && m_contacts->isReading() ? number : displayName(number);
 }
 
 void SmsPage::changeEvent(QEvent* event)
@@ -279,8 +294,23 @@ void SmsPage::follow()
         disconnect(m_messaging, nullptr, this, nullptr);
     m_messaging = current;
     m_pendingRequest = 0;
-    // The list follows first, so that the page finds the rows as they are now.
-    m_model->setMessaging(m_messaging);
+    m_earlierReadsDue.clear();
+    m_earlierReadsSlice.stop();
+    QStringList all;
+    if (m_messaging && m_reads) {
+        for (const Messaging::Message& message : m_messaging->messages())
+            all.append(message.id);
+    }
+    // A long list is listed once the reads of earlier runs are known, which are found a slice
+    // per turn meanwhile: neither a frozen window nor every message shown unread for a moment.
+    if (all.size() > EarlierReadsSlice) {
+        m_model->setMessaging(nullptr);
+        m_earlierReadsDue = all;
+        m_earlierReadsSlice.start();
+    } else {
+        // The list follows first, so that the page finds the rows as they are now.
+        m_model->setMessaging(m_messaging);
+    }
     if (m_messaging) {
         connect(m_messaging, &Messaging::changed, this, &SmsPage::refresh);
         connect(m_messaging, &Messaging::messagesChanged, this, &SmsPage::onMessagesChanged);
@@ -291,12 +321,23 @@ void SmsPage::follow()
             emit messageReceived(id, displayName(m_messaging->message(id).number));
         });
     }
-    QStringList all;
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        all.append(m_model->idAt(row));
-    applyEarlierReads(all);
+    if (m_earlierReadsDue.isEmpty())
+        applyEarlierReads(all);
     showSelected();
     refresh();
+}
+
+void SmsPage::applyEarlierReadsSlice()
+{
+    const QStringList slice = m_earlierReadsDue.mid(0, EarlierReadsSlice);
+    m_earlierReadsDue = m_earlierReadsDue.mid(slice.size());
+    applyEarlierReads(slice);
+    if (!m_earlierReadsDue.isEmpty()) {
+        m_earlierReadsSlice.start();
+        return;
+    }
+    m_model->setMessaging(m_messaging);
+    showSelected();
 }
 
 void SmsPage::refresh()

@@ -3,6 +3,7 @@
 #include <Messaging.h>
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class ContactStore;
@@ -33,12 +34,16 @@ public:
         MessageTimes* sentTimes = nullptr, QWidget* parent = nullptr);
 
     Messaging* messaging() const { return m_messaging; }
+    // The unread messages listed.
+    int unreadCount() const;
     // Opens the compose pane for a message to number.
     void compose(const QString& number);
     // Selects the message id and shows it whole.
     void open(const QString& id);
     // The phonebook's name for number, else number itself.
     QString displayName(const QString& number) const;
+    // The same, or number while the phonebook is still being read.
+    QString listedName(const QString& number) const;
 
 signals:
     void unreadCountChanged(int count);
@@ -66,6 +71,7 @@ private:
     QString selectedId() const;
     // Marks those of the messages with ids read that were read in an earlier run.
     void applyEarlierReads(const QStringList& ids);
+    void applyEarlierReadsSlice();
     // Gives a message sent in an earlier run the time kept for it, and keeps the time of one
     // that the modem's service tells.
     void applySentTime(Messaging::Message& message) const;
@@ -80,6 +86,11 @@ private:
     // The phonebook's numbers for the completion are gathered when the recipient is first
     // edited after a change, not for every change of a large phonebook.
     bool m_completionStale = true;
+    // The messages of a long list whose earlier reads are still to be looked up, a slice a
+    // turn; the list shows them once all are.
+    static constexpr int EarlierReadsSlice = 1000;
+    QStringList m_earlierReadsDue;
+    QTimer m_earlierReadsSlice;
     // The selection across a new list.
     QString m_selectedBeforeReset;
 
