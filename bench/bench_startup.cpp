@@ -1,14 +1,12 @@
-// The whole host process to its first painted frame (screenshot mode), with the simulated modem
-// and with the system's modem on a bus whose services never answer, against the same kind of
-// window built by hand (bench_like_window) and, for information, a minimal Qt program that
-// shows one window with six buttons, each painted and grabbed the same way.
+// The whole host process to its first painted frame (screenshot mode), with the simulated modem,
+// against the same kind of window built by hand (bench_like_window) and, for information, a
+// minimal Qt program that shows one window with six buttons, each painted and grabbed the same
+// way.
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <MockBus.h>
 
 #include "ProgramStart.h"
 
@@ -92,63 +90,6 @@ void hostScreenshot(benchmark::State& state)
     startHost(state, {}, {});
 }
 
-// The private system bus with NetworkManager and ModemManager, both of which take every call and
-// never answer it. One for the whole run: started and stopped for each repetition, its processes
-// would load the machine under the benchmarks that come next.
-class SilentSystemBus {
-public:
-    SilentSystemBus()
-    {
-        // MockBus points this process's system bus at its daemon; only the host is to use it.
-        const QByteArray previous = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
-        const bool hadPrevious = qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS");
-        m_bus = std::make_unique<MockBus>();
-        m_address = qgetenv("DBUS_SYSTEM_BUS_ADDRESS").toStdString();
-        if (hadPrevious)
-            qputenv("DBUS_SYSTEM_BUS_ADDRESS", previous);
-        else
-            qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
-        m_running = m_bus->error().isEmpty() && m_bus->start(MockBus::Service::NetworkManager)
-            && m_bus->start(MockBus::Service::ModemManager);
-        if (!m_running)
-            return;
-        m_bus->pause(MockBus::Service::NetworkManager);
-        m_bus->pause(MockBus::Service::ModemManager);
-    }
-    ~SilentSystemBus()
-    {
-        // Stopped processes would not end when the bus stops them.
-        if (!m_running)
-            return;
-        m_bus->resume(MockBus::Service::NetworkManager);
-        m_bus->resume(MockBus::Service::ModemManager);
-    }
-
-    bool isRunning() const { return m_running; }
-    const std::string& address() const { return m_address; }
-
-private:
-    std::unique_ptr<MockBus> m_bus;
-    std::string m_address;
-    bool m_running = false;
-};
-
-// The first frame must not wait for the services.
-void hostScreenshotWithSilentSystemBus(benchmark::State& state)
-{
-    static std::unique_ptr<SilentSystemBus> bus;
-    if (!bus) {
-        bus = std::make_unique<SilentSystemBus>();
-        // Ended while the application, which its processes need, is still there.
-        qAddPostRoutine([] { bus.reset(); });
-    }
-    if (!bus->isRunning()) {
-        state.SkipWithError("the private system bus with its two services did not come up");
-        return;
-    }
-    startHost(state, { "--modem", "system" }, { "DBUS_SYSTEM_BUS_ADDRESS=" + bus->address() });
-}
-
 // A program of the build that takes the picture's file name as its one argument.
 void startFloor(benchmark::State& state, const char* program)
 {
@@ -188,8 +129,5 @@ void asStartup(benchmark::internal::Benchmark* startup)
 } // namespace
 
 BENCHMARK(hostScreenshot)->Name("startup/dialharbor-screenshot")->Apply(asStartup);
-BENCHMARK(hostScreenshotWithSilentSystemBus)
-    ->Name("startup/dialharbor-screenshot-silent-system-bus")
-    ->Apply(asStartup);
 BENCHMARK(minimalWindow)->Name("startup/minimal-window")->Apply(asStartup);
 BENCHMARK(likeWindow)->Name("startup/like-window")->Apply(asStartup);

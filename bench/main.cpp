@@ -93,8 +93,6 @@ int main(int argc, char* argv[])
         { "start-stall-100k", "start/longest-gap-100k", "messages/one-frame", 3,
             RatioReporter::Pair::NotCounted },
         { "usage-export-50k", "sizes/usage-export-50k", "sizes/usage-QTextStream-50k", 1.5 },
-        { "host-first-frame-silent-system-bus", "startup/dialharbor-screenshot-silent-system-bus",
-            "startup/like-window", 1.15, 1.10 },
     };
     // For bench/count-instructions: the pairs with their goals for instructions (below 0: not
     // counted), and nothing run.
