@@ -16,6 +16,7 @@
 #include <SimulatedMessaging.h>
 #include <VCard.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -667,7 +668,9 @@ QString tst_MessagePages::questionAfter(QPushButton* button)
     QTimer::singleShot(0, this, [&question] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             question = ShownText::of(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
-            box->button(QMessageBox::No)->click();
+            // Declined: No where the box asks yes or no, else Cancel.
+            QAbstractButton* decline = box->button(QMessageBox::No);
+            (decline ? decline : box->button(QMessageBox::Cancel))->click();
         }
     });
     QTest::mouseClick(button, Qt::LeftButton);
@@ -798,6 +801,12 @@ void tst_MessagePages::markupIsShownAsText()
         = questionAfter(find<QPushButton>(m_phonebook.get(), "deleteContactButton"));
     QVERIFY2(deleteContact.contains(text), qPrintable(deleteContact));
     QCOMPARE(m_contacts->contacts().size(), 1);
+    // The question before leaving the contact's unsaved changes.
+    find<QPlainTextEdit>(m_phonebook.get(), "contactNote")->setPlainText(QStringLiteral("edited"));
+    const QString leaveContact
+        = questionAfter(find<QPushButton>(m_phonebook.get(), "newContactButton"));
+    QVERIFY2(leaveContact.contains(text), qPrintable(leaveContact));
+    find<QPlainTextEdit>(m_phonebook.get(), "contactNote")->clear();
 
     // A profile's name, as the profiles' service gives it.
     ConnectionProfiles* profiles = m_dialup->simulation()->profiles();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 class QWidget;
@@ -21,7 +22,10 @@ QString isolated(const QString& piece);
 // A tool tip that shows text as it is, markup and all.
 QString toolTip(const QString& text);
 
-// Asks a yes or no question in a message box that shows text as it is; true for yes.
+// Asks a question in a message box that shows text as it is; the button chosen.
+QMessageBox::StandardButton ask(QWidget* parent, const QString& title, const QString& text,
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
+// A yes or no question, No by default; true for yes.
 bool confirm(QWidget* parent, const QString& title, const QString& text);
 
 } // namespace OutsideText

@@ -159,7 +159,7 @@ void PrepaidPanel::onFailed(const QString& text)
 void PrepaidPanel::markVoucher(const QString& problem)
 {
     m_voucherEdit->removeAction(m_voucherMark);
-    m_voucherMark->setToolTip(problem);
+    m_voucherMark->setToolTip(OutsideText::toolTip(problem));
     m_voucherEdit->setAccessibleDescription(problem);
     if (problem.isEmpty())
         return;

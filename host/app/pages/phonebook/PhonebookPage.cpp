@@ -511,9 +511,9 @@ bool PhonebookPage::mayLeaveForm()
     const Contact edited = formContact();
     if (!m_contacts || edited == m_shown)
         return true;
-    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Unsaved changes"),
+    const QMessageBox::StandardButton answer = OutsideText::ask(this, tr("Unsaved changes"),
         m_editing == 0 ? tr("Save the new contact?")
-                       : tr("Save the changes to %1?").arg(m_shown.name),
+                       : tr("Save the changes to %1?").arg(OutsideText::isolated(m_shown.name)),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Cancel)
         return false;
